@@ -1,0 +1,24 @@
+# Places a program in the one output folder that holds the programs and their files.
+function(vezu_program target)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VEZU_BIN_DIR})
+endfunction()
+
+# Copies a file beside the programs at build time.
+function(vezu_copy_beside_programs target source)
+    get_filename_component(name ${source} NAME)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${VEZU_BIN_DIR}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${VEZU_BIN_DIR}/${name})
+endfunction()
+
+# One GoogleTest executable per subject, run by ctest.
+function(vezu_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE vezu_test_support ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEZU_BIN_DIR=${VEZU_BIN_DIR}"
+        TIMEOUT 600)
+endfunction()

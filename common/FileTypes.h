@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// Registration of the paper file type with the desktop, shared by both programs.
+
+// Writes ".<fileType>" and the edit command naming programPath, then tells the desktop.
+void RegisterEditVerb(const std::string& fileType, const std::string& programPath);
+// Writes ".<fileType>" and the open command naming programPath, then tells the desktop.
+void RegisterOpenVerb(const std::string& fileType, const std::string& programPath);
+
+// What both programs' Register File Types command does: the edit command names the running
+// program, the open command the quiz program in the running program's folder.
+void RegisterPaperFileTypes();
+
+// The file name of the quiz program on this platform.
+inline constexpr char kQuizProgramFileName[] = "Vezu";

@@ -1,0 +1,186 @@
+#include "IniText.h"
+
+#include "Win1252.h"
+
+#include <cstring>
+
+namespace IniText {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBreak(char c) { return c == '\r' || c == '\n'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && isBlank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::string_view unquote(std::string_view s) {
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) {
+        return s.substr(1, s.size() - 2);
+    }
+    return s;
+}
+
+struct Line {
+    std::size_t begin;
+    std::size_t end;   // before the terminator
+    std::size_t next;  // after the terminator
+    bool terminated;
+};
+
+// The line that starts at begin; a CR at the very end of a partial text may still be
+// followed by its LF, which only matters for where the next line starts.
+Line lineAt(std::string_view text, std::size_t begin) {
+    std::size_t end = begin;
+    while (end < text.size() && !isBreak(text[end])) {
+        ++end;
+    }
+    if (end == text.size()) {
+        return {begin, end, end, false};
+    }
+    std::size_t next = end + 1;
+    if (text[end] == '\r' && next < text.size() && text[next] == '\n') {
+        ++next;
+    }
+    return {begin, end, next, true};
+}
+
+// The name of a section header line, if the line is one.
+bool sectionName(std::string_view line, std::string_view& name) {
+    line = trim(line);
+    if (line.empty() || line.front() != '[') {
+        return false;
+    }
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos) {
+        return false;
+    }
+    name = trim(line.substr(1, close - 1));
+    return true;
+}
+
+bool isLineStart(std::string_view text, std::size_t pos) {
+    while (pos > 0 && isBlank(text[pos - 1])) {
+        --pos;
+    }
+    return pos == 0 || isBreak(text[pos - 1]);
+}
+
+// The first header line of the named section, found by looking only at the "[" characters.
+bool findSection(std::string_view text, std::string_view section, bool whole, Line& header,
+                 bool& decided) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const void* hit = std::memchr(text.data() + pos, '[', text.size() - pos);
+        if (hit == nullptr) {
+            break;
+        }
+        pos = static_cast<const char*>(hit) - text.data();
+        if (isLineStart(text, pos)) {
+            std::size_t begin = pos;
+            while (begin > 0 && isBlank(text[begin - 1])) {
+                --begin;
+            }
+            const Line line = lineAt(text, begin);
+            if (!line.terminated && !whole) {
+                decided = false;
+                return false;
+            }
+            std::string_view name;
+            if (sectionName(text.substr(line.begin, line.end - line.begin), name) &&
+                Win1252::equalsIgnoreCase(name, section)) {
+                header = line;
+                return true;
+            }
+            pos = line.next;
+        } else {
+            ++pos;
+        }
+    }
+    decided = whole;
+    return false;
+}
+
+}  // namespace
+
+Location locate(std::string_view text, std::string_view section, std::string_view ident,
+                bool whole) {
+    Location loc;
+    Line header{};
+    loc.decided = true;
+    if (!findSection(text, section, whole, header, loc.decided)) {
+        return loc;
+    }
+    loc.sectionFound = true;
+    loc.sectionEnd = header.next;
+    loc.sectionEndTerminated = header.terminated;
+    for (std::size_t pos = header.next; pos < text.size();) {
+        const Line line = lineAt(text, pos);
+        if (!line.terminated && !whole) {
+            loc.decided = false;
+            return loc;
+        }
+        const std::string_view content = text.substr(line.begin, line.end - line.begin);
+        const std::string_view trimmed = trim(content);
+        std::string_view name;
+        if (sectionName(content, name)) {
+            return loc;
+        }
+        if (!trimmed.empty()) {
+            loc.sectionEnd = line.next;
+            loc.sectionEndTerminated = line.terminated;
+        }
+        const std::size_t eq = trimmed.find('=');
+        if (!trimmed.empty() && trimmed.front() != ';' && eq != std::string_view::npos &&
+            Win1252::equalsIgnoreCase(trim(trimmed.substr(0, eq)), ident)) {
+            loc.keyFound = true;
+            loc.keyName = trim(trimmed.substr(0, eq));
+            loc.value = unquote(trim(trimmed.substr(eq + 1)));
+            loc.keyLineBegin = line.begin;
+            loc.keyLineEnd = line.end;
+            return loc;
+        }
+        pos = line.next;
+    }
+    if (!whole) {
+        loc.decided = false;
+    }
+    return loc;
+}
+
+std::string withValue(std::string_view text, std::string_view section, std::string_view ident,
+                      std::string_view value) {
+    const Location loc = locate(text, section, ident, true);
+    std::string result;
+    result.reserve(text.size() + section.size() + ident.size() + value.size() + 8);
+    if (loc.keyFound) {
+        result.append(text.substr(0, loc.keyLineBegin));
+        result.append(loc.keyName).append("=").append(value);
+        result.append(text.substr(loc.keyLineEnd));
+        return result;
+    }
+    if (loc.sectionFound) {
+        result.append(text.substr(0, loc.sectionEnd));
+        if (!loc.sectionEndTerminated) {
+            result.append("\r\n");
+        }
+        result.append(ident).append("=").append(value).append("\r\n");
+        result.append(text.substr(loc.sectionEnd));
+        return result;
+    }
+    result.append(text);
+    if (!text.empty() && !isBreak(text.back())) {
+        result.append("\r\n");
+    }
+    result.append("[").append(section).append("]\r\n");
+    result.append(ident).append("=").append(value).append("\r\n");
+    return result;
+}
+
+}  // namespace IniText

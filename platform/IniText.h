@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Finding a section and a key in the text of an INI file. A line ends at CR LF, LF or CR;
+// blanks around names and values are dropped; a value in matching quotes loses them; a
+// line starting with ";" is a comment; of duplicate sections or keys the first wins.
+namespace IniText {
+
+struct Location {
+    bool decided = false;        // false: the text ended before the answer was known
+    bool sectionFound = false;
+    bool keyFound = false;
+    std::string_view keyName;    // as written in the file
+    std::string_view value;      // blanks and quotes removed
+    std::size_t keyLineBegin = 0;
+    std::size_t keyLineEnd = 0;  // before the line's terminator
+    std::size_t sectionEnd = 0;  // after the last non-blank line of the section
+    bool sectionEndTerminated = true;  // that line has a line terminator
+};
+
+// Looks the key up. With whole false, text is only the first part of the file, and the
+// answer is left undecided when it could depend on the rest.
+Location locate(std::string_view text, std::string_view section, std::string_view ident,
+                bool whole);
+
+// The file text after setting the key to the value (line breaks already removed).
+std::string withValue(std::string_view text, std::string_view section, std::string_view ident,
+                      std::string_view value);
+
+}  // namespace IniText

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+// Modal message boxes with one OK button. Tests switch on recording, so that a box is
+// noted instead of shown and nothing waits for a click.
+class MessageBox {
+public:
+    enum class Icon { None, Information, Warning, Error };
+
+    struct Record {
+        QString text;
+        QString caption;
+        Icon icon;
+    };
+
+    // Shows the box and returns when it is closed.
+    static void show(QWidget* parent, const QString& text, const QString& caption, Icon icon);
+
+    static void startRecording();
+    static void stopRecording();
+    static bool recording();
+    static const std::vector<Record>& recorded();
+    static void clearRecorded();
+};

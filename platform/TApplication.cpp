@@ -1,0 +1,43 @@
+#include "TApplication.h"
+
+#include "MessageBox.h"
+
+#include <QFile>
+
+namespace {
+
+QString& applicationTitle() {
+    static QString title;
+    return title;
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void TApplication::setTitle(const QString& title) { applicationTitle() = title; }
+
+QString TApplication::title() { return applicationTitle(); }
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        showException(error);
+    }
+    return false;
+}
+
+QString TApplication::reportText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QChar('.')) {
+        return message + '.';
+    }
+    return message;
+}
+
+void TApplication::showException(const std::exception& error) {
+    // The texts of our errors carry file paths in the file system's encoding.
+    const QString message = QFile::decodeName(error.what());
+    MessageBox::show(QApplication::activeWindow(), reportText(message), title(),
+                     MessageBox::Icon::Error);
+}

@@ -1,0 +1,94 @@
+#include "TIniFile.h"
+
+#include "IniText.h"
+#include "IntegerText.h"
+#include "SafeFile.h"
+#include "VezuError.h"
+
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// Enough for the topic and the first questions of a paper, so that reading them does not
+// read the whole file.
+constexpr std::size_t kFirstReadBytes = 8192;
+
+std::string_view withoutByteOrderMark(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    return text;
+}
+
+std::string valueText(std::string_view value) {
+    value = value.substr(0, value.find('\0'));
+    return std::string(value.substr(0, TIniFile::kMaxValueLength));
+}
+
+// A line break inside a value would start new keys or sections in the file.
+std::string oneLine(std::string value) {
+    for (char& c : value) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
+TIniFile::TIniFile(std::string fileName) : m_fileName(std::move(fileName)) {}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
+                                 const std::string& defaultValue) const {
+    std::string text;
+    bool complete = false;
+    if (SafeFile::readStart(m_fileName, kFirstReadBytes, text, complete) !=
+        SafeFile::ReadResult::Ok) {
+        return defaultValue;
+    }
+    IniText::Location loc = IniText::locate(withoutByteOrderMark(text), section, ident, complete);
+    if (!loc.decided) {
+        if (SafeFile::readAll(m_fileName, text) != SafeFile::ReadResult::Ok) {
+            return defaultValue;
+        }
+        loc = IniText::locate(withoutByteOrderMark(text), section, ident, true);
+    }
+    return loc.keyFound ? valueText(loc.value) : defaultValue;
+}
+
+int32_t TIniFile::ReadInteger(const std::string& section, const std::string& ident,
+                              int32_t defaultValue) const {
+    std::string text = ReadString(section, ident, "");
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        text.replace(0, 2, "$");
+    }
+    int32_t value = 0;
+    return TryTextToInt32(text, value) ? value : defaultValue;
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& ident,
+                           const std::string& value) {
+    const EIniFileException failure("Unable to write to " + m_fileName);
+    if (!SafeFile::mayWrite(m_fileName)) {
+        throw failure;
+    }
+    std::string text;
+    const SafeFile::ReadResult read = SafeFile::readAll(m_fileName, text);
+    if (read == SafeFile::ReadResult::Failed) {
+        throw failure;
+    }
+    const std::string_view body = withoutByteOrderMark(text);
+    const std::string_view mark = std::string_view(text).substr(0, text.size() - body.size());
+    std::string content(mark);
+    content += IniText::withValue(body, section, ident, oneLine(value));
+    if (!SafeFile::replace(m_fileName, content)) {
+        throw failure;
+    }
+}
+
+void TIniFile::WriteInteger(const std::string& section, const std::string& ident,
+                            int32_t value) {
+    WriteString(section, ident, std::to_string(value));
+}

@@ -1,0 +1,3 @@
+#include "FeedbackMedia.h"
+
+void PlayAnswerSound(const QString&) {}

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+// The help commands of the setup window. They work on QuizState's HelpFilePath and
+// HelpOpened.
+
+// Each time the setup window is shown: the help path is set and HelpOpened cleared.
+void HelpSetupShown();
+// Help, Contents and Help, Index.
+void HelpDisplayContents();
+void HelpDisplayIndex();
+// When the setup window is destroyed: closes the help windows if help was opened.
+void HelpSetupDestroyed();

@@ -1,0 +1,6 @@
+#include "Output.h"
+
+TOutputForm::TOutputForm(QWidget* parent) : QWidget(parent) {
+    setObjectName("OutputForm");
+    setWindowTitle("Vezu");
+}

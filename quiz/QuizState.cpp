@@ -1,0 +1,4 @@
+#include "QuizState.h"
+
+QuizStateRecord QuizState;
+QuizSettingsRecord QuizSettings;

@@ -1,0 +1,14 @@
+// The main of every test executable: GoogleTest with an application object, so that GUI
+// tests can create real widgets (offscreen unless a display is asked for).
+#include "TApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
