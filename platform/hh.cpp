@@ -1,0 +1,7 @@
+#include "hh.h"
+
+THtmlHelpA HtmlHelpA = nullptr;
+
+void HtmlHelpLoad() {}
+
+void HtmlHelpUnload() { HtmlHelpA = nullptr; }
