@@ -37,6 +37,10 @@ struct PaperCase {
     int existing;
 };
 
+void PrintTo(const PaperCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class OddPaper : public MakerTest, public ::testing::WithParamInterface<PaperCase> {};
 
 TEST_P(OddPaper, OpensWithoutLosingAnything) {

@@ -179,6 +179,10 @@ struct InputCase {
     QString expected;
 };
 
+void PrintTo(const InputCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class EditInput : public MakerTest, public ::testing::WithParamInterface<InputCase> {};
 
 TEST_P(EditInput, KeepsOnlyWhatAPaperCanStore) {
