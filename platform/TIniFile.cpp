@@ -88,6 +88,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
     }
 }
 
-void TIniFile::WriteInteger(const std::string& section, const std::string& ident, int32_t value) {
+void TIniFile::WriteInteger(const std::string& section, const std::string& ident,
+                            int32_t value) {
     WriteString(section, ident, std::to_string(value));
 }

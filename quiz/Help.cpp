@@ -9,12 +9,8 @@ void HelpSetupShown() {
     QuizState.HelpOpened = false;
 }
 
-void HelpDisplayContents() {
-    QuizState.HelpOpened = true;
-}
+void HelpDisplayContents() { QuizState.HelpOpened = true; }
 
-void HelpDisplayIndex() {
-    QuizState.HelpOpened = true;
-}
+void HelpDisplayIndex() { QuizState.HelpOpened = true; }
 
 void HelpSetupDestroyed() {}
