@@ -20,7 +20,6 @@ public:
     // Shows the dialog; true when the user confirmed a file, whose path is then FileName().
     bool Execute();
     const QString& FileName() const { return m_fileName; }
-    Kind kind() const { return m_kind; }
 
     // The next Execute of any dialog answers with this path, or as cancelled, without showing.
     static void setNextFileName(const QString& path);
