@@ -65,6 +65,15 @@ int32_t labelValue(const QLabel* label) {
     return value;
 }
 
+// A click anywhere on the answer's line chooses it, not only on its circle and text.
+class AnswerButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 int32_t timeLimit() {
     return QuizState.TeachersForm->TimeSelect->value();
 }
@@ -128,7 +137,7 @@ void TStudentsForm::createAnswers() {
     const char* names[4] = {"Answer1RBtn", "Answer2RBtn", "Answer3RBtn", "Answer4RBtn"};
     QRadioButton** buttons[4] = {&Answer1RBtn, &Answer2RBtn, &Answer3RBtn, &Answer4RBtn};
     for (int k = 0; k < 4; ++k) {
-        auto* button = new QRadioButton(QString("Answer %1").arg(k + 1), this);
+        auto* button = new AnswerButton(QString("Answer %1").arg(k + 1), this);
         button->setObjectName(names[k]);
         button->setGeometry(96, 96 + k * 36, 441, 32);
         button->setFont(tahoma(16));
