@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr char kCaption[] = "Tallowick";
 constexpr QSize kClientSize(650, 391);
 
 }  // namespace

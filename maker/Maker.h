@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 
 class QAction;
 class QCloseEvent;
@@ -25,6 +26,9 @@ class TMakerForm : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The caption until a paper is created or opened; then the path follows it.
+    static constexpr char kCaption[] = "Tallowick";
+
     // arguments: the command line, the program first; a paper path after it opens at once.
     explicit TMakerForm(const QStringList& arguments, QWidget* parent = nullptr);
     ~TMakerForm() override;

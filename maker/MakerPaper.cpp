@@ -7,12 +7,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
-namespace {
-
-constexpr char kCaptionBeforePath[] = "Tallowick - ";
-
-}  // namespace
-
 void TMakerForm::NewPaper() {
     if (SaveTo.Execute()) {
         EditorState.PaperPath = SaveTo.FileName();
@@ -55,7 +49,7 @@ void TMakerForm::OpenPaperAtPath() {
 // A fresh paper-file object for the path, the path in the caption, the controls shown.
 void TMakerForm::usePaperAtPath() {
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(EditorState.PaperPath));
-    setWindowTitle(kCaptionBeforePath + EditorState.PaperPath);
+    setWindowTitle(QString(kCaption) + " - " + EditorState.PaperPath);
     ShowEditControls();
 }
 
