@@ -1,5 +1,6 @@
 #include "Students.h"
 
+#include "Desktop.h"
 #include "FeedbackMedia.h"
 #include "Output.h"
 #include "QuizState.h"
@@ -86,8 +87,9 @@ TStudentsForm::TStudentsForm(QWidget* parent) : QWidget(parent) {
     // No system menu and no minimise, maximise or close box: only the quiz ends a quiz.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(tahoma(11));
+    setFont(tahoma(13));
     setFixedSize(633, 453);
+    CentreOnDesktop(this);
     createControls();
     createTimers();
 }

@@ -14,6 +14,7 @@
 #include "TFileListBox.h"
 #include "TSpinEdit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -356,6 +357,30 @@ TEST_F(SetupWindow, CustomItemsFlipTheirTickAndSwitch) {
     EXPECT_TRUE(QuizSettings.CustomSoundsOn);
     // Neither writes the file.
     EXPECT_TRUE(settingsFile().isEmpty());
+}
+
+TEST_F(SetupWindow, EveryControlHasANameAScreenReaderCanRead) {
+    start({write("p.qqq", PaperText("Topic", 1, {{"Why?", {"a", "b", "c", "d"}, "a"}}))});
+    setup()->BeginQuiz();
+    ASSERT_TRUE(quiz()->isVisible());
+    for (QWidget* window : {static_cast<QWidget*>(setup()), static_cast<QWidget*>(quiz())}) {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const bool reads = qobject_cast<QLabel*>(control) != nullptr &&
+                               !qobject_cast<QLabel*>(control)->text().isEmpty();
+            // Qt's own parts of a control ("qt_...") are read through the control.
+            const QString name = control->objectName();
+            if (name.isEmpty() || name.startsWith("qt_") ||
+                !(reads || control->focusPolicy() != Qt::NoFocus)) {
+                continue;
+            }
+            SCOPED_TRACE(control->objectName().toStdString());
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(face, nullptr);
+            EXPECT_FALSE(face->text(QAccessible::Name).isEmpty());
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(quiz()->TextLbl)->text(QAccessible::Name),
+              "Why?");
 }
 
 }  // namespace
