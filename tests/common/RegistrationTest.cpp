@@ -192,6 +192,11 @@ TEST(FileTypeRegistration, DesktopOpensPapersWithTheQuizProgram) {
                 std::string(kOpenEntry) + "\n");
         }
         const QString entries = dataHome() + "/applications/";
+        EXPECT_NE(run("gio", {"mime", "application/x-qqq"})
+                      .find("Recommended applications:\n\tvezu-qqq-open.desktop\n"
+                            "\tvezu-qqq-edit.desktop\n"),
+                  std::string::npos)
+            << "Open With offers the registering program";
         EXPECT_EQ(run("desktop-file-validate", {entries + kOpenEntry, entries + kEditEntry}), "");
 
         const QString record = folder.file("arguments");
