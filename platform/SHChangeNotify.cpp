@@ -2,6 +2,7 @@
 
 #include "DesktopEntry.h"
 #include "MimeAppsList.h"
+#include "RegFileText.h"
 #include "SafeFile.h"
 #include "TRegistry.h"
 #include "XdgFolders.h"
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <unordered_map>
 #include <unistd.h>
 
 namespace {
@@ -39,10 +41,25 @@ bool writeFile(const QString& path, const QByteArray& content) {
            SafeFile::replace(bytes(path), content.toStdString());
 }
 
-std::optional<std::string> defaultValue(const std::string& key) {
-    TRegistry registry;
-    return registry.OpenKey(key, false) ? registry.ReadString("") : std::nullopt;
-}
+// The store's keys by name, found without regard to case.
+class KeyIndex {
+public:
+    explicit KeyIndex(const RegFileText::Store& store) {
+        for (const RegFileText::Key& key : store.keys) {
+            m_keys.emplace(folded(key.name), &key);
+        }
+    }
+    std::optional<std::string> defaultValue(const std::string& key) const {
+        const auto found = m_keys.find(folded(std::string(TRegistry::kRootKeyName) + '\\' + key));
+        return found != m_keys.end() ? RegFileText::stringValue(*found->second, "") : std::nullopt;
+    }
+
+private:
+    static QString folded(const std::string& name) {
+        return QString::fromStdString(name).toCaseFolded();
+    }
+    std::unordered_map<QString, const RegFileText::Key*> m_keys;
+};
 
 // The program of a command in the form the registration writes: "<program>" "%1".
 QString commandProgram(const std::optional<std::string>& command) {
@@ -63,17 +80,26 @@ bool plainName(const QString& name) {
 
 std::vector<Association> associations() {
     std::vector<Association> found;
-    for (const std::string& key : TRegistry().GetKeyNames()) {
+    RegFileText::Store store;
+    if (!TRegistry::ReadStore(store)) {
+        return found;
+    }
+    const KeyIndex index(store);
+    const std::string root = std::string(TRegistry::kRootKeyName) + "\\.";
+    for (const RegFileText::Key& stored : store.keys) {
+        if (!RegFileText::sameName(std::string_view(stored.name).substr(0, root.size()), root)) {
+            continue;
+        }
+        const std::string key = stored.name.substr(root.size() - 1);
         const QString extension = QString::fromStdString(key).mid(1).toLower();
-        const std::optional<std::string> type = defaultValue(key);
-        if (!key.starts_with('.') || !plainName(extension) || !type ||
-            !plainName(QString::fromStdString(*type))) {
+        const std::optional<std::string> type = index.defaultValue(key);
+        if (!plainName(extension) || !type || !plainName(QString::fromStdString(*type))) {
             continue;
         }
         const std::string shell = *type + "\\shell\\";
         Association a{extension, "application/x-" + extension,
-                      commandProgram(defaultValue(shell + "open\\command")),
-                      commandProgram(defaultValue(shell + "edit\\command"))};
+                      commandProgram(index.defaultValue(shell + "open\\command")),
+                      commandProgram(index.defaultValue(shell + "edit\\command"))};
         if (!a.openProgram.isEmpty() || !a.editProgram.isEmpty()) {
             found.push_back(a);
         }

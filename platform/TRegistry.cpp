@@ -124,22 +124,6 @@ std::optional<std::string> TRegistry::ReadString(const std::string& name) const 
     return key != nullptr ? RegFileText::stringValue(*key, name) : std::nullopt;
 }
 
-std::vector<std::string> TRegistry::GetKeyNames() const {
-    RegFileText::Store store;
-    std::vector<std::string> names;
-    if (load(store) != Loaded::Ok) {
-        return names;
-    }
-    const std::string prefix =
-        m_hasCurrentKey ? fullName(m_currentKey) + '\\' : std::string(kRootKeyName) + '\\';
-    for (const RegFileText::Key& key : store.keys) {
-        if (key.name.size() > prefix.size() &&
-            RegFileText::sameName(std::string_view(key.name).substr(0, prefix.size()), prefix)) {
-            const std::string rest = key.name.substr(prefix.size());
-            if (rest.find('\\') == std::string::npos) {
-                names.push_back(rest);
-            }
-        }
-    }
-    return names;
+bool TRegistry::ReadStore(RegFileText::Store& store) {
+    return load(store) == Loaded::Ok;
 }

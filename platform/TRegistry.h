@@ -4,7 +4,10 @@
 
 #include <optional>
 #include <string>
-#include <vector>
+
+namespace RegFileText {
+struct Store;
+}
 
 // Registry access on HKEY_CLASSES_ROOT with all access rights. The classes root is a
 // per-user store, one file in the registry export format under $XDG_DATA_HOME. The object
@@ -27,8 +30,6 @@ public:
     void WriteString(const std::string& name, const std::string& value);
     // A string value of the current key, or nothing.
     std::optional<std::string> ReadString(const std::string& name) const;
-    // The names of the subkeys of the current key, or of the root without one.
-    std::vector<std::string> GetKeyNames() const;
     void CloseKey() {
         m_hasCurrentKey = false;
         m_currentKey.clear();
@@ -36,6 +37,8 @@ public:
 
     // The file that holds the classes root.
     static QString StorePath();
+    // The whole store at once, for reading many keys; false when it cannot be read as one.
+    static bool ReadStore(RegFileText::Store& store);
 
     static constexpr char kRootKeyName[] = "HKEY_CLASSES_ROOT";
 

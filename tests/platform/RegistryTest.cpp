@@ -79,9 +79,13 @@ TEST(TRegistry, OpenKeyCreatesTheKeysAlongThePath) {
     ASSERT_TRUE(registry.OpenKey("QQQfile\\shell\\open\\command", true));
     registry.WriteString("", "\"/a b/Vezu\" \"%1\"");
     registry.CloseKey();
-    EXPECT_EQ(registry.GetKeyNames(), std::vector<std::string>{"QQQfile"});
-    ASSERT_TRUE(registry.OpenKey("qqqfile\\SHELL", false));
-    EXPECT_EQ(registry.GetKeyNames(), std::vector<std::string>{"open"});
+    EXPECT_EQ(folder.read(kStore),
+              "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CLASSES_ROOT\\QQQfile]\r\n\r\n"
+              "[HKEY_CLASSES_ROOT\\QQQfile\\shell]\r\n\r\n"
+              "[HKEY_CLASSES_ROOT\\QQQfile\\shell\\open]\r\n\r\n"
+              "[HKEY_CLASSES_ROOT\\QQQfile\\shell\\open\\command]\r\n"
+              "@=\"\\\"/a b/Vezu\\\" \\\"%1\\\"\"\r\n\r\n");
+    EXPECT_TRUE(registry.OpenKey("qqqfile\\SHELL", false)) << "names match without regard to case";
     EXPECT_EQ(defaultOf("QQQfile\\shell\\open\\command"), "\"/a b/Vezu\" \"%1\"");
 }
 
