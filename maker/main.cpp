@@ -1,6 +1,10 @@
-#include <cstdio>
+#include "MakerApp.h"
 
-int main() {
-    std::fprintf(stderr, "Tallowick: the editor is not built yet.\n");
-    return 1;
+#include "TApplication.h"
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    const std::unique_ptr<TMakerForm> form = StartEditor(QCoreApplication::arguments());
+    form->show();
+    return TApplication::exec();
 }

@@ -1,0 +1,3 @@
+#include "EditorState.h"
+
+EditorStateRecord EditorState;

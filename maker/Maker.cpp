@@ -1,0 +1,145 @@
+#include "Maker.h"
+
+#include "EditorState.h"
+#include "FileTypes.h"
+#include "MakerIcons.h"
+#include "MessageBox.h"
+#include "PaperTextValidator.h"
+#include "TApplication.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+
+constexpr char kCaption[] = "Tallowick";
+constexpr QSize kClientSize(650, 391);
+
+}  // namespace
+
+TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent),
+      SaveTo(FileDialog::Kind::Save, this),
+      OpenFile(FileDialog::Kind::Open, this),
+      m_arguments(arguments),
+      m_validator(new PaperTextValidator(this)) {
+    setObjectName("MakerForm");
+    setWindowTitle(kCaption);
+    setWindowIcon(MakerIcons::window());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    createMenu();
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientSize);
+    setCentralWidget(client);
+    createBottomPanel(client);
+    createTopStrip(client);
+    for (QWidget* control : editControls()) {
+        control->hide();
+    }
+    wireHandlers();
+    placeOnScreen();
+    TApplication::guard([this] { FormCreate(); });
+}
+
+TMakerForm::~TMakerForm() = default;
+
+void TMakerForm::wireHandlers() {
+    connect(NewFileMM, &QAction::triggered, this, &TMakerForm::NewFileMMClick);
+    connect(OpenFileMM, &QAction::triggered, this, &TMakerForm::OpenFileMMClick);
+    connect(SaveFileMM, &QAction::triggered, this, &TMakerForm::SaveFileMMClick);
+    connect(RegisterFileTypesMM, &QAction::triggered, this, &TMakerForm::RegisterFileTypesMMClick);
+    connect(ExitMM, &QAction::triggered, this, &TMakerForm::ExitMMClick);
+    connect(ExitBtn, &QPushButton::clicked, this, &TMakerForm::ExitBtnClick);
+    connect(BackBtn, &QPushButton::clicked, this, &TMakerForm::BackBtnClick);
+    connect(SaveBtn, &QPushButton::clicked, this, &TMakerForm::SaveBtnClick);
+    connect(NextBtn, &QPushButton::clicked, this, &TMakerForm::NextBtnClick);
+    // A main window has no default button: Enter in any edit presses "Next >" here.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        connect(edit, &QLineEdit::returnPressed, NextBtn, &QPushButton::click);
+    }
+}
+
+// A fixed single border, centred on the screen.
+void TMakerForm::placeOnScreen() {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* shown = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(shown->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+QLineEdit* TMakerForm::answerEd(int k) const {
+    QLineEdit* const answers[] = {Answer1Ed, Answer2Ed, Answer3Ed, Answer4Ed};
+    return answers[k - 1];
+}
+
+// Everything that ShowEditControls shows: both panels and the twenty controls on them.
+QList<QWidget*> TMakerForm::editControls() const {
+    return {PanelTop,    TopicLbl,   TopicNameEd, NumberLbl, NoQuestionsEd,    PanelBottom,
+            QuestionLbl, QuestionEd, Answer1Lbl,  Answer1Ed, Answer2Lbl,       Answer2Ed,
+            Answer3Lbl,  Answer3Ed,  Answer4Lbl,  Answer4Ed, CorrectAnswerLbl, CorrectAnswerEd,
+            ExitBtn,     BackBtn,    SaveBtn,     NextBtn,   StatusBar1};
+}
+
+void TMakerForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TMakerForm::FormCreate() {
+    const QString path = m_arguments.value(1);
+    if (!path.isEmpty()) {
+        EditorState.PaperPath = path;
+        OpenPaperAtPath();
+    }
+}
+
+void TMakerForm::FormClose() {
+    ExitProgram();
+}
+
+void TMakerForm::NewFileMMClick() {
+    TApplication::guard([this] { NewPaper(); });
+}
+
+void TMakerForm::OpenFileMMClick() {
+    TApplication::guard([this] { OpenPaper(); });
+}
+
+void TMakerForm::SaveFileMMClick() {
+    TApplication::guard([this] { SaveQuestion(); });
+}
+
+void TMakerForm::RegisterFileTypesMMClick() {
+    TApplication::guard([this] {
+        RegisterPaperFileTypes();
+        MessageBox::show(this, "Files Registered", "Register File Types", MessageBox::Icon::None);
+    });
+}
+
+void TMakerForm::ExitMMClick() {
+    ExitProgram();
+}
+
+void TMakerForm::ExitBtnClick() {
+    ExitProgram();
+}
+
+void TMakerForm::BackBtnClick() {
+    TApplication::guard([this] { PreviousQuestion(); });
+}
+
+void TMakerForm::SaveBtnClick() {
+    TApplication::guard([this] { SaveQuestion(); });
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "FileDialog.h"
+#include "TIniFile.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+class QAction;
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStatusBar;
+class PaperTextValidator;
+
+// The editor's one window: a paper's topic and one question at a time, saved key by key
+// into the paper file at EditorState.PaperPath.
+class TMakerForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // arguments: the command line, the program first; a paper path after it opens at once.
+    explicit TMakerForm(const QStringList& arguments, QWidget* parent = nullptr);
+    ~TMakerForm() override;
+
+    QMenuBar* MainMenu;
+    QMenu* FileMenu;
+    QAction* NewFileMM;
+    QAction* OpenFileMM;
+    QAction* SaveFileMM;
+    QAction* RegisterFileTypesMM;
+    QAction* ExitMM;
+
+    QFrame* PanelTop;
+    QLabel* TopicLbl;
+    QLineEdit* TopicNameEd;
+    QLabel* NumberLbl;
+    QLineEdit* NoQuestionsEd;
+
+    QFrame* PanelBottom;
+    QLabel* QuestionLbl;
+    QLineEdit* QuestionEd;
+    QLabel* Answer1Lbl;
+    QLineEdit* Answer1Ed;
+    QLabel* Answer2Lbl;
+    QLineEdit* Answer2Ed;
+    QLabel* Answer3Lbl;
+    QLineEdit* Answer3Ed;
+    QLabel* Answer4Lbl;
+    QLineEdit* Answer4Ed;
+    QLabel* CorrectAnswerLbl;
+    QLineEdit* CorrectAnswerEd;
+    QPushButton* ExitBtn;
+    QPushButton* BackBtn;
+    QPushButton* SaveBtn;
+    QPushButton* NextBtn;
+    QStatusBar* StatusBar1;
+
+    FileDialog SaveTo;
+    FileDialog OpenFile;
+
+    // The paper-file object for EditorState.PaperPath, none before the first New or Open.
+    std::unique_ptr<TIniFile> PaperFile;
+
+    // Handlers.
+    void FormCreate();
+    void FormClose();
+    void NewFileMMClick();
+    void OpenFileMMClick();
+    void SaveFileMMClick();
+    void RegisterFileTypesMMClick();
+    void ExitMMClick();
+    void ExitBtnClick();
+    void NextBtnClick();
+    void BackBtnClick();
+    void SaveBtnClick();
+
+    // Operations on the window, EditorState and PaperFile.
+    void NewPaper();
+    void OpenPaper();
+    void OpenPaperAtPath();
+    void LoadQuestion();
+    void ClearQuestionFields();
+    void ShowEditControls();
+    void ExitProgram();
+    void SaveQuestion();
+    void NextQuestion();
+    void PreviousQuestion();
+    void ClearStatus();
+    std::string NextSection();
+    std::string PreviousSection();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenu();
+    void createTopStrip(QWidget* client);
+    void createBottomPanel(QWidget* client);
+    QLineEdit* createEdit(QWidget* parent, const char* name, int maxLength, int top);
+    QLabel* createLabel(QWidget* parent, const char* name, const char* caption, int top);
+    QPushButton* createButton(const char* name, const char* caption, int left);
+    void wireHandlers();
+    void placeOnScreen();
+
+    QLineEdit* answerEd(int k) const;
+    QList<QWidget*> editControls() const;
+    void showQuestionNumber();
+    void usePaperAtPath();
+    void setStatus(const char* text);
+    bool allFieldsFilled() const;
+    bool correctAnswerMatches() const;
+
+    QStringList m_arguments;
+    PaperTextValidator* m_validator;
+};

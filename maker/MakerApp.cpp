@@ -1,0 +1,8 @@
+#include "MakerApp.h"
+
+#include "TApplication.h"
+
+std::unique_ptr<TMakerForm> StartEditor(const QStringList& arguments) {
+    TApplication::setTitle(kEditorTitle);
+    return std::make_unique<TMakerForm>(arguments);
+}

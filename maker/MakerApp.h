@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Maker.h"
+
+#include <QStringList>
+
+#include <memory>
+
+inline constexpr char kEditorTitle[] = "Vezu - Tallowick";
+
+// Program start: the application title, then the one window, which opens the paper named
+// by the first argument after the program (arguments as QCoreApplication::arguments()).
+std::unique_ptr<TMakerForm> StartEditor(const QStringList& arguments);

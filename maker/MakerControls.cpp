@@ -1,0 +1,138 @@
+// The controls of the editor window, laid out on a fixed client area of 650 x 391 pixels.
+#include "Maker.h"
+
+#include "MakerIcons.h"
+#include "PaperTextValidator.h"
+#include "QuestionPaper.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+constexpr int kClientWidth = 650;
+constexpr int kClientHeight = 391;
+constexpr int kTopHeight = 41;
+constexpr int kRowHeight = 23;
+constexpr int kLabelLeft = 16;
+constexpr int kLabelWidth = 100;
+constexpr int kEditLeft = 120;
+constexpr int kEditWidth = 510;
+constexpr int kButtonTop = 264;
+constexpr int kButtonWidth = 81;
+constexpr int kButtonHeight = 27;
+constexpr int kStatusHeight = 22;
+
+QFrame* createPanel(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QAction* addItem(QMenu* menu, const char* name, const char* caption, const char* shortcut) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setShortcut(QKeySequence(shortcut));
+    return item;
+}
+
+}  // namespace
+
+void TMakerForm::createMenu() {
+    MainMenu = menuBar();
+    MainMenu->setObjectName("MainMenu");
+    FileMenu = MainMenu->addMenu("&File");
+    FileMenu->setObjectName("FileMenu");
+    NewFileMM = addItem(FileMenu, "NewFileMM", "&New", "Ctrl+N");
+    NewFileMM->setIcon(MakerIcons::newPaper());
+    OpenFileMM = addItem(FileMenu, "OpenFileMM", "&Open", "Ctrl+O");
+    OpenFileMM->setIcon(MakerIcons::openPaper());
+    SaveFileMM = addItem(FileMenu, "SaveFileMM", "&Save", "Ctrl+S");
+    SaveFileMM->setIcon(MakerIcons::savePaper());
+    RegisterFileTypesMM = addItem(FileMenu, "RegisterFileTypesMM", "Register File Types", "Ctrl+R");
+    FileMenu->addSeparator();
+    ExitMM = addItem(FileMenu, "ExitMM", "E&xit", "Ctrl+X");
+}
+
+QLineEdit* TMakerForm::createEdit(QWidget* parent, const char* name, int maxLength, int top) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    edit->setValidator(m_validator);
+    edit->setGeometry(kEditLeft, top, kEditWidth, kRowHeight);
+    return edit;
+}
+
+QLabel* TMakerForm::createLabel(QWidget* parent, const char* name, const char* caption, int top) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(kLabelLeft, top, kLabelWidth, kRowHeight);
+    return label;
+}
+
+QPushButton* TMakerForm::createButton(const char* name, const char* caption, int left) {
+    auto* button = new QPushButton(caption, PanelBottom);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(left, kButtonTop, kButtonWidth, kButtonHeight);
+    return button;
+}
+
+// The strip's four controls lie on the window itself, over the panel.
+void TMakerForm::createTopStrip(QWidget* client) {
+    PanelTop = createPanel(client, "PanelTop", QRect(0, 0, kClientWidth, kTopHeight));
+    TopicLbl = new QLabel("Topic Name:", client);
+    TopicLbl->setObjectName("TopicLbl");
+    TopicLbl->setGeometry(kLabelLeft, 9, 80, kRowHeight);
+    TopicNameEd = createEdit(client, "TopicNameEd", Paper::kTopicLimit, 9);
+    TopicNameEd->setGeometry(100, 9, 250, kRowHeight);
+    TopicNameEd->setFocusPolicy(Qt::ClickFocus);
+    NumberLbl = new QLabel("Question Number:", client);
+    NumberLbl->setObjectName("NumberLbl");
+    NumberLbl->setGeometry(430, 9, 120, kRowHeight);
+    NoQuestionsEd = new QLineEdit("1", client);
+    NoQuestionsEd->setObjectName("NoQuestionsEd");
+    NoQuestionsEd->setReadOnly(true);
+    NoQuestionsEd->setFocusPolicy(Qt::ClickFocus);
+    NoQuestionsEd->setGeometry(560, 9, 70, kRowHeight);
+}
+
+void TMakerForm::createBottomPanel(QWidget* client) {
+    PanelBottom = createPanel(client, "PanelBottom",
+                              QRect(0, kTopHeight, kClientWidth, kClientHeight - kTopHeight));
+    QuestionLbl = createLabel(PanelBottom, "QuestionLbl", "Question:", 20);
+    QuestionEd = createEdit(PanelBottom, "QuestionEd", Paper::kQuestionLimit, 20);
+    Answer1Lbl = createLabel(PanelBottom, "Answer1Lbl", "Answer 1:", 62);
+    Answer1Ed = createEdit(PanelBottom, "Answer1Ed", Paper::kAnswerLimit, 62);
+    Answer2Lbl = createLabel(PanelBottom, "Answer2Lbl", "Answer 2:", 96);
+    Answer2Ed = createEdit(PanelBottom, "Answer2Ed", Paper::kAnswerLimit, 96);
+    Answer3Lbl = createLabel(PanelBottom, "Answer3Lbl", "Answer 3:", 130);
+    Answer3Ed = createEdit(PanelBottom, "Answer3Ed", Paper::kAnswerLimit, 130);
+    Answer4Lbl = createLabel(PanelBottom, "Answer4Lbl", "Answer 4:", 164);
+    Answer4Ed = createEdit(PanelBottom, "Answer4Ed", Paper::kAnswerLimit, 164);
+    CorrectAnswerLbl = createLabel(PanelBottom, "CorrectAnswerLbl", "Correct Answer:", 210);
+    CorrectAnswerEd = createEdit(PanelBottom, "CorrectAnswerEd", Paper::kAnswerLimit, 210);
+    const int right = kEditLeft + kEditWidth;
+    ExitBtn = createButton("ExitBtn", "Exit", kLabelLeft);
+    BackBtn = createButton("BackBtn", "< Back", right - 3 * kButtonWidth - 16);
+    SaveBtn = createButton("SaveBtn", "Save", right - 2 * kButtonWidth - 8);
+    NextBtn = createButton("NextBtn", "Next >", right - kButtonWidth);
+    NextBtn->setDefault(true);
+    StatusBar1 = new QStatusBar(PanelBottom);
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, PanelBottom->height() - kStatusHeight, kClientWidth, kStatusHeight);
+    QWidget::setTabOrder(QuestionEd, Answer1Ed);
+    QWidget::setTabOrder(Answer1Ed, Answer2Ed);
+    QWidget::setTabOrder(Answer2Ed, Answer3Ed);
+    QWidget::setTabOrder(Answer3Ed, Answer4Ed);
+    QWidget::setTabOrder(Answer4Ed, CorrectAnswerEd);
+}

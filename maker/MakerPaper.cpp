@@ -1,0 +1,97 @@
+// Creating and opening papers, and filling the fields from the paper.
+#include "Maker.h"
+
+#include "AnsiText.h"
+#include "EditorState.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace {
+
+constexpr char kCaptionBeforePath[] = "Tallowick - ";
+
+}  // namespace
+
+void TMakerForm::NewPaper() {
+    if (SaveTo.Execute()) {
+        EditorState.PaperPath = SaveTo.FileName();
+    }
+    if (EditorState.PaperPath.isEmpty()) {
+        return;
+    }
+    usePaperAtPath();
+    TopicNameEd->clear();
+    ClearQuestionFields();
+    // A new paper starts at its question 1 with no questions stored, whatever paper was
+    // edited before; an existing file chosen here is overwritten key by key from question 1.
+    EditorState.QuestionNumber = 1;
+    EditorState.SectionName = SectionNameOf(1);
+    EditorState.ExistingQuestions = 0;
+    EditorState.EditingExisting = false;
+    showQuestionNumber();
+}
+
+void TMakerForm::OpenPaper() {
+    if (OpenFile.Execute()) {
+        EditorState.PaperPath = OpenFile.FileName();
+    }
+    OpenPaperAtPath();
+}
+
+void TMakerForm::OpenPaperAtPath() {
+    if (EditorState.PaperPath.isEmpty()) {
+        return;
+    }
+    EditorState.QuestionNumber = 1;
+    EditorState.SectionName = SectionNameOf(1);
+    showQuestionNumber();
+    usePaperAtPath();
+    LoadQuestion();
+    EditorState.ExistingQuestions = ReadQuestionCount(*PaperFile, EditorState.ExistingQuestions);
+    EditorState.EditingExisting = true;
+}
+
+// A fresh paper-file object for the path, the path in the caption, the controls shown.
+void TMakerForm::usePaperAtPath() {
+    PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(EditorState.PaperPath));
+    setWindowTitle(kCaptionBeforePath + EditorState.PaperPath);
+    ShowEditControls();
+}
+
+void TMakerForm::LoadQuestion() {
+    ReadTopic(*PaperFile, EditorState.PaperTopic);
+    TopicNameEd->setText(AnsiText::toQString(EditorState.PaperTopic));
+    QuestionRecord& question = EditorState.CurrentQuestion;
+    ReadQuestion(*PaperFile, EditorState.SectionName, question);
+    QuestionEd->setText(AnsiText::toQString(question.Question));
+    for (int k = 1; k <= 4; ++k) {
+        answerEd(k)->setText(AnsiText::toQString(question.answer(k)));
+    }
+    CorrectAnswerEd->setText(AnsiText::toQString(question.Correct));
+}
+
+void TMakerForm::ClearQuestionFields() {
+    QuestionEd->clear();
+    for (int k = 1; k <= 4; ++k) {
+        answerEd(k)->clear();
+    }
+    CorrectAnswerEd->clear();
+}
+
+void TMakerForm::ShowEditControls() {
+    for (QWidget* control : editControls()) {
+        control->show();
+    }
+}
+
+void TMakerForm::showQuestionNumber() {
+    NoQuestionsEd->setText(QString::number(EditorState.QuestionNumber));
+}
+
+// Nothing is saved and nothing is asked.
+void TMakerForm::ExitProgram() {
+    PaperFile.reset();
+    close();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The open and save dialogs for question papers: Qt's own widget dialog (never the desktop's),
+// filter "Question Files (*.qqq)", default suffix "qqq". Each object remembers the file and
+// the folder chosen last. Tests queue the next answers, so that no dialog shows and nothing
+// waits for a click.
+class FileDialog {
+public:
+    enum class Kind {
+        Open,  // the file must exist
+        Save,  // asks before replacing a file
+    };
+
+    FileDialog(Kind kind, QWidget* parent);
+
+    // Shows the dialog; true when the user confirmed a file, whose path is then FileName().
+    bool Execute();
+    const QString& FileName() const { return m_fileName; }
+
+    // The next Execute of any dialog answers with this path, or as cancelled, without showing.
+    static void setNextFileName(const QString& path);
+    static void setNextCancel();
+    static void clearNextAnswers();
+
+    static constexpr char kFilter[] = "Question Files (*.qqq)";
+    static constexpr char kDefaultSuffix[] = "qqq";
+
+private:
+    bool showDialog();
+
+    Kind m_kind;
+    QWidget* m_parent;
+    QString m_fileName;
+    QString m_folder;
+};

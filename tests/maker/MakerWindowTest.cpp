@@ -1,0 +1,305 @@
+// The editor window as it starts: caption, controls, menu, edits, keys.
+#include "MakerFixture.h"
+
+#include "AnsiText.h"
+#include "TApplication.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+const char* const kEditControls[] = {
+    "PanelTop",    "TopicLbl",   "TopicNameEd", "NumberLbl", "NoQuestionsEd",    "PanelBottom",
+    "QuestionLbl", "QuestionEd", "Answer1Lbl",  "Answer1Ed", "Answer2Lbl",       "Answer2Ed",
+    "Answer3Lbl",  "Answer3Ed",  "Answer4Lbl",  "Answer4Ed", "CorrectAnswerLbl", "CorrectAnswerEd",
+    "ExitBtn",     "BackBtn",    "SaveBtn",     "NextBtn",   "StatusBar1"};
+
+TEST_F(MakerTest, StartsEmptyWithTheProgramCaptionAndTitle) {
+    start();
+    EXPECT_EQ(TApplication::title(), "Vezu - Tallowick");
+    EXPECT_EQ(form->windowTitle(), "Tallowick");
+    EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
+    for (const char* name : kEditControls) {
+        SCOPED_TRACE(name);
+        auto* control = form->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->isHidden());
+    }
+    EXPECT_TRUE(form->menuBar()->isVisible());
+    EXPECT_EQ(form->PaperFile, nullptr);
+}
+
+TEST_F(MakerTest, WindowHasAFixedClientAreaAndNoMaximizeBox) {
+    start();
+    EXPECT_EQ(form->centralWidget()->size(), QSize(650, 391));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(form->windowIcon().isNull());
+    auto* top = form->findChild<QFrame*>("PanelTop");
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->geometry(), QRect(0, 0, 650, 41));
+    auto* bottom = form->findChild<QFrame*>("PanelBottom");
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(bottom->geometry(), QRect(0, 41, 650, 350));
+    auto* bar = form->findChild<QStatusBar*>("StatusBar1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parentWidget(), bottom);
+    EXPECT_EQ(bar->geometry().bottom(), bottom->height() - 1);
+}
+
+TEST_F(MakerTest, ControlsHaveTheirCaptionsLimitsAndTabStops) {
+    start();
+    struct Edit {
+        const char* name;
+        int maxLength;
+        bool tabStop;
+    };
+    for (const Edit& e : {Edit{"TopicNameEd", 30, false},
+                          {"QuestionEd", 149, true},
+                          {"Answer1Ed", 59, true},
+                          {"Answer2Ed", 59, true},
+                          {"Answer3Ed", 59, true},
+                          {"Answer4Ed", 59, true},
+                          {"CorrectAnswerEd", 59, true}}) {
+        SCOPED_TRACE(e.name);
+        QLineEdit* ed = edit(e.name);
+        ASSERT_NE(ed, nullptr);
+        EXPECT_EQ(ed->maxLength(), e.maxLength);
+        EXPECT_EQ(bool(ed->focusPolicy() & Qt::TabFocus), e.tabStop);
+        EXPECT_TRUE(ed->text().isEmpty());
+    }
+    EXPECT_TRUE(edit("NoQuestionsEd")->isReadOnly());
+    EXPECT_FALSE(edit("NoQuestionsEd")->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(number(), "1");
+    for (const auto& [name, caption] : {std::pair{"TopicLbl", "Topic Name:"},
+                                        {"NumberLbl", "Question Number:"},
+                                        {"QuestionLbl", "Question:"},
+                                        {"Answer1Lbl", "Answer 1:"},
+                                        {"Answer2Lbl", "Answer 2:"},
+                                        {"Answer3Lbl", "Answer 3:"},
+                                        {"Answer4Lbl", "Answer 4:"},
+                                        {"CorrectAnswerLbl", "Correct Answer:"}}) {
+        auto* label = form->findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->text(), caption);
+    }
+    for (const auto& [name, caption] : {std::pair{"ExitBtn", "Exit"},
+                                        {"BackBtn", "< Back"},
+                                        {"SaveBtn", "Save"},
+                                        {"NextBtn", "Next >"}}) {
+        QPushButton* b = button(name);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), caption);
+        EXPECT_FALSE(b->focusPolicy() & Qt::TabFocus) << name;
+    }
+    EXPECT_TRUE(button("NextBtn")->isDefault());
+    // Exit alone on the left; Back, Save, Next from left to right on the right.
+    EXPECT_LT(button("ExitBtn")->x(), button("BackBtn")->x());
+    EXPECT_LT(button("BackBtn")->x(), button("SaveBtn")->x());
+    EXPECT_LT(button("SaveBtn")->x(), button("NextBtn")->x());
+}
+
+TEST_F(MakerTest, FileMenuHasItsItemsShortcutsAndIcons) {
+    start();
+    auto* menu = form->findChild<QMenu*>("FileMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "&File");
+    EXPECT_EQ(form->findChild<QMenuBar*>("MainMenu"), form->menuBar());
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        bool icon;
+    };
+    const Item items[] = {{"NewFileMM", "&New", "Ctrl+N", true},
+                          {"OpenFileMM", "&Open", "Ctrl+O", true},
+                          {"SaveFileMM", "&Save", "Ctrl+S", true},
+                          {"RegisterFileTypesMM", "Register File Types", "Ctrl+R", false},
+                          {nullptr, "", "", false},
+                          {"ExitMM", "E&xit", "Ctrl+X", false}};
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), std::size(items));
+    for (std::size_t i = 0; i < std::size(items); ++i) {
+        SCOPED_TRACE(i);
+        QAction* action = actions[i];
+        if (!items[i].name) {
+            EXPECT_TRUE(action->isSeparator());
+            continue;
+        }
+        EXPECT_EQ(action->objectName(), items[i].name);
+        EXPECT_EQ(action->text(), items[i].caption);
+        EXPECT_EQ(action->shortcut(), QKeySequence(items[i].shortcut));
+        EXPECT_TRUE(action->isEnabled());
+        EXPECT_EQ(!action->icon().isNull(), items[i].icon);
+        if (items[i].icon) {
+            EXPECT_EQ(action->icon().availableSizes(), QList<QSize>{QSize(16, 16)});
+        }
+    }
+}
+
+TEST_F(MakerTest, TabMovesOnlyAmongTheSixQuestionEdits) {
+    start();
+    newPaper("p.qqq");
+    QApplication::setActiveWindow(form.get());
+    edit("QuestionEd")->setFocus();
+    const char* const order[] = {"Answer1Ed", "Answer2Ed",       "Answer3Ed",
+                                 "Answer4Ed", "CorrectAnswerEd", "QuestionEd"};
+    for (const char* name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), edit(name)) << name;
+    }
+}
+
+TEST_F(MakerTest, EditsKeepToTheirLimits) {
+    start();
+    newPaper("p.qqq");
+    for (const auto& [name, limit] : {std::pair{"TopicNameEd", 30},
+                                      {"QuestionEd", 149},
+                                      {"Answer3Ed", 59},
+                                      {"CorrectAnswerEd", 59}}) {
+        QLineEdit* ed = edit(name);
+        QTest::keyClicks(ed, QString(limit + 5, 'x'));
+        EXPECT_EQ(ed->text().size(), limit) << name;
+    }
+}
+
+// Each row: what is typed or pasted into an edit that holds "ab" with the cursor at the end.
+struct InputCase {
+    const char* name;
+    QString input;
+    bool paste;
+    QString expected;
+};
+
+void PrintTo(const InputCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EditInput : public MakerTest, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(EditInput, KeepsOnlyWhatAPaperCanStore) {
+    const InputCase& c = GetParam();
+    start();
+    newPaper("p.qqq");
+    QLineEdit* ed = edit("Answer1Ed");
+    ed->setText("ab");
+    if (c.paste) {
+        QGuiApplication::clipboard()->setText(c.input);
+        ed->paste();
+    } else {
+        typeText(ed, c.input);
+    }
+    EXPECT_EQ(ed->text(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maker, EditInput,
+    ::testing::Values(
+        InputCase{"Latin1", QString::fromUtf8("é ß"), false, QString::fromUtf8("abé ß")},
+        InputCase{"EuroAndQuotes", QString::fromUtf8("€ “x” …"), false,
+                  QString::fromUtf8("ab€ “x” …")},
+        InputCase{"GreekRefused", QString::fromUtf8("Ωc"), false, "abc"},
+        InputCase{"EmojiRefused", QString::fromUtf8("😀"), false, "ab"},
+        InputCase{"PastedLinesJoined", "one\r\ntwo\nthree\rfour", true, "abone two three four"},
+        InputCase{"PastedLineSeparator", QString("x") + QChar::LineSeparator + "y", true, "abx y"},
+        InputCase{"PasteWithUnstorableRefused", QString::fromUtf8("ok\nΩ"), true, "ab"},
+        // The edit cuts the pasted text to its room before its line breaks become blanks.
+        InputCase{"LongPasteCut", QString(40, 'x') + "\r\n" + QString(40, 'y'), true,
+                  "ab" + QString(40, 'x') + ' ' + QString(15, 'y')},
+        InputCase{"LongTypingCut", QString(70, 'z'), false, "ab" + QString(57, 'z')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MakerTest, EveryCharacterOfAPaperShowsUnchanged) {
+    start();
+    newPaper("p.qqq");
+    std::string bytes;
+    for (int b = 1; b < 256; ++b) {
+        if (b != '\r' && b != '\n') {
+            bytes.push_back(static_cast<char>(b));
+        }
+    }
+    const QString text = AnsiText::toQString(bytes);
+    QLineEdit* ed = edit("QuestionEd");
+    ed->setMaxLength(1000);
+    ed->setText(text);
+    EXPECT_EQ(ed->text(), text);
+}
+
+TEST_F(MakerTest, EnterInAnyEditDoesWhatNextDoes) {
+    for (const char* name : {"TopicNameEd", "NoQuestionsEd", "QuestionEd", "Answer1Ed", "Answer2Ed",
+                             "Answer3Ed", "Answer4Ed", "CorrectAnswerEd"}) {
+        SCOPED_TRACE(name);
+        EditorState = EditorStateRecord{};
+        start();
+        newPaper(QString(name) + ".qqq");
+        fill(numberedQuestion(1));
+        QTest::keyClick(edit(name), Qt::Key_Return);
+        EXPECT_EQ(number(), "2");
+        EXPECT_EQ(stored(QString(name) + ".qqq", "Q1", "Question"), "Question 1");
+        fill({"T", "Q", "a", "b", "c", "d", "x"});
+        QTest::keyClick(edit(name), Qt::Key_Enter);
+        EXPECT_EQ(status(), "None of Your Possible Answer Match the Correct Answer");
+    }
+}
+
+TEST_F(MakerTest, RegisterFileTypesConfirmsWithoutAPaper) {
+    start();
+    form->RegisterFileTypesMM->trigger();
+    ASSERT_EQ(MessageBox::recorded().size(), 1u);
+    EXPECT_EQ(MessageBox::recorded()[0].text, "Files Registered");
+    EXPECT_EQ(MessageBox::recorded()[0].caption, "Register File Types");
+    EXPECT_EQ(MessageBox::recorded()[0].icon, MessageBox::Icon::None);
+}
+
+TEST_F(MakerTest, ShortcutsReachTheMenuCommands) {
+    start();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    FileDialog::setNextFileName(folder.file("p.qqq"));
+    QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(form->windowTitle(), "Tallowick - " + folder.file("p.qqq"));
+    fill(numberedQuestion(1));
+    QTest::keyClick(edit("QuestionEd"), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(stored("p.qqq", "Q1", "Correct"), "A1.2");
+    QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(MessageBox::recorded().size(), 1u);
+}
+
+// Ctrl+X in an edit cuts text, so typing never ends the program by accident; elsewhere it is
+// Exit and ends the program at once.
+TEST_F(MakerTest, CtrlXCutsInAnEditAndExitsElsewhere) {
+    start();
+    newPaper("p.qqq");
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QLineEdit* ed = edit("QuestionEd");
+    ed->setFocus();
+    ed->setText("cut me");
+    ed->selectAll();
+    QTest::keyClick(ed, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(ed->text(), "");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_NE(form->PaperFile, nullptr);
+    edit("NoQuestionsEd")->setFocus();
+    QTest::keyClick(edit("NoQuestionsEd"), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->PaperFile, nullptr);
+}
+
+TEST_F(MakerTest, CtrlXEndsTheEmptyWindow) {
+    start();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace

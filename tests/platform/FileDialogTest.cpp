@@ -1,0 +1,112 @@
+#include "FileDialog.h"
+
+#include "MessageBox.h"
+#include "TestFolder.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs check on the file dialog once it shows, then lets finish close it.
+void whenDialogShows(std::function<void(QFileDialog*)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no file dialog is showing";
+            if (QWidget* other = QApplication::activeModalWidget()) {
+                other->close();
+            }
+            return;
+        }
+        act(dialog);
+    });
+}
+
+void typeAndAccept(QFileDialog* dialog, const QString& name) {
+    auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nameEdit, nullptr);
+    nameEdit->setText(name);
+    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+}
+
+TEST(FileDialog, QueuedAnswersAreGivenWithoutShowingADialog) {
+    FileDialog dialog(FileDialog::Kind::Open, nullptr);
+    FileDialog::setNextFileName("/tmp/a.qqq");
+    FileDialog::setNextCancel();
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), "/tmp/a.qqq");
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), "/tmp/a.qqq");
+}
+
+TEST(FileDialog, SaveDialogHasTheFilterSuffixAndOptions) {
+    TestFolder folder;
+    FileDialog saveTo(FileDialog::Kind::Save, nullptr);
+    QString filter;
+    whenDialogShows([&](QFileDialog* dialog) {
+        filter = dialog->nameFilters().join(';');
+        EXPECT_EQ(dialog->objectName(), "SaveTo");
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->defaultSuffix(), "qqq");
+        EXPECT_TRUE(dialog->isSizeGripEnabled());
+        dialog->setDirectory(folder.path());
+        typeAndAccept(dialog, folder.file("paper"));
+    });
+    ASSERT_TRUE(saveTo.Execute());
+    EXPECT_EQ(filter, "Question Files (*.qqq)");
+    EXPECT_EQ(saveTo.FileName(), folder.file("paper.qqq"));
+}
+
+TEST(FileDialog, SaveDialogRefusesAFolderThatDoesNotExist) {
+    TestFolder folder;
+    MessageBox::startRecording();
+    FileDialog saveTo(FileDialog::Kind::Save, nullptr);
+    bool stayedOpen = false;
+    whenDialogShows([&](QFileDialog* dialog) {
+        typeAndAccept(dialog, folder.file("missing/paper.qqq"));
+        stayedOpen = dialog->isVisible();
+        dialog->reject();
+    });
+    EXPECT_FALSE(saveTo.Execute());
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(MessageBox::recorded().size(), 1u);
+    EXPECT_TRUE(MessageBox::recorded()[0].text.startsWith(folder.file("missing") + "\n"));
+    EXPECT_EQ(MessageBox::recorded()[0].icon, MessageBox::Icon::Warning);
+    MessageBox::stopRecording();
+}
+
+TEST(FileDialog, OpenDialogWantsAnExistingFileAndRemembersItsFolder) {
+    TestFolder folder;
+    folder.write("exists.qqq", "[Main]\r\n");
+    FileDialog openFile(FileDialog::Kind::Open, nullptr);
+    whenDialogShows([&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->objectName(), "OpenFile");
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"Question Files (*.qqq)"});
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        typeAndAccept(dialog, folder.file("exists.qqq"));
+    });
+    ASSERT_TRUE(openFile.Execute());
+    EXPECT_EQ(openFile.FileName(), folder.file("exists.qqq"));
+    QString shownFolder;
+    whenDialogShows([&](QFileDialog* dialog) {
+        shownFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    EXPECT_FALSE(openFile.Execute());
+    EXPECT_EQ(shownFolder, folder.path());
+    EXPECT_EQ(openFile.FileName(), folder.file("exists.qqq"));
+}
+
+}  // namespace
