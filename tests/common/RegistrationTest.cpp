@@ -147,6 +147,20 @@ QProcessEnvironment desktopSession(const char* desktop) {
     return env;
 }
 
+// Starts a program that opens the paper through the desktop's association, and gives the
+// arguments the recording Vezu received.
+QByteArray launched(const TestFolder& folder, const QString& program, const QStringList& arguments,
+                    const char* desktop) {
+    const QString record = folder.file("arguments");
+    QFile::remove(record);
+    QProcessEnvironment env = desktopSession(desktop);
+    env.insert("VEZU_ARGS", record);
+    env.insert("WAYLAND_DISPLAY", "none");  // xdg-open starts programs only with a display
+    run(program, arguments, env);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(record); }, 30000));
+    return folder.read("arguments");
+}
+
 struct DesktopCase {
     const char* programFolder;
     const char* dataFolder;  // the data home, when not the usual one
@@ -179,8 +193,10 @@ TEST(FileTypeRegistration, DesktopOpensPapersWithTheQuizProgram) {
         const QString paper = papers + "/my paper.QQQ";
         folder.write(paper.mid(folder.path().size() + 1), "[Main]\r\nTopic=Rivers\r\n");
 
-        EXPECT_EQ(run("xdg-mime", {"query", "filetype", paper}, desktopSession("GNOME")),
-                  "application/x-qqq\n");
+        for (const char* desktop : {static_cast<const char*>(nullptr), "GNOME"}) {
+            EXPECT_EQ(run("xdg-mime", {"query", "filetype", paper}, desktopSession(desktop)),
+                      "application/x-qqq\n");
+        }
         // xdg-utils takes the first word of Exec as the program: it finds no program for
         // an entry whose link, in a data folder with blanks and quotes, had to be quoted.
         for (const char* desktop : {static_cast<const char*>(nullptr), "GNOME"}) {
@@ -199,12 +215,13 @@ TEST(FileTypeRegistration, DesktopOpensPapersWithTheQuizProgram) {
             << "Open With offers the registering program";
         EXPECT_EQ(run("desktop-file-validate", {entries + kOpenEntry, entries + kEditEntry}), "");
 
-        const QString record = folder.file("arguments");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VEZU_ARGS", record);
-        run("gio", {"launch", entries + kOpenEntry, paper}, env);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(record); }, 30000));
-        EXPECT_EQ(folder.read("arguments"), QFile::encodeName(paper) + '\0');
+        EXPECT_EQ(launched(folder, "gio", {"launch", entries + kOpenEntry, paper}, nullptr),
+                  QFile::encodeName(paper) + '\0');
+        if (c.dataFolder == nullptr) {
+            EXPECT_EQ(launched(folder, "xdg-open", {paper}, nullptr),
+                      QFile::encodeName(paper) + '\0')
+                << "xdg-utils without a desktop session";
+        }
     }
 }
 
