@@ -2,12 +2,43 @@
 
 #include "AnsiText.h"
 #include "ProgramDirectory.h"
+#include "SHChangeNotify.h"
+#include "TRegistry.h"
 
 #include <QFileInfo>
 
-void RegisterEditVerb(const std::string&, const std::string&) {}
+namespace {
 
-void RegisterOpenVerb(const std::string&, const std::string&) {}
+// The program path in double quotes, a blank, and the paper's placeholder in double quotes.
+std::string commandText(const std::string& programPath) {
+    return "\"" + programPath + "\" \"%1\"";
+}
+
+// Writes ".<N>" = "<N>file" and the verb's command; the desktop hears of it only when every
+// write got through. The registry object is released on every path, a failure included.
+void registerVerb(const std::string& fileType, const std::string& verb,
+                  const std::string& programPath) {
+    {
+        TRegistry registry;
+        registry.OpenKey("." + fileType, true);
+        registry.WriteString("", fileType + "file");
+        registry.CloseKey();
+        registry.OpenKey(fileType + "file\\shell\\" + verb + "\\command", true);
+        registry.WriteString("", commandText(programPath));
+        registry.CloseKey();
+    }
+    SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+}
+
+}  // namespace
+
+void RegisterEditVerb(const std::string& fileType, const std::string& programPath) {
+    registerVerb(fileType, "edit", programPath);
+}
+
+void RegisterOpenVerb(const std::string& fileType, const std::string& programPath) {
+    registerVerb(fileType, "open", programPath);
+}
 
 void RegisterPaperFileTypes() {
     const QFileInfo self(RunningProgramPath());

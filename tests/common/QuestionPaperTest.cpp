@@ -10,11 +10,15 @@ TEST(QuestionPaper, TwoSavesGiveTheWorkedExample) {
     TestFolder folder;
     TIniFile paper(folder.bytesPath("capitals.qqq"));
     WriteQuestion(paper, 1,
-                  {"Capital Cities", "Which city is the capital of Scotland?",
-                   {"Edinburgh", "London", "Dublin", "Belfast"}, "Edinburgh"});
+                  {"Capital Cities",
+                   "Which city is the capital of Scotland?",
+                   {"Edinburgh", "London", "Dublin", "Belfast"},
+                   "Edinburgh"});
     WriteQuestion(paper, 2,
-                  {"Capital Cities", "Which city is the capital of Wales?",
-                   {"Cardiff", "Swansea", "Newport", "Bangor"}, "Cardiff"});
+                  {"Capital Cities",
+                   "Which city is the capital of Wales?",
+                   {"Cardiff", "Swansea", "Newport", "Bangor"},
+                   "Cardiff"});
     EXPECT_EQ(folder.read("capitals.qqq").toStdString(),
               "[Main]\r\nTopic=Capital Cities\r\nQuestions=2\r\n"
               "[Q1]\r\nQuestion=Which city is the capital of Scotland?\r\n"
@@ -27,8 +31,8 @@ TEST(QuestionPaper, TwoSavesGiveTheWorkedExample) {
 
 TEST(QuestionPaper, FieldsKeepTheirTextForMissingKeysAndCutLongOnes) {
     TestFolder folder;
-    folder.write("p.qqq", "[main]\r\ntopic=" + QByteArray(40, 'T') + "\r\n[Q1]\r\nAnswer1=" +
-                              QByteArray(80, 'a') + "\r\n");
+    folder.write("p.qqq", "[main]\r\ntopic=" + QByteArray(40, 'T') +
+                              "\r\n[Q1]\r\nAnswer1=" + QByteArray(80, 'a') + "\r\n");
     const TIniFile paper(folder.bytesPath("p.qqq"));
     TopicText topic("History");
     ReadTopic(paper, topic);

@@ -1,0 +1,143 @@
+// Register File Types (Ctrl+R) in the windows of both programs.
+#include "FileTypes.h"
+#include "Maker.h"
+#include "MakerApp.h"
+#include "QuizApp.h"
+#include "QuizState.h"
+#include "TeachersForm.h"
+
+#include "MessageBox.h"
+#include "ProgramDirectory.h"
+#include "TApplication.h"
+#include "TRegistry.h"
+#include "TestFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// A folder even root may not write into, for as long as the object lives.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const QString& path) : m_path(path) {
+        m_made = QDir().mkpath(path) && QProcess::execute("chattr", {"+i", path}) == 0;
+    }
+    ~ImmutableFolder() {
+        if (m_made) {
+            QProcess::execute("chattr", {"-i", m_path});
+        }
+    }
+    ImmutableFolder(const ImmutableFolder&) = delete;
+    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
+    bool made() const { return m_made; }
+
+private:
+    QString m_path;
+    bool m_made = false;
+};
+
+std::string defaultValue(const std::string& key) {
+    TRegistry registry;
+    return registry.OpenKey(key, false) ? registry.ReadString("").value_or("") : "(no key)";
+}
+
+void pressCtrlR(QWidget* window) {
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+}
+
+void expectRegistered() {
+    const QFileInfo self(RunningProgramPath());
+    const std::string folder = QFile::encodeName(self.absolutePath()).toStdString();
+    EXPECT_EQ(defaultValue(".QQQ"), "QQQfile");
+    EXPECT_EQ(defaultValue("QQQfile\\shell\\edit\\command"),
+              "\"" + QFile::encodeName(self.absoluteFilePath()).toStdString() + "\" \"%1\"");
+    EXPECT_EQ(defaultValue("QQQfile\\shell\\open\\command"), "\"" + folder + "/Vezu\" \"%1\"");
+    EXPECT_TRUE(QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME") +
+                                  "/applications/vezu-qqq-open.desktop"));
+}
+
+// The store's folder may not be written: the error report, and nothing else.
+void expectRefused(const TestFolder& folder) {
+    ASSERT_EQ(MessageBox::recorded().size(), 1u);
+    EXPECT_EQ(MessageBox::recorded()[0].text, "Failed to set data for ''");
+    EXPECT_EQ(MessageBox::recorded()[0].caption, TApplication::title());
+    EXPECT_EQ(MessageBox::recorded()[0].icon, MessageBox::Icon::Error);
+    EXPECT_TRUE(QDir(folder.file("data")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder.file("config")));
+}
+
+// Runs one Ctrl+R in a program's window, with the data folder writable or not.
+template <typename Press>
+void registerIn(bool refused, Press press, const char* confirmation) {
+    SCOPED_TRACE(refused ? "refused" : "allowed");
+    TestFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.file("bin")));
+    SetProgramDirectoryForTesting(folder.file("bin"));
+    MessageBox::startRecording();
+    {
+        std::optional<ImmutableFolder> data;
+        if (refused) {
+            data.emplace(folder.file("data"));
+        }
+        if (refused && !data->made()) {
+            MessageBox::stopRecording();
+            GTEST_SKIP() << "chattr +i needs root and a file system that has it";
+        }
+        press();
+        if (refused) {
+            expectRefused(folder);
+        }
+    }
+    if (!refused) {
+        expectRegistered();
+        ASSERT_EQ(MessageBox::recorded().size(), confirmation != nullptr ? 1u : 0u);
+        if (confirmation != nullptr) {
+            EXPECT_EQ(MessageBox::recorded()[0].text, confirmation);
+            EXPECT_EQ(MessageBox::recorded()[0].caption, "Register File Types");
+            EXPECT_EQ(MessageBox::recorded()[0].icon, MessageBox::Icon::None);
+        }
+    }
+    MessageBox::stopRecording();
+    SetProgramDirectoryForTesting({});
+}
+
+TEST(RegisterMenu, QuizToolsMenuRegistersWithoutASign) {
+    for (const bool refused : {false, true}) {
+        registerIn(
+            refused,
+            [] {
+                QuizState = QuizStateRecord{};
+                CreateQuizWindows({"Vezu"});
+                pressCtrlR(QuizState.TeachersForm);
+                DestroyQuizWindows();
+            },
+            nullptr);
+    }
+}
+
+TEST(RegisterMenu, EditorFileMenuConfirmsAfterRegistering) {
+    for (const bool refused : {false, true}) {
+        registerIn(
+            refused,
+            [] {
+                std::unique_ptr<TMakerForm> form = StartEditor({"Tallowick"});
+                form->show();
+                pressCtrlR(form.get());
+            },
+            "Files Registered");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+#include "FileTypes.h"
+#include "MessageBox.h"
+#include "ProgramDirectory.h"
+#include "TApplication.h"
+#include "TRegistry.h"
+#include "TestFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char kOpenEntry[] = "vezu-qqq-open.desktop";
+constexpr char kEditEntry[] = "vezu-qqq-edit.desktop";
+
+std::string defaultValue(const std::string& key) {
+    TRegistry registry;
+    if (!registry.OpenKey(key, false)) {
+        return "(no key)";
+    }
+    return registry.ReadString("").value_or("(no value)");
+}
+
+std::string editCommand() {
+    return defaultValue("QQQfile\\shell\\edit\\command");
+}
+std::string openCommand() {
+    return defaultValue("QQQfile\\shell\\open\\command");
+}
+
+std::string command(const QString& program) {
+    return "\"" + QFile::encodeName(program).toStdString() + "\" \"%1\"";
+}
+
+// A copy of the helper program under the given name: a program started under that name.
+QString placeHelper(const QString& folder, const QString& name) {
+    const QString path = folder + '/' + name;
+    EXPECT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(QFile::copy(REGISTRATION_HELPER, path));
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup |
+                                    QFile::ExeOther | QFile::ReadOther);
+    return path;
+}
+
+// Runs a program with an argument list and gives its standard output.
+std::string run(const QString& program, const QStringList& arguments,
+                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0)
+        << program.toStdString() << " " << arguments.join(' ').toStdString() << "\n"
+        << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput().toStdString();
+}
+
+QString dataHome() {
+    return qEnvironmentVariable("XDG_DATA_HOME");
+}
+
+TEST(FileTypeRegistration, VerbsWriteTheExtensionAndTheirCommand) {
+    TestFolder folder;
+    RegisterEditVerb("QQQ", "/opt/My Programs/Tallowick");
+    EXPECT_EQ(defaultValue(".QQQ"), "QQQfile");
+    EXPECT_EQ(editCommand(), "\"/opt/My Programs/Tallowick\" \"%1\"");
+    EXPECT_EQ(openCommand(), "(no key)");
+    RegisterOpenVerb("QQQ", "/opt/My Programs/Vezu");
+    EXPECT_EQ(openCommand(), "\"/opt/My Programs/Vezu\" \"%1\"");
+    EXPECT_EQ(editCommand(), "\"/opt/My Programs/Tallowick\" \"%1\"");
+    EXPECT_TRUE(QFileInfo(dataHome()).isDir()) << "a missing data folder is created";
+}
+
+TEST(FileTypeRegistration, TwiceInARowLeavesTheSameValues) {
+    TestFolder folder;
+    RegisterPaperFileTypes();
+    const QByteArray store = folder.read("data/vezu/classes-root.reg");
+    const QByteArray entry = folder.read(QString("data/applications/") + kOpenEntry);
+    const QByteArray list = folder.read("config/mimeapps.list");
+    ASSERT_FALSE(store.isEmpty());
+    QFile::remove(folder.file(QString("data/applications/") + kOpenEntry));
+    RegisterPaperFileTypes();
+    EXPECT_EQ(folder.read("data/vezu/classes-root.reg"), store);
+    EXPECT_EQ(folder.read(QString("data/applications/") + kOpenEntry), entry)
+        << "the second run notifies again";
+    EXPECT_EQ(folder.read("config/mimeapps.list"), list);
+}
+
+TEST(FileTypeRegistration, RunningProgramIsTheEditorAndVezuBesideItOpens) {
+    TestFolder folder;
+    RegisterPaperFileTypes();
+    const QFileInfo self(RunningProgramPath());
+    EXPECT_EQ(editCommand(), command(self.absoluteFilePath()));
+    EXPECT_EQ(openCommand(), command(self.absolutePath() + "/Vezu"));
+}
+
+struct ProgramCase {
+    const char* folder;
+    const char* name;
+};
+
+TEST(FileTypeRegistration, CommandsNameTheProgramAsStartedAndVezuInItsFolder) {
+    const ProgramCase cases[] = {
+        {"quiz", "Vezu"},              // both commands name quiz programs
+        {"editor", "Tallowick"},       // Vezu is named although it is not there
+        {"renamed", "Q2"},             // started under another name
+        {"My Programs", "Tallowick"},  // blanks stay inside the quotes
+    };
+    for (const ProgramCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        const QString programs = folder.file(c.folder);
+        const QString program = placeHelper(programs, c.name);
+        EXPECT_EQ(run(program, {}), "") << "registering shows nothing itself";
+        EXPECT_EQ(defaultValue(".QQQ"), "QQQfile");
+        EXPECT_EQ(editCommand(), command(program));
+        EXPECT_EQ(openCommand(), command(programs + "/Vezu"));
+        EXPECT_EQ(QFileInfo::exists(programs + "/Vezu"), QString(c.name) == "Vezu");
+    }
+}
+
+// A quiz program that notes its arguments, NUL-terminated, in the file $VEZU_ARGS.
+void placeRecordingVezu(const QString& folder) {
+    const QString path = folder + "/Vezu";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "#!/bin/sh\n"
+        "printf '%s\\0' \"$@\" > \"$VEZU_ARGS.new\" && mv \"$VEZU_ARGS.new\" \"$VEZU_ARGS\"\n");
+    file.close();
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+}
+
+QProcessEnvironment desktopSession(const char* desktop) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("XDG_CURRENT_DESKTOP");
+    env.remove("DESKTOP_SESSION");
+    if (desktop != nullptr) {
+        env.insert("XDG_CURRENT_DESKTOP", desktop);
+    }
+    return env;
+}
+
+// Starts a program that opens the paper through the desktop's association, and gives the
+// arguments the recording Vezu received.
+QByteArray launched(const TestFolder& folder, const QString& program, const QStringList& arguments,
+                    const char* desktop) {
+    const QString record = folder.file("arguments");
+    QFile::remove(record);
+    QProcessEnvironment env = desktopSession(desktop);
+    env.insert("VEZU_ARGS", record);
+    env.insert("WAYLAND_DISPLAY", "none");  // xdg-open starts programs only with a display
+    run(program, arguments, env);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(record); }, 30000));
+    return folder.read("arguments");
+}
+
+struct DesktopCase {
+    const char* programFolder;
+    const char* dataFolder;  // the data home, when not the usual one
+};
+
+// Double-clicking a paper starts the Vezu beside the registering program with the paper's
+// path as its only argument, whatever the folders are called.
+TEST(FileTypeRegistration, DesktopOpensPapersWithTheQuizProgram) {
+    const DesktopCase cases[] = {
+        {"My Programs", nullptr},
+        {"Teacher's tools", nullptr},
+        {"the \"best\" quiz", nullptr},
+        {"$HOME and ${PATH}", nullptr},
+        {"100% sure %f %%", nullptr},
+        {"all \t' \" ` $ % \\ ; & | < > * ? # ( ) ~ [ ] = \n end", nullptr},
+        {"My Programs", "data with 'quotes' \"too\" $x `y` \\z"},
+    };
+    for (const DesktopCase& c : cases) {
+        SCOPED_TRACE(c.programFolder);
+        TestFolder folder;
+        if (c.dataFolder != nullptr) {
+            qputenv("XDG_DATA_HOME", QFile::encodeName(folder.file(c.dataFolder)));
+        }
+        const QString programs = folder.file(c.programFolder);
+        const QString registering = placeHelper(programs, "Tallowick");
+        placeRecordingVezu(programs);
+        run(registering, {});
+        const QString papers = folder.file("papers 'a' \"b\" $c");
+        ASSERT_TRUE(QDir().mkpath(papers));
+        const QString paper = papers + "/my paper.QQQ";
+        folder.write(paper.mid(folder.path().size() + 1), "[Main]\r\nTopic=Rivers\r\n");
+
+        for (const char* desktop : {static_cast<const char*>(nullptr), "GNOME"}) {
+            EXPECT_EQ(run("xdg-mime", {"query", "filetype", paper}, desktopSession(desktop)),
+                      "application/x-qqq\n");
+        }
+        // xdg-utils takes the first word of Exec as the program: it finds no program for
+        // an entry whose link, in a data folder with blanks and quotes, had to be quoted.
+        for (const char* desktop : {static_cast<const char*>(nullptr), "GNOME"}) {
+            if (c.dataFolder != nullptr) {
+                break;
+            }
+            EXPECT_EQ(
+                run("xdg-mime", {"query", "default", "application/x-qqq"}, desktopSession(desktop)),
+                std::string(kOpenEntry) + "\n");
+        }
+        const QString entries = dataHome() + "/applications/";
+        EXPECT_NE(run("gio", {"mime", "application/x-qqq"})
+                      .find("Recommended applications:\n\tvezu-qqq-open.desktop\n"
+                            "\tvezu-qqq-edit.desktop\n"),
+                  std::string::npos)
+            << "Open With offers the registering program";
+        EXPECT_EQ(run("desktop-file-validate", {entries + kOpenEntry, entries + kEditEntry}), "");
+
+        EXPECT_EQ(launched(folder, "gio", {"launch", entries + kOpenEntry, paper}, nullptr),
+                  QFile::encodeName(paper) + '\0');
+        if (c.dataFolder == nullptr) {
+            EXPECT_EQ(launched(folder, "xdg-open", {paper}, nullptr),
+                      QFile::encodeName(paper) + '\0')
+                << "xdg-utils without a desktop session";
+        }
+    }
+}
+
+struct RefusalCase {
+    const char* what;
+    bool storeThere;
+};
+
+// Run as a user without the right to write: the error report, and nothing else.
+TEST(FileTypeRegistration, NoRightToWriteReportsTheErrorAndWritesNothing) {
+    const RefusalCase cases[] = {{"data folder to be created", false},
+                                 {"store of another user", true}};
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder folder;
+        const QByteArray store =
+            "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CLASSES_ROOT\\.txt]\r\n";
+        if (c.storeThere) {
+            ASSERT_TRUE(QDir().mkpath(folder.file("data/vezu")));
+            folder.write("data/vezu/classes-root.reg", store);
+        }
+        const QString program = placeHelper(folder.file("programs"), "Tallowick");
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                 QFile::ExeGroup | QFile::ReadOther |
+                                                 QFile::ExeOther);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", folder.path());
+        const std::string output =
+            run("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", program}, env);
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(output, "Failed to set data for ''\n") << "and no Files Registered";
+        EXPECT_EQ(folder.read("data/vezu/classes-root.reg"), c.storeThere ? store : QByteArray());
+        EXPECT_FALSE(QFileInfo::exists(folder.file("data/applications")));
+        EXPECT_FALSE(QFileInfo::exists(folder.file("data/mime")));
+        EXPECT_FALSE(QFileInfo::exists(folder.file("config")));
+    }
+}
+
+}  // namespace

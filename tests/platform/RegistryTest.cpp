@@ -1,0 +1,221 @@
+#include "DesktopEntry.h"
+#include "MimeAppsList.h"
+#include "RegFileText.h"
+#include "SHChangeNotify.h"
+#include "TRegistry.h"
+#include "TestFolder.h"
+#include "VezuError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char kStore[] = "data/vezu/classes-root.reg";
+
+std::string defaultOf(const std::string& key) {
+    TRegistry registry;
+    return registry.OpenKey(key, false) ? registry.ReadString("").value_or("(none)") : "(no key)";
+}
+
+TEST(RegFileText, KeepsOtherKeysAndValuesWhenOneChanges) {
+    const std::string text =
+        "Windows Registry Editor Version 5.00\r\n\r\n"
+        "[HKEY_CLASSES_ROOT\\.txt]\r\n@=\"txtfile\"\r\n\"Content Type\"=\"text/plain\"\r\n\r\n"
+        "[HKEY_CLASSES_ROOT\\.qqq]\r\n\"Bin\"=hex:00,01,\\\r\n  02\r\n@=\"old\"\r\n"
+        "\"Extra\"=dword:00000001\r\n\r\n";
+    RegFileText::Store store;
+    ASSERT_TRUE(RegFileText::parse(text, store));
+    RegFileText::Key* key = RegFileText::find(store, "HKEY_CLASSES_ROOT\\.QQQ");
+    ASSERT_NE(key, nullptr) << "key names match without regard to case";
+    RegFileText::setStringValue(*key, "", "QQQfile");
+    const std::string expected =
+        "Windows Registry Editor Version 5.00\r\n\r\n"
+        "[HKEY_CLASSES_ROOT\\.txt]\r\n@=\"txtfile\"\r\n\"Content Type\"=\"text/plain\"\r\n\r\n"
+        "[HKEY_CLASSES_ROOT\\.qqq]\r\n\"Bin\"=hex:00,01,\\\r\n  02\r\n@=\"QQQfile\"\r\n"
+        "\"Extra\"=dword:00000001\r\n\r\n";
+    EXPECT_EQ(RegFileText::render(store), expected);
+    EXPECT_EQ(RegFileText::stringValue(*key, "extra"), std::nullopt) << "not a string";
+}
+
+TEST(RegFileText, StringsSurviveTheRoundTrip) {
+    const std::string values[] = {
+        "", "plain", "\"C:\\Vezu\\Vezu.exe\" \"%1\"", "line\r\nbreak\ttab", "Zürich ✓", "\\\"\\"};
+    for (const std::string& value : values) {
+        SCOPED_TRACE(value);
+        RegFileText::Store store{{{"HKEY_CLASSES_ROOT\\x", {}}}};
+        RegFileText::setStringValue(store.keys[0], "", value);
+        RegFileText::setStringValue(store.keys[0], "name \"q\"", value);
+        RegFileText::Store back;
+        ASSERT_TRUE(RegFileText::parse(RegFileText::render(store), back));
+        ASSERT_EQ(back.keys.size(), 1u);
+        EXPECT_EQ(back.keys[0].lines.size(), 2u) << "one line each";
+        EXPECT_EQ(RegFileText::stringValue(back.keys[0], ""), value);
+        EXPECT_EQ(RegFileText::stringValue(back.keys[0], "NAME \"Q\""), value);
+    }
+}
+
+TEST(RegFileText, ReadsTheRegistryEditorsUtf16AndRefusesOtherText) {
+    const std::u16string wide =
+        u"\uFEFFWindows Registry Editor Version 5.00\r\n\r\n[A\\b]\r\n@=\"v\"\r\n";
+    RegFileText::Store store;
+    ASSERT_TRUE(RegFileText::parse(
+        std::string_view(reinterpret_cast<const char*>(wide.data()), wide.size() * 2), store));
+    ASSERT_EQ(store.keys.size(), 1u);
+    EXPECT_EQ(RegFileText::stringValue(store.keys[0], ""), "v");
+    for (const std::string_view other :
+         {std::string_view("[A]\r\n@=\"v\"\r\n"), std::string_view("\0\x01\xFF\xFE\x7F", 5),
+          std::string_view("")}) {
+        EXPECT_FALSE(RegFileText::parse(other, store));
+    }
+}
+
+TEST(TRegistry, OpenKeyCreatesTheKeysAlongThePath) {
+    TestFolder folder;
+    TRegistry registry;
+    EXPECT_FALSE(registry.OpenKey("QQQfile\\shell\\open\\command", false));
+    ASSERT_TRUE(registry.OpenKey("QQQfile\\shell\\open\\command", true));
+    registry.WriteString("", "\"/a b/Vezu\" \"%1\"");
+    registry.CloseKey();
+    EXPECT_EQ(folder.read(kStore),
+              "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CLASSES_ROOT\\QQQfile]\r\n\r\n"
+              "[HKEY_CLASSES_ROOT\\QQQfile\\shell]\r\n\r\n"
+              "[HKEY_CLASSES_ROOT\\QQQfile\\shell\\open]\r\n\r\n"
+              "[HKEY_CLASSES_ROOT\\QQQfile\\shell\\open\\command]\r\n"
+              "@=\"\\\"/a b/Vezu\\\" \\\"%1\\\"\"\r\n\r\n");
+    EXPECT_TRUE(registry.OpenKey("qqqfile\\SHELL", false)) << "names match without regard to case";
+    EXPECT_EQ(defaultOf("QQQfile\\shell\\open\\command"), "\"/a b/Vezu\" \"%1\"");
+}
+
+TEST(TRegistry, WriteWithoutAKeyFailsWithTheValuesName) {
+    TestFolder folder;
+    TRegistry registry;
+    EXPECT_FALSE(registry.OpenKey("bad\\\\path", true));
+    try {
+        registry.WriteString("Name", "x");
+        FAIL() << "no error";
+    } catch (const ERegistryException& e) {
+        EXPECT_STREQ(e.what(), "Failed to set data for 'Name'");
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.file(kStore)));
+}
+
+// A store that is no store is kept beside the new one, never read as keys, never a crash.
+TEST(TRegistry, StoreThatIsNoStoreIsMovedAside) {
+    const QByteArray huge =
+        "Windows Registry Editor Version 5.00\r\n" + QByteArray(17 * 1024 * 1024, 'x');
+    const QByteArray others[] = {QByteArray("\0\xFF\xFE\x01[x]\n\0", 9), "just text\n[A]\n", huge};
+    for (const QByteArray& old : others) {
+        SCOPED_TRACE(old.left(20).toStdString());
+        TestFolder folder;
+        ASSERT_TRUE(QDir().mkpath(folder.file("data/vezu")));
+        folder.write(kStore, old);
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey(".QQQ", true));
+        registry.WriteString("", "QQQfile");
+        EXPECT_EQ(folder.read(QString(kStore) + ".old"), old);
+        EXPECT_EQ(folder.read(kStore),
+                  "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CLASSES_ROOT\\.QQQ]\r\n"
+                  "@=\"QQQfile\"\r\n\r\n");
+    }
+}
+
+struct QuotingCase {
+    const char* argument;
+    const char* exec;  // the Exec value as written in the file
+};
+
+TEST(DesktopEntry, ExecArgumentsFollowTheQuotingRules) {
+    const QuotingCase cases[] = {
+        {"/opt/vezu/Vezu", "/opt/vezu/Vezu %f"},
+        {"/opt/My Programs/Vezu", "\"/opt/My Programs/Vezu\" %f"},
+        {"/opt/it's/Vezu", "\"/opt/it's/Vezu\" %f"},
+        {"/opt/\"q\"/Vezu", "\"/opt/\\\\\"q\\\\\"/Vezu\" %f"},
+        {"/opt/$HOME`x`/Vezu", "\"/opt/\\\\$HOME\\\\`x\\\\`/Vezu\" %f"},
+        {"/opt/a\\b/Vezu", "\"/opt/a\\\\\\\\b/Vezu\" %f"},
+        {"/opt/100%/Vezu", "/opt/100%%/Vezu %f"},
+        {"/opt/100% x/Vezu", "\"/opt/100%% x/Vezu\" %f"},
+        {"/opt/a\nb\tc/Vezu", "\"/opt/a\\nb\\tc/Vezu\" %f"},
+        {"/opt/~;&|<>*?#()/Vezu", "\"/opt/~;&|<>*?#()/Vezu\" %f"},
+    };
+    for (const QuotingCase& c : cases) {
+        SCOPED_TRACE(c.argument);
+        const QString entry = DesktopEntry::applicationEntry("Vezu", QString::fromUtf8(c.argument),
+                                                             "application/x-q");
+        EXPECT_TRUE(entry.contains("\nExec=" + QString::fromUtf8(c.exec) + "\n"))
+            << entry.toStdString();
+        EXPECT_EQ(DesktopEntry::isPlainPath(QString::fromUtf8(c.argument)),
+                  c.exec[0] != '"' && !QString(c.exec).contains('%' + QString('%')));
+    }
+}
+
+TEST(MimeAppsList, SetsTheDefaultAndKeepsEveryOtherLine) {
+    const std::string text =
+        "# mine\n[Default "
+        "Applications]\ntext/plain=gedit.desktop\napplication/x-qqq=old.desktop\n\n"
+        "[Added Associations]\napplication/x-qqq=other.desktop;vezu-qqq-edit.desktop;\n"
+        "[Removed Associations]\nimage/png=gimp.desktop;\n";
+    const std::string expected =
+        "# mine\n[Default Applications]\ntext/plain=gedit.desktop\n"
+        "application/x-qqq=vezu-qqq-open.desktop\n\n"
+        "[Added Associations]\n"
+        "application/x-qqq=vezu-qqq-open.desktop;vezu-qqq-edit.desktop;other.desktop;\n"
+        "[Removed Associations]\nimage/png=gimp.desktop;\n";
+    const std::vector<std::string> ours{"vezu-qqq-open.desktop", "vezu-qqq-edit.desktop"};
+    EXPECT_EQ(MimeAppsList::withAssociation(text, "application/x-qqq", ours[0], ours), expected);
+    EXPECT_EQ(MimeAppsList::withAssociation("", "application/x-qqq", ours[0], ours),
+              "[Default Applications]\napplication/x-qqq=vezu-qqq-open.desktop\n\n"
+              "[Added Associations]\n"
+              "application/x-qqq=vezu-qqq-open.desktop;vezu-qqq-edit.desktop;\n");
+    EXPECT_TRUE(MimeAppsList::readable(text));
+}
+
+TEST(MimeAppsList, UnreadableListIsRepairedAndKeptAside) {
+    const QByteArray huge(17 * 1024 * 1024, '#');
+    const QByteArray lists[] = {
+        "[Default Applications]\ntext/plain=a.desktop\nno key here\n"
+        "bad=\xFF\xFE\n\0\0\n",
+        huge};
+    for (QByteArray old : lists) {
+        SCOPED_TRACE(old.left(20).toStdString());
+        TestFolder folder;
+        ASSERT_TRUE(QDir().mkpath(folder.file("config")));
+        folder.write("config/mimeapps.list", old);
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey(".QQQ", true));
+        registry.WriteString("", "QQQfile");
+        ASSERT_TRUE(registry.OpenKey("QQQfile\\shell\\open\\command", true));
+        registry.WriteString("", "\"/opt/v/Vezu\" \"%1\"");
+        SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+        const std::string list = folder.read("config/mimeapps.list").toStdString();
+        EXPECT_TRUE(MimeAppsList::readable(list));
+        EXPECT_NE(list.find("application/x-qqq=vezu-qqq-open.desktop\n"), std::string::npos);
+        EXPECT_EQ(list.find("text/plain=a.desktop") != std::string::npos, old.size() < 1000);
+        EXPECT_EQ(folder.read("config/mimeapps.list.old"), old);
+    }
+}
+
+// Only commands in the form the registration writes are carried over to the desktop.
+TEST(SHChangeNotify, ForeignOrBrokenAssociationsAreLeftOut) {
+    TestFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.file("data/vezu")));
+    folder.write(
+        kStore,
+        "Windows Registry Editor Version 5.00\r\n"
+        "[HKEY_CLASSES_ROOT\\.abc]\r\n@=\"abcfile\"\r\n"
+        "[HKEY_CLASSES_ROOT\\abcfile\\shell\\open\\command]\r\n@=\"notepad %1\"\r\n"
+        "[HKEY_CLASSES_ROOT\\.x/../y]\r\n@=\"QQQfile\"\r\n"
+        "[HKEY_CLASSES_ROOT\\.bad]\r\n@=\"a/../b\"\r\n"
+        "[HKEY_CLASSES_ROOT\\.QQQ]\r\n@=\"QQQfile\"\r\n"
+        "[HKEY_CLASSES_ROOT\\QQQfile\\shell\\open\\command]\r\n@=\"\\\"/v/Vezu\\\" \\\"%1\\\"\"\r\n"
+        "[HKEY_CLASSES_ROOT\\QQQfile\\shell\\edit\\command]\r\n@=\"\\\"\\\" \\\"%1\\\"\"\r\n");
+    SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+    EXPECT_EQ(QDir(folder.file("data/applications")).entryList({"*.desktop"}),
+              QStringList{"vezu-qqq-open.desktop"});
+    EXPECT_EQ(QDir(folder.file("data/mime/packages")).entryList(QDir::Files),
+              QStringList{"vezu-qqq.xml"});
+}
+
+}  // namespace
