@@ -1,7 +1,5 @@
 #include "ChmFile.h"
 
-#include <chm_lib.h>
-
 #include <sys/stat.h>
 
 namespace {
@@ -37,18 +35,42 @@ void storeRecord(ChmSystem& system, unsigned code, std::string text) {
     }
 }
 
-ChmFile::Failure fileFailure(const std::string& path) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        return ChmFile::Failure::Missing;
+std::string lower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
     }
-    if (S_ISDIR(info.st_mode)) {
-        return ChmFile::Failure::Folder;
+    return text;
+}
+
+std::string littleEndian(uint64_t value, int bytes) {
+    std::string text;
+    for (int i = 0; i < bytes; ++i) {
+        text += static_cast<char>((value >> (8 * i)) & 0xFF);
     }
-    if (!S_ISREG(info.st_mode)) {
-        return ChmFile::Failure::NotHelp;
+    return text;
+}
+
+bool takeNumber(std::string_view& dump, int bytes, uint64_t& value) {
+    if (dump.size() < static_cast<size_t>(bytes)) {
+        return false;
     }
-    return info.st_size == 0 ? ChmFile::Failure::Empty : ChmFile::Failure::None;
+    value = 0;
+    for (int i = 0; i < bytes; ++i) {
+        value |= static_cast<uint64_t>(static_cast<unsigned char>(dump[i])) << (8 * i);
+    }
+    dump.remove_prefix(bytes);
+    return true;
+}
+
+bool takeText(std::string_view& dump, uint64_t length, std::string& text) {
+    if (dump.size() < length) {
+        return false;
+    }
+    text.assign(dump.substr(0, length));
+    dump.remove_prefix(length);
+    return true;
 }
 
 }  // namespace
@@ -70,26 +92,31 @@ ChmSystem ParseChmSystem(const std::string& bytes) {
     return system;
 }
 
-ChmFile::ChmFile(chmFile* handle) : m_handle(handle) {}
-
-ChmFile::~ChmFile() {
-    chm_close(m_handle);
+ChmFile::Failure ChmFile::check(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        return Failure::Missing;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return Failure::Folder;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return Failure::NotHelp;
+    }
+    return info.st_size == 0 ? Failure::Empty : Failure::None;
 }
 
-std::unique_ptr<ChmFile> ChmFile::open(const std::string& path, Failure& failure) {
-    failure = fileFailure(path);
-    if (failure != Failure::None) {
+std::unique_ptr<ChmFile> ChmFile::fromDump(std::string_view dump) {
+    std::unique_ptr<ChmFile> file(new ChmFile);
+    std::map<std::string, std::string> objects;
+    if (!ChmDump::parse(dump, objects)) {
         return nullptr;
     }
-    chmFile* handle = chm_open(path.c_str());
-    if (handle == nullptr) {
-        failure = Failure::NotHelp;
-        return nullptr;
+    for (auto& [path, data] : objects) {
+        file->m_objects[lower(path)] = std::move(data);
     }
-    std::unique_ptr<ChmFile> file(new ChmFile(handle));
     std::string system;
     if (!file->read("/#SYSTEM", system)) {
-        failure = Failure::NotHelp;
         return nullptr;
     }
     file->m_system = ParseChmSystem(system);
@@ -97,20 +124,42 @@ std::unique_ptr<ChmFile> ChmFile::open(const std::string& path, Failure& failure
 }
 
 bool ChmFile::read(const std::string& path, std::string& bytes) const {
-    chmUnitInfo unit{};
-    if (path.empty() || path.size() > CHM_MAX_PATHLEN ||
-        chm_resolve_object(m_handle, path.c_str(), &unit) != CHM_RESOLVE_SUCCESS) {
+    const auto found = m_objects.find(lower(path));
+    if (found == m_objects.end()) {
         return false;
     }
-    if (unit.length > MaxObjectSize) {
+    bytes = found->second;
+    return true;
+}
+
+std::string ChmDump::record(const std::string& path, const std::string& data) {
+    return littleEndian(path.size(), 4) + path + littleEndian(data.size(), 8) + data;
+}
+
+std::string ChmDump::end() {
+    return littleEndian(0, 4);
+}
+
+bool ChmDump::parse(std::string_view dump, std::map<std::string, std::string>& objects) {
+    if (dump.substr(0, Header.size()) != Header) {
         return false;
     }
-    bytes.assign(unit.length, '\0');
-    if (unit.length == 0) {
-        return true;
+    dump.remove_prefix(Header.size());
+    while (true) {
+        uint64_t pathLength = 0;
+        if (!takeNumber(dump, 4, pathLength)) {
+            return false;
+        }
+        if (pathLength == 0) {
+            return dump.empty();
+        }
+        std::string path;
+        uint64_t dataLength = 0;
+        std::string data;
+        if (!takeText(dump, pathLength, path) || !takeNumber(dump, 8, dataLength) ||
+            !takeText(dump, dataLength, data)) {
+            return false;
+        }
+        objects[path] = std::move(data);
     }
-    const LONGINT64 got =
-        chm_retrieve_object(m_handle, &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0,
-                            static_cast<LONGINT64>(unit.length));
-    return got == static_cast<LONGINT64>(unit.length);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
-
-struct chmFile;
+#include <string_view>
 
 // What the "/#SYSTEM" object of a compiled help file names: its contents and index files,
 // the page shown first and the title. Each is empty when the file does not name it.
@@ -18,33 +18,45 @@ struct ChmSystem {
 // Reads a ChmSystem from the bytes of "/#SYSTEM"; a damaged record ends the reading.
 ChmSystem ParseChmSystem(const std::string& bytes);
 
-// A compiled help file opened for reading through chmlib. Paths inside the file start
-// with "/" and match without regard to letter case.
+// A compiled help file held in memory, as the help reader program extracted it. Paths
+// inside the file start with "/" and match without regard to letter case.
 class ChmFile {
 public:
     // Why a file could not be opened.
-    enum class Failure { None, Missing, Folder, Empty, NotHelp };
+    enum class Failure { None, Missing, Folder, Empty, NotHelp, Damaged, NoReader };
 
-    ~ChmFile();
-    ChmFile(const ChmFile&) = delete;
-    ChmFile& operator=(const ChmFile&) = delete;
+    // The failure that the file system already shows, or None.
+    static Failure check(const std::string& path);
 
-    // Opens the file at `path` (file-system bytes), or gives null and the reason.
-    static std::unique_ptr<ChmFile> open(const std::string& path, Failure& failure);
+    // The help file in the reader's output, or null when the output is damaged or holds
+    // no "/#SYSTEM".
+    static std::unique_ptr<ChmFile> fromDump(std::string_view dump);
 
-    // The bytes of the object at `path`; false when the file holds no such object or it
-    // cannot be read whole.
+    // The bytes of the object at `path`; false when the file holds none.
     bool read(const std::string& path, std::string& bytes) const;
 
     const ChmSystem& system() const { return m_system; }
 
-    // No object of a help file is read beyond this size, so a damaged length cannot
-    // exhaust memory.
+    // No object beyond this size is extracted, and no file beyond this total.
     static constexpr uint64_t MaxObjectSize = 64u << 20;
 
 private:
-    explicit ChmFile(chmFile* handle);
+    ChmFile() = default;
 
-    chmFile* m_handle;
+    std::map<std::string, std::string> m_objects;  // by lower-case path
     ChmSystem m_system;
 };
+
+// The reader's output: a header line, then per object its path length (4 bytes), path,
+// data length (8 bytes) and data, little-endian, and a path length of 0 at the end.
+namespace ChmDump {
+
+inline constexpr std::string_view Header = "VEZU-CHM-DUMP 1\n";
+
+std::string record(const std::string& path, const std::string& data);
+std::string end();
+
+// False when the dump is cut short or malformed.
+bool parse(std::string_view dump, std::map<std::string, std::string>& objects);
+
+}  // namespace ChmDump

@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "HelpPageView.h"
+#include "HelpReader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,11 +12,22 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <dlfcn.h>
+
 namespace {
 
 constexpr int LocalRole = Qt::UserRole;
 
 const char* const ViewerTitle = "Vezu Help";
+
+// The reader program lies beside this library.
+QString readerPath() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&readerPath), &info) == 0 || info.dli_fname == nullptr) {
+        return HelpReaderFileName;
+    }
+    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + "/" + HelpReaderFileName;
+}
 
 QString failureText(ChmFile::Failure failure) {
     switch (failure) {
@@ -25,11 +37,16 @@ QString failureText(ChmFile::Failure failure) {
             return "This is a folder, not a help file.";
         case ChmFile::Failure::Empty:
             return "The file is empty.";
+        case ChmFile::Failure::Damaged:
+            return "The file is damaged: its contents cannot be read.";
+        case ChmFile::Failure::NoReader:
+            return QString("The help reader \"%1\" is missing, so no help file can be read.")
+                .arg(readerPath());
         case ChmFile::Failure::NotHelp:
         case ChmFile::Failure::None:
             break;
     }
-    return "The file is not a compiled help file (.chm), or it is damaged.";
+    return "The file is not a compiled help file (.chm).";
 }
 
 }  // namespace
@@ -39,7 +56,7 @@ HelpWindow::HelpWindow(const QString& path) : QWidget(nullptr), m_path(path) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(760, 520);
     ChmFile::Failure failure = ChmFile::Failure::None;
-    m_file = ChmFile::open(QFile::encodeName(path).toStdString(), failure);
+    m_file = ReadHelpFile(path, readerPath(), failure);
     buildTabs();
     if (!m_file) {
         setWindowTitle(ViewerTitle);

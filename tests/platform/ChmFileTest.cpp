@@ -1,4 +1,5 @@
 #include "ChmFile.h"
+#include "HelpReader.h"
 #include "Sitemap.h"
 
 #include "ChmFixture.h"
@@ -126,27 +127,46 @@ TEST(ChmSystem, ReadsTheNamedFilesAndStopsAtADamagedRecord) {
     EXPECT_EQ(ParseChmSystem("\3").title, "");
 }
 
-TEST(ChmFile, OpensTheBuiltHelpFile) {
+QString reader() {
+    return qEnvironmentVariable("VEZU_BIN_DIR") + "/" + HelpReaderFileName;
+}
+
+std::unique_ptr<ChmFile> readHelp(const QString& path, ChmFile::Failure& failure) {
+    return ReadHelpFile(path, reader(), failure);
+}
+
+QByteArray builtHelp() {
+    return BuiltHelpBytes();
+}
+
+std::string sourcePage(const QString& name) {
+    QFile source(HelpSourceFolder() + "/" + name);
+    EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+    return source.readAll().toStdString();
+}
+
+TEST(ChmFile, ReadsTheBuiltHelpFileThroughTheReader) {
     ChmFile::Failure failure = ChmFile::Failure::None;
-    const auto file = ChmFile::open(QFile::encodeName(BuiltHelpFile()).toStdString(), failure);
+    const auto file = readHelp(BuiltHelpFile(), failure);
     ASSERT_TRUE(file) << static_cast<int>(failure);
+    EXPECT_EQ(failure, ChmFile::Failure::None);
     EXPECT_EQ(file->system().contentsFile, "toc.hhc");
     EXPECT_EQ(file->system().indexFile, "index.hhk");
     EXPECT_EQ(file->system().defaultTopic, "index.htm");
     EXPECT_EQ(file->system().title, "Vezu Help");
 
-    QFile source(HelpSourceFolder() + "/index.htm");
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     std::string page;
     ASSERT_TRUE(file->read("/INDEX.HTM", page));
-    EXPECT_EQ(page, source.readAll().toStdString());
+    EXPECT_EQ(page, sourcePage("index.htm"));
+    std::string contents;
+    ASSERT_TRUE(file->read("/toc.hhc", contents));
+    EXPECT_EQ(contents, sourcePage("toc.hhc"));
     std::string image;
     EXPECT_TRUE(file->read("/images/bands.png", image));
     EXPECT_EQ(image.substr(1, 3), "PNG");
     std::string none;
     EXPECT_FALSE(file->read("/missing.htm", none));
     EXPECT_FALSE(file->read("", none));
-    EXPECT_FALSE(file->read("/" + std::string(2000, 'x'), none));
 }
 
 struct BrokenCase {
@@ -156,13 +176,15 @@ struct BrokenCase {
     ChmFile::Failure failure;
 };
 
-TEST(ChmFile, RefusesWhatIsNoHelpFile) {
+TEST(ChmFile, TellsWhyAFileIsNoHelpFile) {
     const BrokenCase cases[] = {
         {"empty", "", false, ChmFile::Failure::Empty},
         {"a few random bytes", NoiseBytes(100), false, ChmFile::Failure::NotHelp},
         {"many random bytes", NoiseBytes(1 << 16), false, ChmFile::Failure::NotHelp},
         {"a text file", "[Main]\r\nTopic=Not help\r\n", false, ChmFile::Failure::NotHelp},
         {"the signature and nothing else", "ITSF", false, ChmFile::Failure::NotHelp},
+        {"compression settings that crash chmlib", ChmCrashingChmlib(), false,
+         ChmFile::Failure::Damaged},
         {"a folder", "", true, ChmFile::Failure::Folder},
     };
     for (const BrokenCase& c : cases) {
@@ -174,32 +196,31 @@ TEST(ChmFile, RefusesWhatIsNoHelpFile) {
             folder.write("help.chm", c.content);
         }
         ChmFile::Failure failure = ChmFile::Failure::None;
-        EXPECT_FALSE(ChmFile::open(folder.bytesPath("help.chm"), failure));
+        EXPECT_FALSE(readHelp(folder.file("help.chm"), failure));
         EXPECT_EQ(failure, c.failure);
     }
     TestFolder folder;
     ChmFile::Failure failure = ChmFile::Failure::None;
-    EXPECT_FALSE(ChmFile::open(folder.bytesPath("none.chm"), failure));
+    EXPECT_FALSE(readHelp(folder.file("none.chm"), failure));
     EXPECT_EQ(failure, ChmFile::Failure::Missing);
+    EXPECT_FALSE(ReadHelpFile(BuiltHelpFile(), folder.file("no-reader"), failure));
+    EXPECT_EQ(failure, ChmFile::Failure::NoReader);
 }
 
 // A help file cut short either does not open or gives each page whole or not at all.
 TEST(ChmFile, ATruncatedFileNeverGivesWrongPages) {
-    QFile built(BuiltHelpFile());
-    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
-    const QByteArray whole = built.readAll();
-    QFile source(HelpSourceFolder() + "/index.htm");
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const std::string page = source.readAll().toStdString();
+    const QByteArray whole = builtHelp();
+    const std::string page = sourcePage("index.htm");
     TestFolder folder;
     for (const qsizetype size : {qsizetype(16), qsizetype(0x58), qsizetype(0x100), qsizetype(4096),
                                  whole.size() / 3, whole.size() / 2, whole.size() - 100}) {
         SCOPED_TRACE(size);
         folder.write("cut.chm", whole.left(size));
         ChmFile::Failure failure = ChmFile::Failure::None;
-        const auto file = ChmFile::open(folder.bytesPath("cut.chm"), failure);
+        const auto file = readHelp(folder.file("cut.chm"), failure);
         if (!file) {
-            EXPECT_EQ(failure, ChmFile::Failure::NotHelp);
+            EXPECT_TRUE(failure == ChmFile::Failure::NotHelp ||
+                        failure == ChmFile::Failure::Damaged);
             continue;
         }
         std::string read;
@@ -216,11 +237,49 @@ TEST(ChmFile, AFixtureWithoutContentsOrIndexNamesNone) {
     const QString path = fixture.build(folder, "bare");
     ASSERT_FALSE(path.isEmpty());
     ChmFile::Failure failure = ChmFile::Failure::None;
-    const auto file = ChmFile::open(QFile::encodeName(path).toStdString(), failure);
+    const auto file = readHelp(path, failure);
     ASSERT_TRUE(file);
     EXPECT_EQ(file->system().contentsFile, "");
     EXPECT_EQ(file->system().indexFile, "");
     EXPECT_EQ(file->system().defaultTopic, "a.htm");
+}
+
+std::string systemObject() {
+    return std::string("\3\0\0\0", 4) + systemRecord(3, std::string("T\0", 2));
+}
+
+TEST(ChmDump, TakesOnlyAWholeWellFormedOutput) {
+    const std::string whole = std::string(ChmDump::Header) +
+                              ChmDump::record("/#SYSTEM", systemObject()) +
+                              ChmDump::record("/A.htm", std::string("x\0y", 3)) +
+                              ChmDump::record("/empty", "") + ChmDump::end();
+    const auto file = ChmFile::fromDump(whole);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->system().title, "T");
+    std::string page;
+    ASSERT_TRUE(file->read("/a.HTM", page));
+    EXPECT_EQ(page, std::string("x\0y", 3));
+    EXPECT_TRUE(file->read("/empty", page));
+    EXPECT_EQ(page, "");
+
+    const struct {
+        const char* what;
+        std::string dump;
+    } broken[] = {
+        {"nothing", ""},
+        {"another header", "VEZU-CHM-DUMP 2\n" + whole.substr(ChmDump::Header.size())},
+        {"no end mark", whole.substr(0, whole.size() - 4)},
+        {"cut inside a record", whole.substr(0, ChmDump::Header.size() + 10)},
+        {"bytes after the end", whole + "x"},
+        {"no system object",
+         std::string(ChmDump::Header) + ChmDump::record("/a.htm", "") + ChmDump::end()},
+        {"a length beyond the output",
+         std::string(ChmDump::Header) + std::string("\2\0\0\0/a", 6) + std::string(8, '\xff')},
+    };
+    for (const auto& c : broken) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(ChmFile::fromDump(c.dump));
+    }
 }
 
 }  // namespace

@@ -63,3 +63,19 @@ QByteArray NoiseBytes(int size) {
     }
     return bytes;
 }
+
+QByteArray BuiltHelpBytes() {
+    QFile built(BuiltHelpFile());
+    return built.open(QIODevice::ReadOnly) ? built.readAll() : QByteArray();
+}
+
+QByteArray ChmCrashingChmlib() {
+    QByteArray bytes = BuiltHelpBytes();
+    const qsizetype at = bytes.indexOf("LZXC");
+    if (at < 0) {
+        return {};
+    }
+    const char settings[] = {1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0};  // version, reset, window
+    bytes.replace(at + 4, sizeof settings, settings, sizeof settings);
+    return bytes;
+}

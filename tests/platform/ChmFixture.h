@@ -28,5 +28,12 @@ QByteArray SitemapOf(const std::vector<std::pair<QString, QString>>& entries);
 QString BuiltHelpFile();
 QString HelpSourceFolder();
 
+// The bytes of the built help file.
+QByteArray BuiltHelpBytes();
+
+// The built help file with its compression settings spoilt: a window of one byte, which
+// makes chmlib divide by zero.
+QByteArray ChmCrashingChmlib();
+
 // Bytes that are no help file, the same in every run.
 QByteArray NoiseBytes(int size);

@@ -228,12 +228,16 @@ TEST_F(HelpViewer, AFileThatIsNoHelpFileShowsWhyInTheWindow) {
     m_folder.write("empty.chm", "");
     m_folder.write("noise.chm", NoiseBytes(5000));
     m_folder.write("cut.chm", whole.left(0x60));
+    m_folder.write("half.chm", whole.left(whole.size() / 2));
+    m_folder.write("crash.chm", ChmCrashingChmlib());
     ASSERT_TRUE(QDir().mkpath(m_folder.file("folder.chm")));
     const BadFileCase cases[] = {
         {"missing.chm", "There is no file at this place."},
         {"empty.chm", "The file is empty."},
         {"noise.chm", "not a compiled help file"},
         {"cut.chm", "not a compiled help file"},
+        {"half.chm", "The file is damaged"},
+        {"crash.chm", "The file is damaged"},
         {"folder.chm", "This is a folder"},
     };
     for (const BadFileCase& c : cases) {
@@ -309,6 +313,20 @@ TEST_F(HelpViewer, ReleasingTheViewerDestroysItsWindowsFirst) {
     EXPECT_EQ(HtmlHelpA, nullptr);
     HtmlHelpLoad();  // loads again after a release
     EXPECT_NE(HtmlHelpA, nullptr);
+}
+
+TEST_F(HelpViewer, WithoutItsReaderTheViewerSaysSo) {
+    HtmlHelpUnload();
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("VEZU_BIN_DIR") + "/" + HelpViewerFileName,
+                            m_folder.file(HelpViewerFileName)));
+    SetProgramDirectoryForTesting(m_folder.path());
+    HtmlHelpLoad();
+    ASSERT_NE(HtmlHelpA, nullptr);
+    QWidget* window = open(BuiltHelpFile(), HH_DISPLAY_TOC);
+    ASSERT_NE(window, nullptr);
+    const QString text = pageView(window)->toPlainText();
+    EXPECT_TRUE(text.contains("The help reader")) << text.toStdString();
+    EXPECT_TRUE(text.contains(m_folder.file("VezuHelpReader")));
 }
 
 struct MissingViewerCase {
