@@ -5,8 +5,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -54,7 +56,11 @@ QString failureText(ChmFile::Failure failure) {
 HelpWindow::HelpWindow(const QString& path) : QWidget(nullptr), m_path(path) {
     setObjectName("HelpWindow");
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(760, 520);
+    resize(780, 540);
+    // Centred, as the window owns no place beside a program window of its own.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
     ChmFile::Failure failure = ChmFile::Failure::None;
     m_file = ReadHelpFile(path, readerPath(), failure);
     buildTabs();
@@ -81,7 +87,7 @@ void HelpWindow::buildTabs() {
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_pageView);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 520});
+    splitter->setSizes({270, 510});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
