@@ -37,8 +37,8 @@ public:
 
     const ChmSystem& system() const { return m_system; }
 
-    // No object beyond this size is extracted, and no file beyond this total.
-    static constexpr uint64_t MaxObjectSize = 64u << 20;
+    // The most that the reader extracts of one file, paths and data together.
+    static constexpr uint64_t MaxDumpSize = 64u << 20;
 
 private:
     ChmFile() = default;

@@ -32,11 +32,13 @@ int main(int argc, char** argv) {
     if (!put(std::string(ChmDump::Header))) {
         return NotHelp;
     }
+    // What the output holds stays within the size the viewer takes, whatever the file says.
     uint64_t total = 0;
     std::string data;
     for (const std::string& path : archive->objects()) {
-        if (archive->read(path, ChmFile::MaxObjectSize - total, data)) {
-            total += data.size();
+        const uint64_t room = ChmFile::MaxDumpSize - total;
+        if (path.size() < room && archive->read(path, room - path.size(), data)) {
+            total += path.size() + data.size();
             put(ChmDump::record(path, data));
         }
     }
