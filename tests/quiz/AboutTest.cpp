@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFrame>
 #include <QImageReader>
@@ -168,6 +169,31 @@ TEST_F(AboutBox, ALogoClickOpensTheWebAddressAndLeavesTheBoxOpen) {
     EXPECT_FALSE(m_box.isVisible());
 }
 
+// Takes the addresses that the desktop would open, in place of the browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    std::vector<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.push_back(url); }
+};
+
+TEST(AboutBoxDesktop, ALogoClickGoesToTheDesktopsHandlerOfTheAddress) {
+    UrlCatcher catcher;
+    const QString scheme = QUrl(VEZU_EXPECTED_WEB_ADDRESS).scheme();
+    QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    TAboutBox box;
+    box.open();
+    QTest::mouseClick(box.findChild<QLabel*>("LogoImage"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(scheme);
+    ASSERT_EQ(catcher.urls.size(), 1u);
+    EXPECT_EQ(catcher.urls[0], QUrl(VEZU_EXPECTED_WEB_ADDRESS));
+    EXPECT_TRUE(box.isVisible());
+    box.done(QDialog::Accepted);
+}
+
 // Help, About... in the setup window shows the box modally until OK.
 TEST(AboutCommand, ShowsTheAboutBoxModallyOverTheSetupWindow) {
     TestFolder program;
@@ -194,3 +220,5 @@ TEST(AboutCommand, ShowsTheAboutBoxModallyOverTheSetupWindow) {
 }
 
 }  // namespace
+
+#include "AboutTest.moc"
