@@ -5,7 +5,7 @@
 #include "TFileListBox.h"
 
 #include <QDir>
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyle>
 
 TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QTreeWidget(parent) {
@@ -17,7 +17,9 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QTreeWidget(parent) {
     setIndentation(12);
     // Every level is always open, so no branch marks that suggest folding.
     setStyleSheet("QTreeView::branch { image: none; border-image: none; }");
-    connect(this, &QTreeWidget::itemActivated, this, &TDirectoryListBox::open);
+    // Double click or Enter opens a folder, also where the desktop activates items with a
+    // single click.
+    connect(this, &QTreeWidget::itemDoubleClicked, this, &TDirectoryListBox::open);
     m_directory = FolderPath::clean(QDir::currentPath());
     refill();
 }
@@ -38,6 +40,15 @@ void TDirectoryListBox::setDirectory(const QString& folder) {
     if (m_fileList != nullptr) {
         m_fileList->setDirectory(m_directory);
     }
+}
+
+void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        open(currentItem());
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 void TDirectoryListBox::open(QTreeWidgetItem* item) {

@@ -22,6 +22,9 @@ public:
     // Shows the folder, or its nearest existing parent when it is gone.
     void setDirectory(const QString& folder);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     friend class TDriveComboBox;
     void refill();

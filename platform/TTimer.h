@@ -11,15 +11,15 @@ class TTimer : public QObject {
 public:
     explicit TTimer(QObject* parent = nullptr);
 
-    bool Enabled() const { return m_timer.isActive(); }
+    bool Enabled() const { return m_timer->isActive(); }
     void setEnabled(bool enabled);
 
-    int Interval() const { return m_timer.interval(); }
-    void setInterval(int milliseconds) { m_timer.setInterval(milliseconds); }
+    int Interval() const { return m_timer->interval(); }
+    void setInterval(int milliseconds) { m_timer->setInterval(milliseconds); }
 
 signals:
     void OnTimer();
 
 private:
-    QTimer m_timer;
+    QTimer* m_timer;  // a child named "timer"
 };

@@ -1,13 +1,13 @@
 #include "About.h"
 
+#include "Desktop.h"
+
 #include <QDesktopServices>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QUrl>
 
@@ -92,9 +92,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     // The box has no cancel button, so Esc does nothing.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [] {});
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnDesktop(this);
 }
 
 void TAboutBox::buildPanel() {

@@ -1,5 +1,6 @@
 #include "Students.h"
 
+#include "Desktop.h"
 #include "FeedbackMedia.h"
 #include "Output.h"
 #include "QuizState.h"
@@ -65,6 +66,15 @@ int32_t labelValue(const QLabel* label) {
     return value;
 }
 
+// A click anywhere on the answer's line chooses it, not only on its circle and text.
+class AnswerButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 int32_t timeLimit() {
     return QuizState.TeachersForm->TimeSelect->value();
 }
@@ -77,8 +87,9 @@ TStudentsForm::TStudentsForm(QWidget* parent) : QWidget(parent) {
     // No system menu and no minimise, maximise or close box: only the quiz ends a quiz.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(tahoma(11));
+    setFont(tahoma(13));
     setFixedSize(633, 453);
+    CentreOnDesktop(this);
     createControls();
     createTimers();
 }
@@ -128,7 +139,7 @@ void TStudentsForm::createAnswers() {
     const char* names[4] = {"Answer1RBtn", "Answer2RBtn", "Answer3RBtn", "Answer4RBtn"};
     QRadioButton** buttons[4] = {&Answer1RBtn, &Answer2RBtn, &Answer3RBtn, &Answer4RBtn};
     for (int k = 0; k < 4; ++k) {
-        auto* button = new QRadioButton(QString("Answer %1").arg(k + 1), this);
+        auto* button = new AnswerButton(QString("Answer %1").arg(k + 1), this);
         button->setObjectName(names[k]);
         button->setGeometry(96, 96 + k * 36, 441, 32);
         button->setFont(tahoma(16));

@@ -1,6 +1,7 @@
 #include "TeachersForm.h"
 
 #include "About.h"
+#include "Desktop.h"
 #include "Help.h"
 #include "QuizIcons.h"
 #include "QuizState.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace {
@@ -126,9 +126,7 @@ void TTeachersForm::createControls() {
 void TTeachersForm::placeControls() {
     // The client area of a window 417 x 367 pixels from edge to edge with its title bar.
     setFixedSize(409, 340);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnDesktop(this);
 }
 
 QAction* TTeachersForm::addItem(QMenu* menu, const char* name, const QString& caption,
