@@ -34,7 +34,7 @@ QString readerPath() {
 QString failureText(ChmFile::Failure failure) {
     switch (failure) {
         case ChmFile::Failure::Missing:
-            return "There is no file at this place.";
+            return "The file does not exist.";
         case ChmFile::Failure::Folder:
             return "This is a folder, not a help file.";
         case ChmFile::Failure::Empty:

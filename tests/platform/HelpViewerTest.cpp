@@ -232,7 +232,7 @@ TEST_F(HelpViewer, AFileThatIsNoHelpFileShowsWhyInTheWindow) {
     m_folder.write("crash.chm", ChmCrashingChmlib());
     ASSERT_TRUE(QDir().mkpath(m_folder.file("folder.chm")));
     const BadFileCase cases[] = {
-        {"missing.chm", "There is no file at this place."},
+        {"missing.chm", "The file does not exist."},
         {"empty.chm", "The file is empty."},
         {"noise.chm", "not a compiled help file"},
         {"cut.chm", "not a compiled help file"},
