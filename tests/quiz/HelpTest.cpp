@@ -151,6 +151,17 @@ TEST_F(SetupWindowHelp, HelpOpenedAgainAfterComingBackIsClosedAtTheEnd) {
               (std::vector<unsigned>{HH_DISPLAY_INDEX, HH_DISPLAY_INDEX, HH_CLOSE_ALL}));
 }
 
+TEST_F(SetupWindowHelp, F1DoesNothingInTheQuizWindow) {
+    m_program.write("Paper.qqq", "[Main]\r\nTopic=Fractions\r\nQuestions=1\r\n");
+    createWindows({"Vezu", m_program.file("Paper.qqq")});
+    QTest::mouseClick(QuizState.TeachersForm->findChild<QPushButton*>("StartBtn"), Qt::LeftButton);
+    ASSERT_TRUE(QuizState.StudentsForm->isVisible());
+    QApplication::setActiveWindow(QuizState.StudentsForm);
+    QTest::keyClick(QuizState.StudentsForm, Qt::Key_F1);
+    EXPECT_TRUE(helpCalls().empty());
+    EXPECT_FALSE(QuizState.HelpOpened);
+}
+
 TEST_F(SetupWindowHelp, WithoutHelpOpenedNoHelpCallIsMadeAtAll) {
     createWindows();
     QuizState.TeachersForm->hide();
