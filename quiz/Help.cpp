@@ -2,15 +2,51 @@
 
 #include "QuizState.h"
 
+#include "MessageBox.h"
 #include "ProgramDirectory.h"
+#include "TApplication.h"
+#include "hh.h"
+
+#include <QFile>
+
+namespace {
+
+void displayHelp(unsigned command) {
+    if (HtmlHelpA == nullptr) {
+        MessageBox::show(QApplication::activeWindow(), HelpUnavailableText(), TApplication::title(),
+                         MessageBox::Icon::Warning);
+        return;
+    }
+    // The desktop is the caller, so the help window stays open while the setup window hides.
+    HtmlHelpA(GetDesktopWindow(), QFile::encodeName(QuizState.HelpFilePath).constData(), command,
+              0);
+    QuizState.HelpOpened = true;
+}
+
+}  // namespace
+
+QString HelpUnavailableText() {
+    return QString(
+               "Help cannot be shown: the help viewer \"%1\" was not found beside the "
+               "program, or it could not be loaded.")
+        .arg(ProgramDirectory() + HelpViewerFileName);
+}
 
 void HelpSetupShown() {
     QuizState.HelpFilePath = ProgramDirectory() + "help.chm";
     QuizState.HelpOpened = false;
 }
 
-void HelpDisplayContents() { QuizState.HelpOpened = true; }
+void HelpDisplayContents() {
+    displayHelp(HH_DISPLAY_TOC);
+}
 
-void HelpDisplayIndex() { QuizState.HelpOpened = true; }
+void HelpDisplayIndex() {
+    displayHelp(HH_DISPLAY_INDEX);
+}
 
-void HelpSetupDestroyed() {}
+void HelpSetupDestroyed() {
+    if (QuizState.HelpOpened && HtmlHelpA != nullptr) {
+        HtmlHelpA(nullptr, nullptr, HH_CLOSE_ALL, 0);
+    }
+}

@@ -1,0 +1,84 @@
+#include "ChmArchive.h"
+
+#include <chm_lib.h>
+
+#include <algorithm>
+
+namespace {
+
+int collect(chmFile*, chmUnitInfo* unit, void* context) {
+    const std::string path = unit->path;
+    if (!path.empty() && path.front() == '/' && path.back() != '/') {
+        static_cast<std::vector<std::string>*>(context)->push_back(path);
+    }
+    return CHM_ENUMERATOR_CONTINUE;
+}
+
+// The units stored as they are, among them the stream that holds the compressed pages.
+int collectStored(chmFile*, chmUnitInfo* unit, void* context) {
+    if (unit->space == CHM_UNCOMPRESSED && unit->length > 0) {
+        static_cast<std::vector<chmUnitInfo>*>(context)->push_back(*unit);
+    }
+    return CHM_ENUMERATOR_CONTINUE;
+}
+
+bool readable(chmFile* handle, chmUnitInfo& unit) {
+    constexpr LONGINT64 Chunk = 1 << 16;
+    unsigned char buffer[Chunk];
+    for (LONGUINT64 at = 0; at < unit.length; at += Chunk) {
+        const LONGINT64 wanted =
+            static_cast<LONGINT64>(std::min<LONGUINT64>(Chunk, unit.length - at));
+        if (chm_retrieve_object(handle, &unit, buffer, at, wanted) != wanted) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+ChmArchive::~ChmArchive() {
+    chm_close(m_handle);
+}
+
+std::unique_ptr<ChmArchive> ChmArchive::open(const std::string& path) {
+    chmFile* handle = chm_open(path.c_str());
+    if (handle == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<ChmArchive>(new ChmArchive(handle));
+}
+
+std::vector<std::string> ChmArchive::objects() const {
+    std::vector<std::string> paths;
+    chm_enumerate(m_handle, CHM_ENUMERATE_ALL, collect, &paths);
+    return paths;
+}
+
+bool ChmArchive::complete() const {
+    std::vector<chmUnitInfo> stored;
+    chm_enumerate(m_handle, CHM_ENUMERATE_ALL, collectStored, &stored);
+    for (chmUnitInfo& unit : stored) {
+        if (!readable(m_handle, unit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ChmArchive::read(const std::string& path, uint64_t limit, std::string& bytes) const {
+    chmUnitInfo unit{};
+    if (path.empty() || path.size() > CHM_MAX_PATHLEN ||
+        chm_resolve_object(m_handle, path.c_str(), &unit) != CHM_RESOLVE_SUCCESS ||
+        unit.length > limit) {
+        return false;
+    }
+    bytes.assign(unit.length, '\0');
+    if (unit.length == 0) {
+        return true;
+    }
+    const LONGINT64 got =
+        chm_retrieve_object(m_handle, &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0,
+                            static_cast<LONGINT64>(unit.length));
+    return got == static_cast<LONGINT64>(unit.length);
+}

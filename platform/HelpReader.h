@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ChmFile.h"
+
+#include <QString>
+
+#include <memory>
+
+// Reads a help file through the help reader program `reader`, or gives null and why.
+// A reader that crashes, runs too long or writes a damaged output leaves the file damaged.
+std::unique_ptr<ChmFile> ReadHelpFile(const QString& path, const QString& reader,
+                                      ChmFile::Failure& failure);
+
+inline constexpr const char* HelpReaderFileName = "VezuHelpReader";
