@@ -29,19 +29,37 @@ TEST_P(IntegerRule, ConvertsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, IntegerRule,
-    ::testing::Values(IntegerCase{"12", true, 12}, IntegerCase{"+12", true, 12},
-                      IntegerCase{"0x1A", true, 26}, IntegerCase{"$1A", true, 26},
-                      IntegerCase{"x1a", true, 26}, IntegerCase{"-3", true, -3},
-                      IntegerCase{"ten", false, 0}, IntegerCase{"12a", false, 0},
-                      IntegerCase{"0x", false, 0}, IntegerCase{"0x1A ", false, 0},
-                      IntegerCase{"", false, 0}, IntegerCase{"  7", true, 7},
-                      IntegerCase{"2147483647", true, 2147483647},
-                      IntegerCase{"2147483648", false, 0},
-                      IntegerCase{"-2147483648", true, INT32_MIN},
-                      IntegerCase{"-2147483649", false, 0},
-                      IntegerCase{"$FFFFFFFF", true, -1}, IntegerCase{"$80000000", true, INT32_MIN},
-                      IntegerCase{"$123456789", false, 0}, IntegerCase{"$000000001", true, 1},
-                      IntegerCase{"-$1A", false, 0}, IntegerCase{"+", false, 0}));
+    ::testing::Values(
+        IntegerCase{"12", true, 12}, IntegerCase{"+12", true, 12}, IntegerCase{"0x1A", true, 26},
+        IntegerCase{"$1A", true, 26}, IntegerCase{"x1a", true, 26}, IntegerCase{"-3", true, -3},
+        IntegerCase{"ten", false, 0}, IntegerCase{"12a", false, 0}, IntegerCase{"0x", false, 0},
+        IntegerCase{"0x1A ", false, 0}, IntegerCase{"", false, 0}, IntegerCase{"  7", true, 7},
+        IntegerCase{"2147483647", true, 2147483647}, IntegerCase{"2147483648", false, 0},
+        IntegerCase{"-2147483648", true, INT32_MIN}, IntegerCase{"-2147483649", false, 0},
+        IntegerCase{"$FFFFFFFF", true, -1}, IntegerCase{"$80000000", true, INT32_MIN},
+        IntegerCase{"$123456789", false, 0}, IntegerCase{"$000000001", true, 1},
+        IntegerCase{"-$1A", false, 0}, IntegerCase{"+", false, 0}));
+
+// Beyond the examples: every prefix, the digit and range limits, and near misses.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, IntegerRule,
+    ::testing::Values(
+        IntegerCase{"0", true, 0}, IntegerCase{"-0", true, 0}, IntegerCase{"0012", true, 12},
+        IntegerCase{"   -5", true, -5}, IntegerCase{"\t5", false, 0}, IntegerCase{"5 ", false, 0},
+        IntegerCase{"1 2", false, 0}, IntegerCase{"--1", false, 0}, IntegerCase{"+-1", false, 0},
+        IntegerCase{"-", false, 0}, IntegerCase{"1e3", false, 0},
+        IntegerCase{"99999999999999999999", false, 0}, IntegerCase{"X1A", true, 26},
+        IntegerCase{"0X1a", true, 26}, IntegerCase{"$", false, 0}, IntegerCase{"x", false, 0},
+        IntegerCase{"X", false, 0}, IntegerCase{"0X", false, 0}, IntegerCase{"$0", true, 0},
+        IntegerCase{"$7FFFFFFF", true, INT32_MAX}, IntegerCase{"0xFFFFFFFF", true, -1},
+        IntegerCase{"x80000001", true, INT32_MIN + 1}, IntegerCase{"$12345678", true, 0x12345678},
+        IntegerCase{"0x00000000FF", true, 255}, IntegerCase{"$100000000", false, 0},
+        IntegerCase{"0x-1", false, 0}, IntegerCase{"$+1", false, 0}, IntegerCase{"+0x1", false, 0},
+        IntegerCase{"$1G", false, 0}, IntegerCase{"0x1A\r", false, 0}, IntegerCase{"$ 1", false, 0},
+        IntegerCase{"  $1A", true, 26}, IntegerCase{"00x1", false, 0},
+        IntegerCase{"\xA0"
+                    "1",
+                    false, 0}));
 
 TEST(IniFile, WorkedExampleByteForByte) {
     TestFolder folder;
