@@ -5,6 +5,7 @@
 #include "SafeFile.h"
 #include "VezuError.h"
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -42,18 +43,17 @@ TIniFile::TIniFile(std::string fileName) : m_fileName(std::move(fileName)) {}
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
                                  const std::string& defaultValue) const {
-    std::string text;
-    bool complete = false;
-    if (SafeFile::readStart(m_fileName, kFirstReadBytes, text, complete) !=
-        SafeFile::ReadResult::Ok) {
+    SafeFile::FileText file;
+    if (file.open(m_fileName) != SafeFile::ReadResult::Ok || !file.readUpTo(kFirstReadBytes)) {
         return defaultValue;
     }
-    IniText::Location loc = IniText::locate(withoutByteOrderMark(text), section, ident, complete);
+    IniText::Location loc =
+        IniText::locate(withoutByteOrderMark(file.text()), section, ident, file.complete());
     if (!loc.decided) {
-        if (SafeFile::readAll(m_fileName, text) != SafeFile::ReadResult::Ok) {
+        if (!file.readUpTo(SIZE_MAX)) {
             return defaultValue;
         }
-        loc = IniText::locate(withoutByteOrderMark(text), section, ident, true);
+        loc = IniText::locate(withoutByteOrderMark(file.text()), section, ident, true);
     }
     return loc.keyFound ? valueText(loc.value) : defaultValue;
 }
@@ -88,7 +88,6 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
     }
 }
 
-void TIniFile::WriteInteger(const std::string& section, const std::string& ident,
-                            int32_t value) {
+void TIniFile::WriteInteger(const std::string& section, const std::string& ident, int32_t value) {
     WriteString(section, ident, std::to_string(value));
 }

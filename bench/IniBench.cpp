@@ -1,0 +1,258 @@
+// The INI engine on generated papers of 10, 1,000 and 10,000 questions, against the floor
+// of the file system (one whole read, one crash-safe rewrite) and against inih and SimpleIni.
+// Prints the ratios that the engine is held to after the measurements.
+#include "PaperFiles.h"
+#include "QuestionPaper.h"
+
+// Papers are single-byte text: SimpleIni keeps the bytes as they are.
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+#include <benchmark/benchmark.h>
+#include <ini.h>
+
+#include <strings.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kSizes[] = {10, 1000, 10000};
+
+PaperFiles::ScratchFolder& scratch() {
+    static PaperFiles::ScratchFolder folder;
+    return folder;
+}
+
+// The paper of so many questions, written once per run.
+const std::string& paperPath(int questions) {
+    static std::map<int, std::string> paths;
+    std::string& path = paths[questions];
+    if (path.empty()) {
+        path = scratch().file("paper" + std::to_string(questions) + ".qqq");
+        PaperFiles::writeFloor(path, PaperFiles::paperText(questions));
+    }
+    return path;
+}
+
+std::string lastSection(benchmark::State& state) {
+    return SectionNameOf(static_cast<int32_t>(state.range(0)));
+}
+
+void ReadFloor(benchmark::State& state) {
+    const std::string& path = paperPath(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PaperFiles::readFloor(path));
+    }
+}
+
+void ReadFirst(benchmark::State& state) {
+    const TIniFile paper(paperPath(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(paper.ReadString("Main", "Topic", ""));
+    }
+}
+
+void ReadLast(benchmark::State& state) {
+    const TIniFile paper(paperPath(static_cast<int>(state.range(0))));
+    const std::string section = lastSection(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(paper.ReadString(section, "Correct", ""));
+    }
+}
+
+void ReadMissing(benchmark::State& state) {
+    const TIniFile paper(paperPath(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(paper.ReadString("Q0", "Question", ""));
+    }
+}
+
+void ReadQuestion(benchmark::State& state) {
+    const TIniFile paper(paperPath(static_cast<int>(state.range(0))));
+    const std::string section = lastSection(state);
+    QuestionRecord record;
+    for (auto _ : state) {
+        ReadQuestion(paper, section, record);
+        benchmark::DoNotOptimize(record);
+    }
+}
+
+struct InihLookup {
+    const char* section;
+    const char* key;
+    std::string value;
+    bool found = false;
+};
+
+int inihHandler(void* user, const char* section, const char* name, const char* value) {
+    auto* lookup = static_cast<InihLookup*>(user);
+    if (!lookup->found && strcasecmp(section, lookup->section) == 0 &&
+        strcasecmp(name, lookup->key) == 0) {
+        lookup->value = value;
+        lookup->found = true;
+    }
+    return 1;
+}
+
+void inihRead(benchmark::State& state, const char* section, const char* key) {
+    const std::string& path = paperPath(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        InihLookup lookup{section, key, {}};
+        ini_parse(path.c_str(), inihHandler, &lookup);
+        benchmark::DoNotOptimize(lookup.value);
+    }
+}
+
+void InihFirst(benchmark::State& state) {
+    inihRead(state, "Main", "Topic");
+}
+void InihLast(benchmark::State& state) {
+    inihRead(state, lastSection(state).c_str(), "Correct");
+}
+
+void simpleIniRead(benchmark::State& state, const char* section, const char* key) {
+    const std::string& path = paperPath(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CSimpleIniA ini;
+        ini.LoadFile(path.c_str());
+        benchmark::DoNotOptimize(ini.GetValue(section, key, ""));
+    }
+}
+
+void SimpleIniFirst(benchmark::State& state) {
+    simpleIniRead(state, "Main", "Topic");
+}
+void SimpleIniLast(benchmark::State& state) {
+    simpleIniRead(state, lastSection(state).c_str(), "Correct");
+}
+
+void WriteFloor(benchmark::State& state) {
+    const std::string& path = paperPath(static_cast<int>(state.range(0)));
+    const std::string content = PaperFiles::paperText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        PaperFiles::writeFloor(path, content);
+    }
+}
+
+// Alternates between two values of one length, so that the paper keeps its size.
+void WriteKey(benchmark::State& state) {
+    TIniFile paper(paperPath(static_cast<int>(state.range(0))));
+    const std::string section = lastSection(state);
+    const std::string values[2] = {"Changed answer", "Another answer"};
+    int i = 0;
+    for (auto _ : state) {
+        paper.WriteString(section, "Correct", values[++i % 2]);
+    }
+}
+
+void EditorSave(benchmark::State& state) {
+    TIniFile paper(paperPath(static_cast<int>(state.range(0))));
+    const int32_t last = static_cast<int32_t>(state.range(0));
+    const QuestionSave save{
+        "Capital Cities of the World",
+        "Which city is the capital of country number " + std::to_string(last) + "?",
+        {"City 1", "City 2", "City 3", "City 4"},
+        "City 1"};
+    for (auto _ : state) {
+        WriteQuestion(paper, last, save);
+    }
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    for (int n : kSizes) {
+        b->Arg(n);
+    }
+}
+
+}  // namespace
+
+// Keeps each result's time (the median when runs are repeated) for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const std::string key = run.run_name.function_name + "/" + run.run_name.args;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !m_fromMedian[key])) {
+                m_nanoseconds[key] = run.GetAdjustedRealTime() /
+                                     benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+                m_fromMedian[key] = median;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    double time(const std::string& name, int questions) const {
+        const auto it = m_nanoseconds.find(name + "/" + std::to_string(questions));
+        return it == m_nanoseconds.end() ? 0.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> m_nanoseconds;
+    std::map<std::string, bool> m_fromMedian;
+};
+
+void printRatio(const RatioReporter& r, const char* label, const char* name, const char* base,
+                const char* target) {
+    std::printf("%-34s", label);
+    for (int n : kSizes) {
+        const double b = r.time(base, n);
+        std::printf("%10.2f", b > 0 ? r.time(name, n) / b : 0.0);
+    }
+    std::printf("   %s\n", target);
+}
+
+void printPerKilobyte(const RatioReporter& r, const char* name) {
+    std::printf("%-34s", name);
+    for (int n : kSizes) {
+        const double kilobytes = static_cast<double>(PaperFiles::paperText(n).size()) / 1024;
+        std::printf("%10.0f", r.time(name, n) / kilobytes);
+    }
+    std::printf("\n");
+}
+
+void printRatios(const RatioReporter& r) {
+    std::printf("\nRatios%28s%10d%10d%10d   target\n", "questions:", kSizes[0], kSizes[1],
+                kSizes[2]);
+    printRatio(r, "last key / read floor", "ReadLast", "ReadFloor", "<= 3");
+    printRatio(r, "first key / read floor", "ReadFirst", "ReadFloor", "< 1");
+    printRatio(r, "missing key / read floor", "ReadMissing", "ReadFloor", "");
+    printRatio(r, "six reads / read floor", "ReadQuestion", "ReadFloor", "");
+    printRatio(r, "last key / inih", "ReadLast", "InihLast", "well under 1 from 1,000 up");
+    printRatio(r, "first key / inih", "ReadFirst", "InihFirst", "well under 1 from 1,000 up");
+    printRatio(r, "last key / SimpleIni", "ReadLast", "SimpleIniLast", "");
+    printRatio(r, "one key write / write floor", "WriteKey", "WriteFloor", "<= 1.5");
+    printRatio(r, "editor save / one key write", "EditorSave", "WriteKey", "eight writes");
+    std::printf("\nTime per KB of paper (ns)%9s%10d%10d%10d\n", "questions:", kSizes[0], kSizes[1],
+                kSizes[2]);
+    for (const char* name : {"ReadFloor", "ReadLast", "ReadMissing", "InihLast", "SimpleIniLast",
+                             "WriteFloor", "WriteKey", "EditorSave"}) {
+        printPerKilobyte(r, name);
+    }
+}
+
+BENCHMARK(ReadFloor)->Apply(sizes);
+BENCHMARK(ReadFirst)->Apply(sizes);
+BENCHMARK(ReadLast)->Apply(sizes);
+BENCHMARK(ReadMissing)->Apply(sizes);
+BENCHMARK(ReadQuestion)->Apply(sizes);
+BENCHMARK(InihFirst)->Apply(sizes);
+BENCHMARK(InihLast)->Apply(sizes);
+BENCHMARK(SimpleIniFirst)->Apply(sizes);
+BENCHMARK(SimpleIniLast)->Apply(sizes);
+BENCHMARK(WriteFloor)->Apply(sizes)->UseRealTime();
+BENCHMARK(WriteKey)->Apply(sizes)->UseRealTime();
+BENCHMARK(EditorSave)->Apply(sizes)->UseRealTime();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    printRatios(reporter);
+    return 0;
+}
