@@ -12,6 +12,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -33,7 +34,7 @@ const std::string& paperPath(int questions) {
     std::string& path = paths[questions];
     if (path.empty()) {
         path = scratch().file("paper" + std::to_string(questions) + ".qqq");
-        PaperFiles::writeFloor(path, PaperFiles::paperText(questions));
+        PaperFiles::writeFloor(path, PaperFiles::paperText(questions), true);
     }
     return path;
 }
@@ -130,12 +131,19 @@ void SimpleIniLast(benchmark::State& state) {
     simpleIniRead(state, lastSection(state).c_str(), "Correct");
 }
 
-void WriteFloor(benchmark::State& state) {
+void writeFloor(benchmark::State& state, bool syncFolder) {
     const std::string& path = paperPath(static_cast<int>(state.range(0)));
     const std::string content = PaperFiles::paperText(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        PaperFiles::writeFloor(path, content);
+        PaperFiles::writeFloor(path, content, syncFolder);
     }
+}
+
+void WriteFloor(benchmark::State& state) {
+    writeFloor(state, true);
+}
+void WriteFloorNoFolderSync(benchmark::State& state) {
+    writeFloor(state, false);
 }
 
 // Alternates between two values of one length, so that the paper keeps its size.
@@ -162,25 +170,31 @@ void EditorSave(benchmark::State& state) {
     }
 }
 
+double fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
     for (int n : kSizes) {
         b->Arg(n);
     }
+    b->ComputeStatistics("min", fastest);
 }
 
 }  // namespace
 
-// Keeps each result's time (the median when runs are repeated) for the ratios.
+// Keeps each result's time for the ratios: the fastest of the repetitions when runs are
+// repeated, as the figure least disturbed by other work on the machine (fsync above all).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const std::string key = run.run_name.function_name + "/" + run.run_name.args;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && !m_fromMedian[key])) {
+            const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+            if (fastest || (run.run_type == Run::RT_Iteration && !m_fromFastest[key])) {
                 m_nanoseconds[key] = run.GetAdjustedRealTime() /
                                      benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-                m_fromMedian[key] = median;
+                m_fromFastest[key] = fastest;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -193,7 +207,7 @@ public:
 
 private:
     std::map<std::string, double> m_nanoseconds;
-    std::map<std::string, bool> m_fromMedian;
+    std::map<std::string, bool> m_fromFastest;
 };
 
 void printRatio(const RatioReporter& r, const char* label, const char* name, const char* base,
@@ -216,8 +230,8 @@ void printPerKilobyte(const RatioReporter& r, const char* name) {
 }
 
 void printRatios(const RatioReporter& r) {
-    std::printf("\nRatios%28s%10d%10d%10d   target\n", "questions:", kSizes[0], kSizes[1],
-                kSizes[2]);
+    std::printf("\n%-34s%10d%10d%10d   target\n", "Ratio, by questions in the paper", kSizes[0],
+                kSizes[1], kSizes[2]);
     printRatio(r, "last key / read floor", "ReadLast", "ReadFloor", "<= 3");
     printRatio(r, "first key / read floor", "ReadFirst", "ReadFloor", "< 1");
     printRatio(r, "missing key / read floor", "ReadMissing", "ReadFloor", "");
@@ -226,11 +240,12 @@ void printRatios(const RatioReporter& r) {
     printRatio(r, "first key / inih", "ReadFirst", "InihFirst", "well under 1 from 1,000 up");
     printRatio(r, "last key / SimpleIni", "ReadLast", "SimpleIniLast", "");
     printRatio(r, "one key write / write floor", "WriteKey", "WriteFloor", "<= 1.5");
+    printRatio(r, "one key write / floor, no dir fsync", "WriteKey", "WriteFloorNoFolderSync", "");
     printRatio(r, "editor save / one key write", "EditorSave", "WriteKey", "eight writes");
-    std::printf("\nTime per KB of paper (ns)%9s%10d%10d%10d\n", "questions:", kSizes[0], kSizes[1],
+    std::printf("\n%-34s%10d%10d%10d\n", "Nanoseconds per KB of paper", kSizes[0], kSizes[1],
                 kSizes[2]);
     for (const char* name : {"ReadFloor", "ReadLast", "ReadMissing", "InihLast", "SimpleIniLast",
-                             "WriteFloor", "WriteKey", "EditorSave"}) {
+                             "WriteFloor", "WriteFloorNoFolderSync", "WriteKey", "EditorSave"}) {
         printPerKilobyte(r, name);
     }
 }
@@ -245,11 +260,22 @@ BENCHMARK(InihLast)->Apply(sizes);
 BENCHMARK(SimpleIniFirst)->Apply(sizes);
 BENCHMARK(SimpleIniLast)->Apply(sizes);
 BENCHMARK(WriteFloor)->Apply(sizes)->UseRealTime();
+BENCHMARK(WriteFloorNoFolderSync)->Apply(sizes)->UseRealTime();
 BENCHMARK(WriteKey)->Apply(sizes)->UseRealTime();
 BENCHMARK(EditorSave)->Apply(sizes)->UseRealTime();
 
+// Repeated and interleaved unless the command line says otherwise, so that a burst of other
+// disk work hits every benchmark alike.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args{argv[0]};
+    char repetitions[] = "--benchmark_repetitions=7";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    char minTime[] = "--benchmark_min_time=0.1";
+    args.insert(args.end(), {repetitions, interleaving, aggregates, minTime});
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

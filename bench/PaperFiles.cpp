@@ -68,7 +68,7 @@ std::size_t readFloor(const std::string& path) {
     return got;
 }
 
-void writeFloor(const std::string& path, const std::string& content) {
+void writeFloor(const std::string& path, const std::string& content, bool syncFolder) {
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     check(fd >= 0, "cannot create");
@@ -76,6 +76,9 @@ void writeFloor(const std::string& path, const std::string& content) {
           "cannot write");
     check(::fsync(fd) == 0 && ::close(fd) == 0, "cannot flush");
     check(::rename(temp.c_str(), path.c_str()) == 0, "cannot rename");
+    if (!syncFolder) {
+        return;
+    }
     const std::string folder = std::filesystem::path(path).parent_path();
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ::fsync(dir);

@@ -25,7 +25,7 @@ private:
 std::size_t readFloor(const std::string& path);
 
 // One crash-safe rewrite of the file with the content: temporary file, fsync, rename, and
-// the folder's fsync that makes the rename itself durable.
-void writeFloor(const std::string& path, const std::string& content);
+// (with syncFolder) the folder's fsync that makes the rename itself durable.
+void writeFloor(const std::string& path, const std::string& content, bool syncFolder);
 
 }  // namespace PaperFiles

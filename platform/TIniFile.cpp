@@ -74,15 +74,18 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
     if (!SafeFile::mayWrite(m_fileName)) {
         throw failure;
     }
-    std::string text;
-    const SafeFile::ReadResult read = SafeFile::readAll(m_fileName, text);
-    if (read == SafeFile::ReadResult::Failed) {
-        throw failure;
+    std::string content;
+    {
+        SafeFile::FileText file;
+        const SafeFile::ReadResult read = file.open(m_fileName);
+        if (read == SafeFile::ReadResult::Failed ||
+            (read == SafeFile::ReadResult::Ok && !file.readUpTo(SIZE_MAX))) {
+            throw failure;
+        }
+        const std::string_view body = withoutByteOrderMark(file.text());
+        content = IniText::withValue(body, section, ident, oneLine(value));
+        content.insert(0, file.text().substr(0, file.text().size() - body.size()));
     }
-    const std::string_view body = withoutByteOrderMark(text);
-    const std::string_view mark = std::string_view(text).substr(0, text.size() - body.size());
-    std::string content(mark);
-    content += IniText::withValue(body, section, ident, oneLine(value));
     if (!SafeFile::replace(m_fileName, content)) {
         throw failure;
     }
