@@ -3,6 +3,9 @@
 #include "IntegerText.h"
 #include "TestFolder.h"
 #include "VezuError.h"
+#include "Win1252.h"
+
+#include <QChar>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,30 @@ TEST(IniFile, MissingFolderRefusesTheWrite) {
     } catch (const EIniFileException& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Names match without regard to case for every letter of the code page, as Unicode pairs them.
+TEST(IniFile, UpperCaseFollowsUnicodeForEveryByte) {
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        const auto byte = static_cast<unsigned char>(b);
+        unsigned char expected = byte;
+        if (!Win1252::fromUnicode(QChar::toUpper(Win1252::toUnicode(byte)), expected)) {
+            expected = byte;
+        }
+        EXPECT_EQ(Win1252::upper(byte), expected);
+        unsigned char back = 0;
+        ASSERT_TRUE(Win1252::fromUnicode(Win1252::toUnicode(byte), back));
+        EXPECT_EQ(back, byte);
+    }
+    EXPECT_TRUE(Win1252::equalsIgnoreCase("Q1", "q1"));
+    EXPECT_TRUE(Win1252::equalsIgnoreCase("\x8A\xE9\xFF", "\x9A\xC9\x9F"));  // Š é ÿ, š É Ÿ
+    EXPECT_FALSE(Win1252::equalsIgnoreCase("Main", "Mai"));
+    EXPECT_FALSE(Win1252::equalsIgnoreCase("[Main]", "{Main}"));
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ std::string writerIn(const TestFolder& folder) {
 struct Outcome {
     int exitCode;
     std::string output;
+    std::string errors;  // a sanitizer's report, for one
 };
 
 Outcome writeAsUnprivileged(const std::string& writer, const std::string& path) {
@@ -62,7 +63,8 @@ Outcome writeAsUnprivileged(const std::string& writer, const std::string& path) 
     QProcess process;
     process.start(program, args);
     process.waitForFinished(30000);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString()};
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
 }
 
 void giveToWriter(const std::string& path, mode_t mode) {
@@ -115,12 +117,13 @@ TEST_P(IniRefusal, LeavesThePaperAsItWas) {
     ::chmod(dir.c_str(), 0755);
 
     EXPECT_EQ(namesIn(dir), namesBefore) << "a file was created or left behind";
+    EXPECT_EQ(outcome.errors, "");
     if (!c.refused) {
         EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
         EXPECT_EQ(readBytes(path), "[Main]\r\nTopic=Changed\r\nQuestions=1\r\n");
         return;
     }
-    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.exitCode, 3);
     EXPECT_EQ(outcome.output, "Unable to write to " + path);
     if (c.place == Place::ReadOnlyPaper || c.place == Place::ReadOnlyFolder) {
         EXPECT_EQ(readBytes(path), kPaper);

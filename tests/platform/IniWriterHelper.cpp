@@ -2,6 +2,7 @@
 // or writes in a loop until it is killed.
 //   platform_ini_writer write PATH SECTION KEY VALUE
 //   platform_ini_writer loop PATH SECTION KEY VALUE_A VALUE_B
+// A refused write prints the error and exits with 3, a code no sanitizer report uses.
 #include "TIniFile.h"
 #include "VezuError.h"
 
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
             return 0;
         } catch (const EIniFileException& e) {
             std::fputs(e.what(), stdout);
-            return 1;
+            return 3;
         }
     }
     if (argc == 7 && std::strcmp(argv[1], "loop") == 0) {
