@@ -77,6 +77,7 @@ void giveToWriter(const std::string& path, mode_t mode) {
 enum class Place {
     WritablePaper,
     ReadOnlyPaper,
+    WriteOnlyPaper,
     ReadOnlyFolder,
     ReadOnlyFolderNoPaper,
     MissingFolder,
@@ -104,7 +105,9 @@ TEST_P(IniRefusal, LeavesThePaperAsItWas) {
         ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
     } else if (c.place != Place::MissingFolder && c.place != Place::ReadOnlyFolderNoPaper) {
         writeBytes(path, kPaper);
-        giveToWriter(path, c.place == Place::ReadOnlyPaper ? 0444 : 0644);
+        giveToWriter(path, c.place == Place::ReadOnlyPaper    ? 0444
+                           : c.place == Place::WriteOnlyPaper ? 0200
+                                                              : 0644);
     }
     if (c.place != Place::MissingFolder) {
         const bool readOnly =
@@ -125,20 +128,22 @@ TEST_P(IniRefusal, LeavesThePaperAsItWas) {
     }
     EXPECT_EQ(outcome.exitCode, 3);
     EXPECT_EQ(outcome.output, "Unable to write to " + path);
-    if (c.place == Place::ReadOnlyPaper || c.place == Place::ReadOnlyFolder) {
+    if (c.place == Place::ReadOnlyPaper || c.place == Place::WriteOnlyPaper ||
+        c.place == Place::ReadOnlyFolder) {
         EXPECT_EQ(readBytes(path), kPaper);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniRefusal,
-    ::testing::Values(RefusalCase{"a writable paper is written", Place::WritablePaper, false},
-                      RefusalCase{"read-only paper", Place::ReadOnlyPaper, true},
-                      RefusalCase{"read-only folder", Place::ReadOnlyFolder, true},
-                      RefusalCase{"read-only folder, new paper", Place::ReadOnlyFolderNoPaper,
-                                  true},
-                      RefusalCase{"missing folder", Place::MissingFolder, true},
-                      RefusalCase{"the paper is a folder", Place::PaperIsAFolder, true}),
+    ::testing::Values(
+        RefusalCase{"a writable paper is written", Place::WritablePaper, false},
+        RefusalCase{"read-only paper", Place::ReadOnlyPaper, true},
+        RefusalCase{"a paper that may not be read is not overwritten", Place::WriteOnlyPaper, true},
+        RefusalCase{"read-only folder", Place::ReadOnlyFolder, true},
+        RefusalCase{"read-only folder, new paper", Place::ReadOnlyFolderNoPaper, true},
+        RefusalCase{"missing folder", Place::MissingFolder, true},
+        RefusalCase{"the paper is a folder", Place::PaperIsAFolder, true}),
     [](const auto& info) { return IniTestFiles::caseName(info.param.what); });
 
 // An immutable file or folder refuses even root.
