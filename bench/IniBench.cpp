@@ -11,6 +11,7 @@
 #include <ini.h>
 
 #include <strings.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -187,6 +188,8 @@ void sizes(benchmark::internal::Benchmark* b) {
 // repeated, as the figure least disturbed by other work on the machine (fsync above all).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    using ConsoleReporter::ConsoleReporter;
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const std::string key = run.run_name.function_name + "/" + run.run_name.args;
@@ -220,18 +223,35 @@ void printRatio(const RatioReporter& r, const char* label, const char* name, con
     std::printf("   %s\n", target);
 }
 
-void printPerKilobyte(const RatioReporter& r, const char* name) {
-    std::printf("%-34s", name);
-    for (int n : kSizes) {
-        const double kilobytes = static_cast<double>(PaperFiles::paperText(n).size()) / 1024;
-        std::printf("%10.0f", r.time(name, n) / kilobytes);
+double kilobytes(int questions) {
+    return static_cast<double>(PaperFiles::paperText(questions).size()) / 1024;
+}
+
+const char* const kMeasured[] = {
+    "ReadFloor", "ReadFirst", "ReadLast",      "ReadMissing", "ReadQuestion",
+    "InihFirst", "InihLast",  "SimpleIniLast", "WriteFloor",  "WriteFloorNoFolderSync",
+    "WriteKey",  "EditorSave"};
+
+// One row per measurement: its time, or (perKilobyte) its time for each KB of the paper.
+void printTimes(const RatioReporter& r, const char* title, bool perKilobyte) {
+    std::printf("\n%-34s%10d%10d%10d\n", title, kSizes[0], kSizes[1], kSizes[2]);
+    for (const char* name : kMeasured) {
+        std::printf("%-34s", name);
+        for (int n : kSizes) {
+            const double ns = r.time(name, n);
+            std::printf(perKilobyte ? "%10.0f" : "%10.1f",
+                        perKilobyte ? ns / kilobytes(n) : ns / 1000);
+        }
+        std::printf("\n");
     }
-    std::printf("\n");
 }
 
 void printRatios(const RatioReporter& r) {
-    std::printf("\n%-34s%10d%10d%10d   target\n", "Ratio, by questions in the paper", kSizes[0],
-                kSizes[1], kSizes[2]);
+    std::printf("\n%-34s%10.0f%10.0f%10.0f\n", "Paper size (KB)", kilobytes(kSizes[0]),
+                kilobytes(kSizes[1]), kilobytes(kSizes[2]));
+    printTimes(r, "Microseconds, by questions", false);
+    std::printf("\n%-34s%10d%10d%10d   target\n", "Ratio, by questions", kSizes[0], kSizes[1],
+                kSizes[2]);
     printRatio(r, "last key / read floor", "ReadLast", "ReadFloor", "<= 3");
     printRatio(r, "first key / read floor", "ReadFirst", "ReadFloor", "< 1");
     printRatio(r, "missing key / read floor", "ReadMissing", "ReadFloor", "");
@@ -242,12 +262,7 @@ void printRatios(const RatioReporter& r) {
     printRatio(r, "one key write / write floor", "WriteKey", "WriteFloor", "<= 1.5");
     printRatio(r, "one key write / floor, no dir fsync", "WriteKey", "WriteFloorNoFolderSync", "");
     printRatio(r, "editor save / one key write", "EditorSave", "WriteKey", "eight writes");
-    std::printf("\n%-34s%10d%10d%10d\n", "Nanoseconds per KB of paper", kSizes[0], kSizes[1],
-                kSizes[2]);
-    for (const char* name : {"ReadFloor", "ReadLast", "ReadMissing", "InihLast", "SimpleIniLast",
-                             "WriteFloor", "WriteFloorNoFolderSync", "WriteKey", "EditorSave"}) {
-        printPerKilobyte(r, name);
-    }
+    printTimes(r, "Nanoseconds per KB of paper", true);
 }
 
 BENCHMARK(ReadFloor)->Apply(sizes);
@@ -276,7 +291,8 @@ int main(int argc, char** argv) {
     args.insert(args.end(), argv + 1, argv + argc);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
-    RatioReporter reporter;
+    RatioReporter reporter(::isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                                   : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printRatios(reporter);

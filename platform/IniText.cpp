@@ -86,9 +86,11 @@ bool mayBeHeaderOf(std::string_view text, std::size_t pos, std::string_view sect
         return true;  // too near the end to tell; the whole line decides
     }
     for (char c : section) {
-        const char here = text[pos++];
-        if (here != c && Win1252::upper(static_cast<unsigned char>(here)) !=
-                             Win1252::upper(static_cast<unsigned char>(c))) {
+        const auto here = static_cast<unsigned char>(text[pos++]);
+        const auto want = static_cast<unsigned char>(c);
+        // Two different ASCII bytes are one letter only if they differ in the case bit.
+        const bool mayFold = (here ^ want) == 0x20 || here >= 0x80 || want >= 0x80;
+        if (here != want && (!mayFold || Win1252::upper(here) != Win1252::upper(want))) {
             return false;
         }
     }
