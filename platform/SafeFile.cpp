@@ -152,12 +152,14 @@ FileText::~FileText() {
 }
 
 ReadResult FileText::open(const std::string& path) {
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, and only regular files: a pipe would wait for a writer, and a device
+    // like /dev/zero would never end.
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (m_fd < 0) {
         return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
     }
     struct stat st {};
-    if (::fstat(m_fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         return ReadResult::Failed;
     }
     // One byte more than the size, so that the read which meets the end needs no new room.

@@ -4,8 +4,11 @@
 
 #include "IniTestFiles.h"
 #include "TestFolder.h"
+#include "VezuError.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <random>
@@ -127,6 +130,19 @@ TEST(IniRead, MissingFileAndFolderGiveTheDefault) {
               "History");
     EXPECT_EQ(TIniFile(folder.bytesPath("no/such/p.qqq")).ReadInteger("Main", "Questions", 4), 4);
     EXPECT_EQ(TIniFile(folder.bytesPath("")).ReadString("Main", "Topic", "History"), "History");
+}
+
+// A pipe would wait for a writer and a device might never end: neither is read.
+TEST(IniRead, PipesAndDevicesGiveTheDefaultAtOnce) {
+    TestFolder folder;
+    const std::string pipe = folder.bytesPath("pipe.qqq");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        TIniFile paper(path);
+        EXPECT_EQ(paper.ReadString("Main", "Topic", kDefault), kDefault);
+        EXPECT_THROW(paper.WriteString("Main", "Topic", "x"), EIniFileException);
+    }
 }
 
 TEST(IniRead, TheObjectReadsNothingUntilAsked) {
