@@ -178,6 +178,17 @@ TEST(IniWrite, KeepsTheOwnerWhenRootWrites) {
     EXPECT_EQ(st.st_gid, 65534u);
 }
 
+// The temporary name beside the paper must stay within 255 bytes as well.
+TEST(IniWrite, APaperWithTheLongestNameCanBeWritten) {
+    TestFolder folder;
+    const std::string name = std::string(251, 'n') + ".qqq";
+    TIniFile paper(folder.bytesPath(QString::fromStdString(name)));
+    paper.WriteString("Main", "Topic", "x");
+    paper.WriteString("Main", "Topic", "y");
+    EXPECT_EQ(paper.ReadString("Main", "Topic", ""), "y");
+    EXPECT_EQ(namesIn(folder.bytesPath("")), std::vector<std::string>{name});
+}
+
 TEST(IniWrite, APaperReachedThroughALinkIsReplacedWhereItLies) {
     TestFolder folder;
     const std::string path = folder.bytesPath("p.qqq");
