@@ -7,8 +7,12 @@
 namespace IniText {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isBreak(char c) { return c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isBreak(char c) {
+    return c == '\r' || c == '\n';
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && isBlank(s.front())) {
@@ -72,6 +76,27 @@ bool isLineStart(std::string_view text, std::size_t pos) {
     return pos == 0 || isBreak(text[pos - 1]);
 }
 
+// Whether the text after a "[" may be the header of the section: the name, with blanks
+// before and after it, then "]". Rejects most headers without reading their lines.
+bool mayBeHeaderOf(std::string_view text, std::size_t pos, std::string_view section) {
+    while (pos < text.size() && isBlank(text[pos])) {
+        ++pos;
+    }
+    if (text.size() - pos <= section.size()) {
+        return true;  // too near the end to tell; the whole line decides
+    }
+    for (char c : section) {
+        const auto here = static_cast<unsigned char>(text[pos++]);
+        const auto want = static_cast<unsigned char>(c);
+        // Two different ASCII bytes are one letter only if they differ in the case bit.
+        const bool mayFold = (here ^ want) == 0x20 || here >= 0x80 || want >= 0x80;
+        if (here != want && (!mayFold || Win1252::upper(here) != Win1252::upper(want))) {
+            return false;
+        }
+    }
+    return text[pos] == ']' || isBlank(text[pos]);
+}
+
 // The first header line of the named section, found by looking only at the "[" characters.
 bool findSection(std::string_view text, std::string_view section, bool whole, Line& header,
                  bool& decided) {
@@ -82,7 +107,9 @@ bool findSection(std::string_view text, std::string_view section, bool whole, Li
             break;
         }
         pos = static_cast<const char*>(hit) - text.data();
-        if (isLineStart(text, pos)) {
+        if (!mayBeHeaderOf(text, pos + 1, section)) {
+            ++pos;
+        } else if (isLineStart(text, pos)) {
             std::size_t begin = pos;
             while (begin > 0 && isBlank(text[begin - 1])) {
                 --begin;

@@ -1,8 +1,11 @@
 #include "SafeFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <climits>
 #include <cstdlib>
+#include <random>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,27 +33,6 @@ public:
 private:
     int m_fd;
 };
-
-bool readSome(int fd, std::string& text, std::size_t want) {
-    const std::size_t start = text.size();
-    text.resize(start + want);
-    std::size_t got = 0;
-    while (got < want) {
-        const ssize_t n = ::read(fd, text.data() + start + got, want - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return false;
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    text.resize(start + got);
-    return true;
-}
 
 bool writeAll(int fd, const std::string& content) {
     std::size_t done = 0;
@@ -90,12 +72,6 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-mode_t newFileMode() {
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 void syncFolder(const std::string& folder) {
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) {
@@ -103,46 +79,140 @@ void syncFolder(const std::string& folder) {
     }
 }
 
-}  // namespace
-
-ReadResult readStart(const std::string& path, std::size_t limit, std::string& text,
-                     bool& complete) {
-    text.clear();
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+// A hidden name beside the target that no file has yet.
+std::string tempName(const std::string& target) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    // Short enough that the name stays within the file system's limit of 255 bytes.
+    std::string name = folderOf(target) + "/." + nameOf(target).substr(0, 200) + ".";
+    for (int i = 0; i < 6; ++i) {
+        name += kLetters[random() % (sizeof kLetters - 1)];
     }
-    if (!readSome(fd.get(), text, limit)) {
-        return ReadResult::Failed;
-    }
-    complete = text.size() < limit;
-    return ReadResult::Ok;
+    return name;
 }
 
-ReadResult readAll(const std::string& path, std::string& text) {
-    text.clear();
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
+// Gives an unnamed file (O_TMPFILE) its temporary name once its content is complete, so
+// that a writer killed while writing leaves nothing behind.
+bool linkUnnamed(int fd, const std::string& target, std::string& temp) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = tempName(target);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return true;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    temp.clear();
+    return false;
+}
+
+// A named temporary file, where the file system has no unnamed ones.
+int createNamed(const std::string& target, mode_t mode, std::string& temp) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = tempName(target);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// Writes the new content and flushes it; an existing file's mode, and for root its owner,
+// go over to it.
+bool fill(int fd, const struct stat* old, const std::string& content) {
+    if (old != nullptr) {
+        if (::fchmod(fd, old->st_mode & 07777) != 0) {
+            return false;
+        }
+        if (::geteuid() == 0 && ::fchown(fd, old->st_uid, old->st_gid) != 0) {
+            return false;
+        }
+    }
+    return writeAll(fd, content) && ::fsync(fd) == 0;
+}
+
+bool renameOver(const std::string& temp, const std::string& target) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    syncFolder(folderOf(target));
+    return true;
+}
+
+}  // namespace
+
+FileText::~FileText() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+ReadResult FileText::open(const std::string& path) {
+    // Not blocking, and only regular files: a pipe would wait for a writer, and a device
+    // like /dev/zero would never end.
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (m_fd < 0) {
         return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
     }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         return ReadResult::Failed;
     }
-    if (S_ISDIR(st.st_mode)) {
+    // One byte more than the size, so that the read which meets the end needs no new room.
+    m_openedSize = static_cast<std::size_t>(st.st_size);
+    m_capacity = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096;
+    m_data.reset(new char[m_capacity]);
+    return ReadResult::Ok;
+}
+
+bool FileText::readUpTo(std::size_t total) {
+    while (m_size < total && !m_atEnd) {
+        if (m_size == m_capacity) {  // the file grew since it was opened
+            std::unique_ptr<char[]> larger(new char[m_capacity * 2]);
+            std::copy(m_data.get(), m_data.get() + m_size, larger.get());
+            m_data = std::move(larger);
+            m_capacity *= 2;
+        }
+        const std::size_t want = std::min(total, m_capacity) - m_size;
+        const ssize_t n = ::read(m_fd, m_data.get() + m_size, want);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return false;
+        }
+        m_size += static_cast<std::size_t>(n);
+        // A short read that reaches the size the file had when opened is its end; this
+        // saves the read that would only say so.
+        m_atEnd = n == 0 || (static_cast<std::size_t>(n) < want && m_size >= m_openedSize);
+    }
+    return true;
+}
+
+ReadResult readStart(const std::string& path, std::size_t limit, std::string& text,
+                     bool& complete) {
+    FileText file;
+    const ReadResult result = file.open(path);
+    if (result == ReadResult::Ok && !file.readUpTo(limit)) {
         return ReadResult::Failed;
     }
-    std::size_t want = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096;
-    for (;;) {
-        const std::size_t before = text.size();
-        if (!readSome(fd.get(), text, want)) {
-            return ReadResult::Failed;
-        }
-        if (text.size() - before < want) {
-            return ReadResult::Ok;
-        }
-        want = text.size();
+    text = file.text();
+    complete = file.complete();
+    return result;
+}
+
+ReadResult readAll(const std::string& path, std::string& text) {
+    FileText file;
+    const ReadResult result = file.open(path);
+    if (result == ReadResult::Ok && !file.readUpTo(SIZE_MAX)) {
+        return ReadResult::Failed;
     }
+    text = file.text();
+    return result;
 }
 
 bool mayWrite(const std::string& path) {
@@ -163,25 +233,28 @@ bool replace(const std::string& path, const std::string& content) {
     const std::string folder = folderOf(target);
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
-    std::string temp = folder + "/." + nameOf(target) + ".XXXXXX";
-    Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
+    const mode_t mode = exists ? (st.st_mode & 07777) : 0666;  // a new file gets the umask
+    std::string temp;
+    {
+        Fd fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+        // Renamed before it is closed: the named file lives as short a time as can be.
+        if (fd.get() >= 0 && fill(fd.get(), exists ? &st : nullptr, content) &&
+            linkUnnamed(fd.get(), target, temp)) {
+            return renameOver(temp, target);
+        }
+    }
+    if (!temp.empty()) {
+        ::unlink(temp.c_str());
+    }
+    Fd fd(createNamed(target, mode, temp));
     if (fd.get() < 0) {
         return false;
     }
-    const mode_t mode = exists ? (st.st_mode & 07777) : newFileMode();
-    bool ok = ::fchmod(fd.get(), mode) == 0;
-    if (ok && exists && ::geteuid() == 0) {
-        ok = ::fchown(fd.get(), st.st_uid, st.st_gid) == 0;
+    if (fill(fd.get(), exists ? &st : nullptr, content) && fd.close()) {
+        return renameOver(temp, target);
     }
-    ok = ok && writeAll(fd.get(), content) && ::fsync(fd.get()) == 0;
-    ok = fd.close() && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    syncFolder(folder);
-    return true;
+    ::unlink(temp.c_str());
+    return false;
 }
 
 }  // namespace SafeFile

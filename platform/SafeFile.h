@@ -1,15 +1,41 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
 // Whole-file reads and crash-safe whole-file writes.
 namespace SafeFile {
 
 enum class ReadResult { Ok, Missing, Failed };
 
+// A file read into memory in steps, so that a reader that finds its answer in the first part
+// reads no more. The file stays open until the object goes.
+class FileText {
+public:
+    FileText() = default;
+    ~FileText();
+    FileText(const FileText&) = delete;
+    FileText& operator=(const FileText&) = delete;
+
+    ReadResult open(const std::string& path);
+    // Reads on until total bytes are in memory or the file ends; false on a read error.
+    bool readUpTo(std::size_t total);
+    bool complete() const { return m_atEnd; }
+    std::string_view text() const { return {m_data.get(), m_size}; }
+
+private:
+    int m_fd = -1;
+    std::unique_ptr<char[]> m_data;  // not cleared first: a whole paper may be megabytes
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+    std::size_t m_openedSize = 0;
+    bool m_atEnd = false;
+};
+
 // Reads up to limit bytes from the start of the file; complete tells whether that was all.
-ReadResult readStart(const std::string& path, std::size_t limit, std::string& text,
-                     bool& complete);
+ReadResult readStart(const std::string& path, std::size_t limit, std::string& text, bool& complete);
 
 // Reads the whole file.
 ReadResult readAll(const std::string& path, std::string& text);

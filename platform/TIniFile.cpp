@@ -5,6 +5,7 @@
 #include "SafeFile.h"
 #include "VezuError.h"
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -42,18 +43,17 @@ TIniFile::TIniFile(std::string fileName) : m_fileName(std::move(fileName)) {}
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
                                  const std::string& defaultValue) const {
-    std::string text;
-    bool complete = false;
-    if (SafeFile::readStart(m_fileName, kFirstReadBytes, text, complete) !=
-        SafeFile::ReadResult::Ok) {
+    SafeFile::FileText file;
+    if (file.open(m_fileName) != SafeFile::ReadResult::Ok || !file.readUpTo(kFirstReadBytes)) {
         return defaultValue;
     }
-    IniText::Location loc = IniText::locate(withoutByteOrderMark(text), section, ident, complete);
+    IniText::Location loc =
+        IniText::locate(withoutByteOrderMark(file.text()), section, ident, file.complete());
     if (!loc.decided) {
-        if (SafeFile::readAll(m_fileName, text) != SafeFile::ReadResult::Ok) {
+        if (!file.readUpTo(SIZE_MAX)) {
             return defaultValue;
         }
-        loc = IniText::locate(withoutByteOrderMark(text), section, ident, true);
+        loc = IniText::locate(withoutByteOrderMark(file.text()), section, ident, true);
     }
     return loc.keyFound ? valueText(loc.value) : defaultValue;
 }
@@ -74,21 +74,23 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
     if (!SafeFile::mayWrite(m_fileName)) {
         throw failure;
     }
-    std::string text;
-    const SafeFile::ReadResult read = SafeFile::readAll(m_fileName, text);
-    if (read == SafeFile::ReadResult::Failed) {
-        throw failure;
+    std::string content;
+    {
+        SafeFile::FileText file;
+        const SafeFile::ReadResult read = file.open(m_fileName);
+        if (read == SafeFile::ReadResult::Failed ||
+            (read == SafeFile::ReadResult::Ok && !file.readUpTo(SIZE_MAX))) {
+            throw failure;
+        }
+        const std::string_view body = withoutByteOrderMark(file.text());
+        content = IniText::withValue(body, section, ident, oneLine(value));
+        content.insert(0, file.text().substr(0, file.text().size() - body.size()));
     }
-    const std::string_view body = withoutByteOrderMark(text);
-    const std::string_view mark = std::string_view(text).substr(0, text.size() - body.size());
-    std::string content(mark);
-    content += IniText::withValue(body, section, ident, oneLine(value));
     if (!SafeFile::replace(m_fileName, content)) {
         throw failure;
     }
 }
 
-void TIniFile::WriteInteger(const std::string& section, const std::string& ident,
-                            int32_t value) {
+void TIniFile::WriteInteger(const std::string& section, const std::string& ident, int32_t value) {
     WriteString(section, ident, std::to_string(value));
 }

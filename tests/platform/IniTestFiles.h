@@ -1,0 +1,56 @@
+#pragma once
+
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Byte-exact file access for the INI tests, which compare whole files.
+namespace IniTestFiles {
+
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void writeBytes(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out.flush()) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+// A test name made of the letters and digits of a case's description.
+inline std::string caseName(const char* what) {
+    std::string name;
+    bool upper = true;
+    for (const char* c = what; *c != '\0'; ++c) {
+        const bool alnum =
+            (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
+        if (alnum) {
+            name += upper && *c >= 'a' && *c <= 'z' ? static_cast<char>(*c - 32) : *c;
+        }
+        upper = !alnum;
+    }
+    return name;
+}
+
+// The names in a folder other than "." and "..", to see that no temporary file is left.
+inline std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") {
+                names.push_back(name);
+            }
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+}  // namespace IniTestFiles
