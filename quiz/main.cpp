@@ -1,6 +1,17 @@
-#include <cstdio>
+// The quiz program: a teacher picks a paper and a time limit, a student answers against the
+// countdown.
+#include "QuizApp.h"
 
-int main() {
-    std::fprintf(stderr, "Vezu: the quiz program is not built yet.\n");
-    return 1;
+#include "TApplication.h"
+#include "hh.h"
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    HtmlHelpLoad();
+    CreateQuizWindows(QCoreApplication::arguments());
+    const int result = QApplication::exec();
+    // The setup window's destruction still uses the help entry point.
+    DestroyQuizWindows();
+    HtmlHelpUnload();
+    return result;
 }

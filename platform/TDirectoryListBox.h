@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QTreeWidget>
+
+class TDriveComboBox;
+class TFileListBox;
+
+// A folder with its parents and its subfolders. Double click or Enter opens a folder; each
+// refill makes the folder shown the current folder and refills the linked file list.
+class TDirectoryListBox : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    explicit TDirectoryListBox(QWidget* parent = nullptr);
+
+    // Links the file list that shows the files of this list's folder.
+    void setFileList(TFileListBox* fileList);
+    TFileListBox* FileList() const { return m_fileList; }
+
+    QString Directory() const { return m_directory; }
+    // Shows the folder, or its nearest existing parent when it is gone.
+    void setDirectory(const QString& folder);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class TDriveComboBox;
+    void refill();
+    void open(QTreeWidgetItem* item);
+
+    TDriveComboBox* m_drive = nullptr;
+    TFileListBox* m_fileList = nullptr;
+    QString m_directory;
+};

@@ -1,0 +1,82 @@
+#include "TDriveComboBox.h"
+
+#include "FolderPath.h"
+#include "TDirectoryListBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+// Volumes a user keeps files on: "/" and the mounted block devices, not the pseudo file
+// systems nor the single files a container binds in.
+QStringList driveRoots() {
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QString root = volume.rootPath();
+        if (root != "/" && volume.isValid() && volume.isReady() &&
+            volume.device().startsWith("/dev/") && QFileInfo(root).isDir()) {
+            roots << root;
+        }
+    }
+    std::sort(roots.begin(), roots.end());
+    roots.removeDuplicates();
+    roots.prepend("/");
+    return roots;
+}
+
+}  // namespace
+
+TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
+    fill();
+    folderShown(FolderPath::clean(QDir::currentPath()));
+    connect(this, &QComboBox::activated, this, &TDriveComboBox::choose);
+}
+
+void TDriveComboBox::setDirList(TDirectoryListBox* dirList) {
+    m_dirList = dirList;
+    dirList->m_drive = this;
+    folderShown(dirList->Directory());
+}
+
+QString TDriveComboBox::Drive() const {
+    return currentData().toString();
+}
+
+QString TDriveComboBox::driveOf(const QString& folder) const {
+    QString best = "/";
+    for (int i = 0; i < count(); ++i) {
+        const QString root = itemData(i).toString();
+        if ((folder == root || folder.startsWith(FolderPath::join(root, ""))) &&
+            root.size() > best.size()) {
+            best = root;
+        }
+    }
+    return best;
+}
+
+void TDriveComboBox::fill() {
+    const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
+    for (const QString& root : driveRoots()) {
+        addItem(icon, root, root);
+    }
+}
+
+void TDriveComboBox::folderShown(const QString& folder) {
+    const QString drive = driveOf(folder);
+    m_folderOfDrive[drive] = folder;
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(findData(drive));
+}
+
+void TDriveComboBox::choose(int index) {
+    const QString drive = itemData(index).toString();
+    const QString folder = m_folderOfDrive.value(drive, drive);
+    if (m_dirList != nullptr) {
+        m_dirList->setDirectory(folder);
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+// The start-up of the quiz program, shared by main and the tests, so that tests build the
+// windows exactly as the program does.
+
+// Sets the application title "Vezu Reader", creates the four windows into QuizState in this
+// order: setup window (which loads the settings and takes the paper from the command line),
+// quiz window, result window, About box; then shows the setup window, the only one visible.
+// arguments is the command line with the program first, as QCoreApplication::arguments()
+// gives it; arguments[1], if present, is the paper to preselect.
+// The program ends only when one of its windows tells it (QCoreApplication::exit).
+void CreateQuizWindows(const QStringList& arguments);
+
+// Destroys the four windows, the last created first, and empties their QuizState fields.
+// The setup window's FormDestroy runs here, so call it before HtmlHelpUnload().
+void DestroyQuizWindows();

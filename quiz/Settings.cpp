@@ -1,0 +1,120 @@
+// The settings file of the quiz program: three lines beside the program (custom text Y or N,
+// custom sounds Y or N, seconds per question), read when the setup window is created and
+// written when the program ends through the setup or result window.
+#include "TeachersForm.h"
+
+#include "QuizState.h"
+
+#include "AnsiText.h"
+#include "IntegerText.h"
+#include "ProgramDirectory.h"
+#include "SafeFile.h"
+#include "TSpinEdit.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+#include <array>
+#include <fstream>
+
+namespace {
+
+constexpr char kSettingsName[] = "settings.dat";
+constexpr std::size_t kTakenPerLine = 5;
+constexpr int kCtrlZ = 26;
+constexpr int32_t kShortestLimit = 15;
+constexpr int32_t kLongestLimit = 30;
+constexpr int32_t kDefaultLimit = 30;
+
+using SettingsLines = std::array<std::string, 3>;
+
+QString settingsPath() {
+    return ProgramDirectory() + kSettingsName;
+}
+
+// A CR ends a line and an LF right after it is skipped; Ctrl+Z or the end of the file ends
+// all reading. Of each line only the first characters count, however long it is.
+SettingsLines readLines(const std::string& path) {
+    SettingsLines lines;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return lines;
+    }
+    std::streambuf* text = file.rdbuf();
+    for (std::string& line : lines) {
+        for (;;) {
+            const int c = text->sbumpc();
+            if (c == std::char_traits<char>::eof() || c == kCtrlZ) {
+                return lines;
+            }
+            if (c == '\r') {
+                if (text->sgetc() == '\n') {
+                    text->sbumpc();
+                }
+                break;
+            }
+            if (line.size() < kTakenPerLine) {
+                line.push_back(static_cast<char>(c));
+            }
+        }
+    }
+    return lines;
+}
+
+bool isYes(const std::string& line) {
+    return line == "Y" || line == "y";
+}
+
+int32_t timeLimitOf(const std::string& line) {
+    int32_t value = 0;
+    if (TryTextToInt32(line, value) && value >= kShortestLimit && value <= kLongestLimit) {
+        return value;
+    }
+    return kDefaultLimit;
+}
+
+const char* yesOrNo(const QAction* item) {
+    return item->isChecked() ? "Y" : "N";
+}
+
+}  // namespace
+
+void TTeachersForm::LoadSettings() {
+    const QString path = settingsPath();
+    SettingsLines lines;
+    // Only a plain file is opened: a folder or a pipe of that name counts as missing.
+    if (QFileInfo(path).isFile()) {
+        lines = readLines(AnsiText::pathBytes(path));
+    }
+    QuizSettings.CustomTextOn = isYes(lines[0]);
+    UseCustomText->setChecked(QuizSettings.CustomTextOn);
+    QuizSettings.CustomSoundsOn = isYes(lines[1]);
+    UseCustomSounds->setChecked(QuizSettings.CustomSoundsOn);
+    TimeSelect->setValue(timeLimitOf(lines[2]));
+}
+
+void TTeachersForm::SaveSettings() {
+    if (!SettingsWritable()) {
+        return;
+    }
+    const std::string content = std::string(yesOrNo(UseCustomText)) + "\r\n" +
+                                yesOrNo(UseCustomSounds) + "\r\n" +
+                                std::to_string(TimeSelect->value()) + "\r\n";
+    // Written beside the old file and renamed over it, so a failed write leaves the old
+    // file whole; a failure is not reported.
+    SafeFile::replace(AnsiText::pathBytes(settingsPath()), content);
+}
+
+bool TTeachersForm::SettingsWritable() {
+    return SafeFile::mayWrite(AnsiText::pathBytes(settingsPath()));
+}
+
+void TTeachersForm::UseCustomTextClick() {
+    QuizSettings.CustomTextOn = !UseCustomText->isChecked();
+    UseCustomText->setChecked(QuizSettings.CustomTextOn);
+}
+
+void TTeachersForm::UseCustomSoundsClick() {
+    QuizSettings.CustomSoundsOn = !UseCustomSounds->isChecked();
+    UseCustomSounds->setChecked(QuizSettings.CustomSoundsOn);
+}

@@ -1,0 +1,292 @@
+#include "Students.h"
+
+#include "Desktop.h"
+#include "FeedbackMedia.h"
+#include "Output.h"
+#include "QuizState.h"
+#include "TeachersForm.h"
+
+#include "AnsiText.h"
+#include "IntegerText.h"
+#include "QuestionPaper.h"
+#include "TApplication.h"
+#include "TSpinEdit.h"
+#include "TTimer.h"
+#include "VezuError.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+
+namespace {
+
+const QString kCaption = "Vezu";
+const QString kCaptionPrefix = "Vezu - ";
+const QString kWellDone = "Well Done!!";
+const QString kCorrectWas = "The correct answer was : ";
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+constexpr int kRedFrom = 10;
+
+QFont tahoma(int pixels, bool bold = false) {
+    QFont font("Tahoma");
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void setColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QLabel* newLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    return label;
+}
+
+// A button's caption shows "&" as written, not as the mark of a shortcut key.
+QString captionOf(const std::string& text) {
+    return AnsiText::toQString(text).replace('&', "&&");
+}
+
+int32_t labelValue(const QLabel* label) {
+    int32_t value = 0;
+    const std::string text = AnsiText::fromQString(label->text());
+    if (!TryTextToInt32(text, value)) {
+        throw EVezuError("'" + text + "' is not a valid integer value");
+    }
+    return value;
+}
+
+// A click anywhere on the answer's line chooses it, not only on its circle and text.
+class AnswerButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+int32_t timeLimit() {
+    return QuizState.TeachersForm->TimeSelect->value();
+}
+
+}  // namespace
+
+TStudentsForm::TStudentsForm(QWidget* parent) : QWidget(parent) {
+    setObjectName("StudentsForm");
+    setWindowTitle(kCaption);
+    // No system menu and no minimise, maximise or close box: only the quiz ends a quiz.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(tahoma(13));
+    setFixedSize(633, 453);
+    CentreOnDesktop(this);
+    createControls();
+    createTimers();
+}
+
+QRadioButton* TStudentsForm::answerButton(int k) const {
+    QRadioButton* const buttons[4] = {Answer1RBtn, Answer2RBtn, Answer3RBtn, Answer4RBtn};
+    return buttons[k - 1];
+}
+
+void TStudentsForm::createControls() {
+    TextLbl = newLabel(this, "TextLbl", "What is the question?", QRect(96, 14, 441, 73));
+    TextLbl->setWordWrap(true);
+    TextLbl->setFont(tahoma(19));
+    createAnswers();
+    const QFont status = tahoma(16);
+    TimelefttextLbl = newLabel(this, "TimelefttextLbl", "Time Left:", QRect(96, 244, 90, 28));
+    CountDownLbl = newLabel(this, "CountDownLbl", "30", QRect(190, 244, 60, 28));
+    ScoretextLbl = newLabel(this, "ScoretextLbl", "Score :", QRect(300, 244, 70, 28));
+    ScoreLbl = newLabel(this, "ScoreLbl", " 0", QRect(372, 244, 70, 28));
+    for (QLabel* label : {TimelefttextLbl, CountDownLbl, ScoretextLbl, ScoreLbl}) {
+        label->setFont(status);
+    }
+    for (QLabel* label : {CountDownLbl, ScoreLbl}) {
+        label->setFont(tahoma(16, true));
+        setColour(label, kBlue);
+    }
+    NextBtn = new QPushButton("Next", this);
+    NextBtn->setObjectName("NextBtn");
+    NextBtn->setGeometry(456, 282, 81, 32);
+    NextBtn->setAutoDefault(false);
+    NextBtn->setDefault(false);
+    connect(NextBtn, &QPushButton::clicked, this,
+            [this] { TApplication::guard([this] { NextQuestionBtn(); }); });
+    setTabOrder(Answer4RBtn, NextBtn);
+
+    PreviousAnswerGbox = new QGroupBox("Correct Answer", this);
+    PreviousAnswerGbox->setObjectName("PreviousAnswerGbox");
+    PreviousAnswerGbox->setGeometry(0, height() - 125, width(), 125);
+    PreviousAnswerLbl =
+        newLabel(PreviousAnswerGbox, "PreviousAnswerLbl", kWellDone, QRect(20, 26, 593, 89));
+    PreviousAnswerLbl->setAlignment(Qt::AlignCenter);
+    PreviousAnswerLbl->setWordWrap(true);
+    PreviousAnswerLbl->setFont(status);
+}
+
+void TStudentsForm::createAnswers() {
+    const char* names[4] = {"Answer1RBtn", "Answer2RBtn", "Answer3RBtn", "Answer4RBtn"};
+    QRadioButton** buttons[4] = {&Answer1RBtn, &Answer2RBtn, &Answer3RBtn, &Answer4RBtn};
+    for (int k = 0; k < 4; ++k) {
+        auto* button = new AnswerButton(QString("Answer %1").arg(k + 1), this);
+        button->setObjectName(names[k]);
+        button->setGeometry(96, 96 + k * 36, 441, 32);
+        button->setFont(tahoma(16));
+        button->setEnabled(false);
+        *buttons[k] = button;
+        if (k > 0) {
+            setTabOrder(*buttons[k - 1], button);
+        }
+    }
+}
+
+void TStudentsForm::createTimers() {
+    Counter = new TTimer(this);
+    Counter->setObjectName("Counter");
+    Counter->setInterval(1000);
+    connect(Counter, &TTimer::OnTimer, this,
+            [this] { TApplication::guard([this] { CounterTimer(); }); });
+    PauseTimer = new TTimer(this);
+    PauseTimer->setObjectName("PauseTimer");
+    PauseTimer->setInterval(2000);
+    connect(PauseTimer, &TTimer::OnTimer, this,
+            [this] { TApplication::guard([this] { PauseTimerTimer(); }); });
+}
+
+void TStudentsForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        TApplication::guard([this] { FormShow(); });
+    }
+}
+
+void TStudentsForm::closeEvent(QCloseEvent* event) {
+    TApplication::guard([this] { FormClose(); });
+    event->accept();
+}
+
+void TStudentsForm::FormShow() {
+    PreviousAnswerLbl->clear();
+    NextBtn->setEnabled(true);
+    OpenQuizPaper();
+    ResetQuiz();
+    LoadNextQuestion();
+}
+
+void TStudentsForm::OpenQuizPaper() {
+    PaperFile.reset();
+    PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(QuizState.PaperPath));
+    setWindowTitle(kCaptionPrefix + AnsiText::toQString(QuizState.PaperTopic));
+}
+
+void TStudentsForm::ResetQuiz() {
+    QuizState.QuestionNumber = 0;
+    QuizState.Score = 0;
+    for (int k = 1; k <= 4; ++k) {
+        answerButton(k)->setEnabled(true);
+    }
+}
+
+std::string TStudentsForm::NextSection() {
+    ++QuizState.QuestionNumber;
+    QuizState.SectionName = SectionNameOf(QuizState.QuestionNumber);
+    return QuizState.SectionName;
+}
+
+void TStudentsForm::LoadNextQuestion() {
+    QuestionRecord& question = QuizState.CurrentQuestion;
+    ReadQuestion(*PaperFile, NextSection(), question);
+    TextLbl->setText(AnsiText::toQString(question.Question));
+    for (int k = 1; k <= 4; ++k) {
+        answerButton(k)->setText(captionOf(question.answer(k)));
+    }
+    Counter->setEnabled(true);
+}
+
+void TStudentsForm::setCountDown(int32_t seconds) {
+    QuizState.SecondsLeft = seconds;
+    CountDownLbl->setText(QString::number(seconds));
+}
+
+void TStudentsForm::NextQuestionBtn() {
+    setCountDown(timeLimit());
+    setColour(CountDownLbl, kBlue);
+    TakeChosenAnswer();
+    CheckAnswer();
+    ClearAnswer();
+    if (QuizState.QuestionNumber < QuizState.QuestionCount) {
+        LoadNextQuestion();
+    } else {
+        Counter->setEnabled(false);
+        NextBtn->setEnabled(false);
+        PauseTimer->setEnabled(true);
+    }
+}
+
+void TStudentsForm::TakeChosenAnswer() {
+    for (int k = 1; k <= 4; ++k) {
+        if (answerButton(k)->isChecked()) {
+            QuizState.ChosenAnswer = QuizState.CurrentQuestion.answer(k).str();
+            return;
+        }
+    }
+}
+
+void TStudentsForm::CheckAnswer() {
+    const std::string& correct = QuizState.CurrentQuestion.Correct.str();
+    if (correct == QuizState.ChosenAnswer) {
+        PreviousAnswerLbl->setText(kWellDone);
+        ++QuizState.Score;
+        ScoreLbl->setText(QString::number(QuizState.Score));
+        PlayAnswerSound("correct");
+    } else {
+        PreviousAnswerLbl->setText(kCorrectWas + AnsiText::toQString(correct));
+        PlayAnswerSound("wrong");
+    }
+}
+
+void TStudentsForm::ClearAnswer() {
+    // An exclusive group refuses to leave none checked, so exclusivity is off meanwhile.
+    for (int k = 1; k <= 4; ++k) {
+        QRadioButton* button = answerButton(k);
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+    QuizState.ChosenAnswer.clear();
+}
+
+void TStudentsForm::CounterTimer() {
+    if (labelValue(CountDownLbl) <= 0) {
+        QuizState.ChosenAnswer.clear();
+        Counter->setEnabled(false);
+        NextQuestionBtn();
+        return;
+    }
+    setCountDown(QuizState.SecondsLeft - 1);
+    if (labelValue(CountDownLbl) <= kRedFrom) {
+        setColour(CountDownLbl, kRed);
+    }
+}
+
+void TStudentsForm::PauseTimerTimer() {
+    QuizState.OutputForm->show();
+    hide();
+    PauseTimer->setEnabled(false);
+}
+
+void TStudentsForm::FormClose() {
+    PaperFile.reset();
+    QCoreApplication::exit(0);
+}

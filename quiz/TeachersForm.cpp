@@ -1,0 +1,286 @@
+#include "TeachersForm.h"
+
+#include "About.h"
+#include "Desktop.h"
+#include "Help.h"
+#include "QuizIcons.h"
+#include "QuizState.h"
+#include "Students.h"
+
+#include "AnsiText.h"
+#include "FileTypes.h"
+#include "MessageBox.h"
+#include "QuestionPaper.h"
+#include "TApplication.h"
+#include "TDirectoryListBox.h"
+#include "TDriveComboBox.h"
+#include "TFileListBox.h"
+#include "TSpinEdit.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+const QString kCaption = "Vezu";
+const QString kPaperMask = "*.qqq";
+const QString kMustSelect = "You Must Select A File";
+const QString kFileNotFound = "File Not Found";
+
+QFont tahoma8() {
+    return QFont("Tahoma", 8);
+}
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* name, const QRect& place) {
+    widget->setObjectName(name);
+    widget->setGeometry(place);
+    return widget;
+}
+
+// The first argument without the quotation marks a shell may leave around it.
+QString firstArgument(const QStringList& arguments) {
+    if (arguments.size() < 2) {
+        return {};
+    }
+    QString argument = arguments[1];
+    if (argument.size() >= 2 && argument.startsWith('"') && argument.endsWith('"')) {
+        argument = argument.mid(1, argument.size() - 2);
+    }
+    return argument;
+}
+
+}  // namespace
+
+TTeachersForm::TTeachersForm(const QStringList& arguments) : m_arguments(arguments) {
+    setObjectName("TeachersForm");
+    setWindowTitle(kCaption);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(VezuIcon());
+    setProperty("HelpContext", 1);
+    setFont(tahoma8());
+    createMenu();
+    createControls();
+    placeControls();
+    TApplication::guard([this] { FormCreate(); });
+}
+
+TTeachersForm::~TTeachersForm() {
+    TApplication::guard([this] { FormDestroy(); });
+}
+
+void TTeachersForm::createControls() {
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    FileSelectionGbox =
+        named(new QGroupBox("Select Topic", client), "FileSelectionGbox", QRect(8, 6, 393, 206));
+    TimerSelectGbox =
+        named(new QGroupBox("Timer", client), "TimerSelectGbox", QRect(8, 218, 200, 58));
+    TimeLbl =
+        named(new QLabel("Set Time Limit", TimerSelectGbox), "TimeLbl", QRect(12, 24, 110, 22));
+    // The lists and the spin edit lie on the window over the group boxes.
+    DirectoryList = named(new TDirectoryListBox(client), "DirectoryList", QRect(18, 26, 180, 146));
+    FileList = named(new TFileListBox(client), "FileList", QRect(208, 26, 183, 176));
+    DriveList = named(new TDriveComboBox(client), "DriveList", QRect(18, 178, 180, 24));
+    TimeSelect = named(new TSpinEdit(client), "TimeSelect", QRect(132, 240, 64, 24));
+    TopicName = named(new QLabel("Topic Name", client), "TopicName", QRect(12, 284, 286, 24));
+    StartBtn = named(new QPushButton("Start", client), "StartBtn", QRect(316, 240, 85, 30));
+    TopicName->setTextFormat(Qt::PlainText);
+    QFont topicFont = tahoma8();
+    topicFont.setBold(true);
+    TopicName->setFont(topicFont);
+
+    FileList->setMask(kPaperMask);
+    FileList->setIconSize(QSize(16, 16));
+    TimeSelect->setMinValue(15);
+    TimeSelect->setMaxValue(30);
+    TimeSelect->setValue(30);
+    TimeSelect->setEditorEnabled(false);
+    TimeLbl->setBuddy(TimeSelect);
+    DirectoryList->setAccessibleName("Folders");
+    FileList->setAccessibleName("Question papers");
+    DriveList->setAccessibleName("Drives");
+    TimeSelect->setAccessibleName(TimeLbl->text());
+
+    connect(FileList, &TFileListBox::changed, this,
+            [this] { TApplication::guard([this] { SelectQuestionsLbox(); }); });
+    connect(StartBtn, &QPushButton::clicked, this,
+            [this] { TApplication::guard([this] { StartQuestionsBtn(); }); });
+    DriveList->setDirList(DirectoryList);
+    DirectoryList->setFileList(FileList);
+
+    setTabOrder(DirectoryList, FileList);
+    setTabOrder(FileList, DriveList);
+    setTabOrder(DriveList, TimeSelect);
+    setTabOrder(TimeSelect, StartBtn);
+    DirectoryList->setFocus();
+}
+
+void TTeachersForm::placeControls() {
+    // The client area of a window 417 x 367 pixels from edge to edge with its title bar.
+    setFixedSize(409, 340);
+    CentreOnDesktop(this);
+}
+
+QAction* TTeachersForm::addItem(QMenu* menu, const char* name, const QString& caption,
+                                const QKeySequence& shortcut, void (TTeachersForm::*handler)()) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setShortcut(shortcut);
+    connect(item, &QAction::triggered, this, [this, item, handler] {
+        // Qt ticks a checkable item itself before it reports the choice; here the handler
+        // owns the tick.
+        if (item->isCheckable()) {
+            item->setChecked(!item->isChecked());
+        }
+        TApplication::guard([this, handler] { (this->*handler)(); });
+    });
+    return item;
+}
+
+void TTeachersForm::createMenu() {
+    ImageList1 = {HelpBookIcon()};
+    MainMenu = menuBar();
+    MainMenu->setObjectName("MainMenu");
+    MainMenu->setFont(tahoma8());
+    auto newMenu = [this](const char* name, const QString& caption) {
+        QMenu* menu = MainMenu->addMenu(caption);
+        menu->setObjectName(name);
+        menu->setFont(tahoma8());
+        return menu;
+    };
+    FileMenu = newMenu("FileMenu", "&File");
+    StartQuiz = addItem(FileMenu, "StartQuiz", "&Start", QKeySequence("Ctrl+S"),
+                        &TTeachersForm::StartQuizClick);
+    EndQuiz =
+        addItem(FileMenu, "EndQuiz", "E&xit", QKeySequence("Ctrl+X"), &TTeachersForm::EndQuizMenu);
+    Tools1 = newMenu("Tools1", "Tools");
+    RegisterFileTypes = addItem(Tools1, "RegisterFileTypes", "Register File Types",
+                                QKeySequence("Ctrl+R"), &TTeachersForm::RegisterFileTypesClick);
+    UseCustomText = addItem(Tools1, "UseCustomText", "Use Custom Text", QKeySequence(),
+                            &TTeachersForm::UseCustomTextClick);
+    UseCustomSounds = addItem(Tools1, "UseCustomSounds", "Use Custom Sounds", QKeySequence(),
+                              &TTeachersForm::UseCustomSoundsClick);
+    UseCustomText->setCheckable(true);
+    UseCustomSounds->setCheckable(true);
+    HelpMenu = newMenu("HelpMenu", "&Help");
+    DisplayHelpContents = addItem(HelpMenu, "DisplayHelpContents", "&Contents", QKeySequence("F1"),
+                                  &TTeachersForm::DisplayHelpContentsClick);
+    DisplayHelpContents->setIcon(ImageList1[0]);
+    DisplayHelpIndex = addItem(HelpMenu, "DisplayHelpIndex", "&Index", QKeySequence(),
+                               &TTeachersForm::DisplayHelpIndexClick);
+    N1 = HelpMenu->addSeparator();
+    N1->setObjectName("N1");
+    AboutBtn =
+        addItem(HelpMenu, "AboutBtn", "&About...", QKeySequence(), &TTeachersForm::AboutBtnClick);
+}
+
+void TTeachersForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        TApplication::guard([this] { FormShow(); });
+    }
+}
+
+void TTeachersForm::closeEvent(QCloseEvent* event) {
+    TApplication::guard([this] { FormClose(); });
+    event->accept();
+}
+
+void TTeachersForm::FormCreate() {
+    LoadSettings();
+    takeCommandLine();
+}
+
+void TTeachersForm::takeCommandLine() {
+    const QString paper = firstArgument(m_arguments);
+    if (paper.isEmpty()) {
+        return;
+    }
+    QuizState.PaperPath = paper;
+    // A paper that cannot be selected is reported, and the window opens without one.
+    TApplication::guard([this, &paper] {
+        const QFileInfo file(paper);
+        if (file.isFile() && !FileList->matchesMask(file.fileName())) {
+            FileList->setMask(file.fileName());
+        }
+        FileList->setFileName(paper);
+    });
+}
+
+void TTeachersForm::FormShow() {
+    HelpSetupShown();
+}
+
+void TTeachersForm::FormClose() {
+    ExitProgram();
+}
+
+void TTeachersForm::FormDestroy() {
+    HelpSetupDestroyed();
+}
+
+void TTeachersForm::SelectQuestionsLbox() {
+    ReadPaperHeader();
+}
+
+void TTeachersForm::StartQuestionsBtn() {
+    BeginQuiz();
+}
+
+void TTeachersForm::StartQuizClick() {
+    BeginQuiz();
+}
+
+void TTeachersForm::EndQuizMenu() {
+    ExitProgram();
+}
+
+void TTeachersForm::RegisterFileTypesClick() {
+    RegisterPaperFileTypes();
+}
+
+void TTeachersForm::DisplayHelpContentsClick() {
+    HelpDisplayContents();
+}
+
+void TTeachersForm::DisplayHelpIndexClick() {
+    HelpDisplayIndex();
+}
+
+void TTeachersForm::AboutBtnClick() {
+    QuizState.AboutBox->exec();
+}
+
+void TTeachersForm::ReadPaperHeader() {
+    QuizState.PaperPath = FileList->FileName();
+    PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(QuizState.PaperPath));
+    ReadTopic(*PaperFile, QuizState.PaperTopic);
+    TopicName->setText(AnsiText::toQString(QuizState.PaperTopic));
+    QuizState.QuestionCount = ReadQuestionCount(*PaperFile, QuizState.QuestionCount);
+    PaperFile.reset();
+}
+
+void TTeachersForm::BeginQuiz() {
+    if (FileList->FileName().isEmpty()) {
+        MessageBox::show(this, kMustSelect, kFileNotFound, MessageBox::Icon::None);
+        return;
+    }
+    QuizState.SecondsLeft = TimeSelect->value();
+    QuizState.StudentsForm->CountDownLbl->setText(QString::number(QuizState.SecondsLeft));
+    hide();
+    QuizState.StudentsForm->show();
+}
+
+void TTeachersForm::ExitProgram() {
+    SaveSettings();
+    // Ends the message loop after this event; the windows are destroyed by the start-up.
+    QCoreApplication::exit(0);
+}

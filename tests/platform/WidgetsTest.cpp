@@ -1,0 +1,215 @@
+#include "TDirectoryListBox.h"
+#include "TDriveComboBox.h"
+#include "TFileListBox.h"
+#include "TSpinEdit.h"
+#include "TTimer.h"
+
+#include "TestFolder.h"
+#include "VezuError.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Timer, EnablingARunningTimerDoesNotRestartIt) {
+    TTimer timer;
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(timer.Interval(), 1000);
+    auto* inner = timer.findChild<QTimer*>("timer");
+    ASSERT_NE(inner, nullptr);
+    timer.setEnabled(true);
+    ASSERT_TRUE(timer.Enabled());
+    const int id = inner->timerId();
+    timer.setEnabled(true);
+    EXPECT_EQ(inner->timerId(), id);
+    timer.setEnabled(false);
+    EXPECT_FALSE(timer.Enabled());
+    timer.setEnabled(true);
+    EXPECT_TRUE(timer.Enabled());
+}
+
+TEST(SpinEdit, EditorOffRefusesTextButSteps) {
+    TSpinEdit spin;
+    spin.setMinValue(15);
+    spin.setMaxValue(30);
+    spin.setValue(20);
+    spin.setEditorEnabled(false);
+    auto* editor = spin.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(&spin, "7");
+    QTest::keyClick(&spin, Qt::Key_Backspace);
+    QApplication::clipboard()->setText("29");
+    QTest::keyClick(&spin, Qt::Key_V, Qt::ControlModifier);
+    editor->selectAll();
+    QTest::keyClick(&spin, Qt::Key_Delete);
+    EXPECT_EQ(editor->text(), "20");
+    EXPECT_EQ(spin.value(), 20);
+    QTest::keyClick(&spin, Qt::Key_Up);
+    EXPECT_EQ(spin.value(), 21);
+    spin.stepBy(100);
+    EXPECT_EQ(spin.value(), 30);
+
+    spin.setEditorEnabled(true);
+    editor->selectAll();
+    QTest::keyClicks(&spin, "17");
+    EXPECT_EQ(spin.value(), 17);
+}
+
+class FileLists : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_old = QDir::currentPath();
+        root = QDir(folder.path()).canonicalPath();
+        for (const char* name : {"b.qqq", "A.QQQ", "c.txt", ".hidden.qqq", "sub/d.qqq"}) {
+            QDir().mkpath(QFileInfo(root + "/" + name).path());
+            folder.write(name, "");
+        }
+        QDir().mkpath(root + "/sub/deeper");
+        QDir().mkpath(root + "/x.qqq");
+        QDir::setCurrent(root);
+    }
+    void TearDown() override { QDir::setCurrent(m_old); }
+
+    QStringList names(const QListWidget& list) const {
+        QStringList result;
+        for (int i = 0; i < list.count(); ++i) {
+            result << list.item(i)->text();
+        }
+        return result;
+    }
+
+    TestFolder folder;
+    QString root;
+
+private:
+    QString m_old;
+};
+
+TEST_F(FileLists, FileListShowsTheMatchingFilesSortedAndReportsChanges) {
+    TFileListBox list;
+    QSignalSpy changes(&list, &TFileListBox::changed);
+    list.setMask("*.qqq");
+    EXPECT_EQ(names(list), (QStringList{"A.QQQ", "b.qqq"}));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(list.FileName(), "");
+    EXPECT_FALSE(list.item(0)->icon().isNull());
+    EXPECT_EQ(list.selectionMode(), QAbstractItemView::SingleSelection);
+
+    list.setCurrentRow(1);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(list.FileName(), root + "/b.qqq");
+
+    list.setDirectory(root + "/sub");
+    EXPECT_EQ(changes.count(), 3);
+    EXPECT_EQ(list.FileName(), "");
+    EXPECT_EQ(names(list), QStringList{"d.qqq"});
+    EXPECT_EQ(QDir::currentPath(), root + "/sub");
+
+    list.setMask("*.txt;*.QQQ");
+    EXPECT_EQ(names(list), QStringList{"d.qqq"});
+    EXPECT_TRUE(list.matchesMask("x.TXT"));
+    EXPECT_FALSE(list.matchesMask("x.txt.bak"));
+}
+
+TEST_F(FileLists, SelectingAFileFromAPathMovesTheLinkedLists) {
+    TDriveComboBox drive;
+    TDirectoryListBox dirs;
+    TFileListBox files;
+    files.setMask("*.qqq");
+    drive.setDirList(&dirs);
+    dirs.setFileList(&files);
+    QSignalSpy changes(&files, &TFileListBox::changed);
+    files.setFileName(root + "/sub/d.qqq");
+    EXPECT_EQ(dirs.Directory(), root + "/sub");
+    EXPECT_EQ(files.Directory(), root + "/sub");
+    EXPECT_EQ(files.FileName(), root + "/sub/d.qqq");
+    EXPECT_GE(changes.count(), 2);  // the refill and the selection
+    EXPECT_EQ(drive.Drive(), drive.driveOf(root));
+
+    const int before = static_cast<int>(changes.count());
+    for (const QString& bad : {root + "/none.qqq", root + "/x.qqq"}) {
+        SCOPED_TRACE(bad.toStdString());
+        EXPECT_THROW(files.setFileName(bad), EVezuError);
+        EXPECT_EQ(files.FileName(), root + "/sub/d.qqq");
+    }
+    EXPECT_EQ(changes.count(), before);
+}
+
+TEST_F(FileLists, FolderListOpensAFolderWithEnterOrDoubleClick) {
+    TDirectoryListBox dirs;
+    TFileListBox files;
+    files.setMask("*.qqq");
+    dirs.setFileList(&files);
+    dirs.setDirectory(root);
+    // The chain from "/" down to the folder, then its subfolders (not hidden, not files).
+    QTreeWidgetItem* current = dirs.currentItem();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->data(0, Qt::UserRole).toString(), root);
+    QStringList subfolders;
+    for (int i = 0; i < current->childCount(); ++i) {
+        subfolders << current->child(i)->text(0);
+    }
+    EXPECT_EQ(subfolders, (QStringList{"sub", "x.qqq"}));
+    int depth = 0;
+    for (QTreeWidgetItem* item = current; item->parent() != nullptr; item = item->parent()) {
+        ++depth;
+    }
+    EXPECT_EQ(depth, root.count('/'));
+
+    dirs.show();
+    dirs.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dirs));
+    dirs.setCurrentItem(current->child(0));
+    QTest::keyClick(&dirs, Qt::Key_Return);
+    EXPECT_EQ(dirs.Directory(), root + "/sub");
+    EXPECT_EQ(files.Directory(), root + "/sub");
+    EXPECT_EQ(QDir::currentPath(), root + "/sub");
+    EXPECT_EQ(files.count(), 1);
+
+    QTreeWidgetItem* deeper = dirs.currentItem()->child(0);
+    ASSERT_NE(deeper, nullptr);
+    const QPoint centre = dirs.visualItemRect(deeper).center();
+    QTest::mouseClick(dirs.viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(dirs.Directory(), root + "/sub");
+    QTest::mouseDClick(dirs.viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(dirs.Directory(), root + "/sub/deeper");
+    EXPECT_EQ(files.count(), 0);
+
+    // A folder removed meanwhile gives its nearest parent that is left.
+    QDir(root + "/sub").removeRecursively();
+    dirs.setDirectory(root + "/sub/deeper");
+    EXPECT_EQ(dirs.Directory(), root);
+}
+
+TEST_F(FileLists, DrivesStartWithTheRootAndRememberTheirFolders) {
+    TDriveComboBox drive;
+    TDirectoryListBox dirs;
+    drive.setDirList(&dirs);
+    ASSERT_GE(drive.count(), 1);
+    EXPECT_EQ(drive.itemData(0).toString(), "/");
+    EXPECT_EQ(drive.driveOf("/"), "/");
+    for (int i = 0; i < drive.count(); ++i) {
+        const QString volume = drive.itemData(i).toString();
+        EXPECT_TRUE(QFileInfo(volume).isDir()) << volume.toStdString();
+        EXPECT_EQ(drive.driveOf(volume), volume);
+    }
+    dirs.setDirectory(root + "/sub");
+    const int own = drive.findData(drive.driveOf(root));
+    ASSERT_GE(own, 0);
+    EXPECT_EQ(drive.currentIndex(), own);
+    // Another drive, if there is one, and back: the drive's folder is where it was left.
+    const int other = own == 0 ? drive.count() - 1 : 0;
+    emit drive.activated(other);
+    EXPECT_EQ(drive.driveOf(dirs.Directory()), drive.itemData(other).toString());
+    emit drive.activated(own);
+    EXPECT_EQ(dirs.Directory(), root + "/sub");
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "QuizFixture.h"
+
+#include "QuizApp.h"
+#include "QuizState.h"
+
+#include "AnsiText.h"
+#include "MessageBox.h"
+#include "ProgramDirectory.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QByteArray PaperText(const std::string& topic, int count,
+                     const std::vector<PaperQuestion>& questions) {
+    std::string text =
+        "[Main]\r\nTopic=" + topic + "\r\nQuestions=" + std::to_string(count) + "\r\n";
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const PaperQuestion& q = questions[i];
+        text += "[Q" + std::to_string(i + 1) + "]\r\nQuestion=" + q.question + "\r\n";
+        for (int k = 0; k < 4; ++k) {
+            text += "Answer" + std::to_string(k + 1) + "=" + q.answers[k] + "\r\n";
+        }
+        text += "Correct=" + q.correct + "\r\n";
+    }
+    return QByteArray::fromStdString(text);
+}
+
+void QuizFixture::SetUp() {
+    m_oldCurrent = QDir::currentPath();
+    ASSERT_TRUE(QDir().mkpath(binPath()));
+    QDir::setCurrent(binPath());
+    SetProgramDirectoryForTesting(binPath());
+    QuizState = QuizStateRecord{};
+    QuizSettings = QuizSettingsRecord{};
+    MessageBox::startRecording();
+}
+
+void QuizFixture::TearDown() {
+    stop();
+    MessageBox::stopRecording();
+    SetProgramDirectoryForTesting({});
+    QDir::setCurrent(m_oldCurrent);
+}
+
+void QuizFixture::start(const QStringList& arguments) {
+    CreateQuizWindows(QStringList{"Vezu"} + arguments);
+    m_started = true;
+}
+
+void QuizFixture::stop() {
+    if (m_started) {
+        DestroyQuizWindows();
+        m_started = false;
+    }
+}
+
+TTeachersForm* QuizFixture::setup() const {
+    return QuizState.TeachersForm;
+}
+
+TStudentsForm* QuizFixture::quiz() const {
+    return QuizState.StudentsForm;
+}
+
+QString QuizFixture::write(const QString& name, const QByteArray& content) const {
+    const QString path = folder.file("bin/" + name);
+    QDir().mkpath(QFileInfo(path).path());
+    folder.write("bin/" + name, content);
+    return path;
+}
+
+QByteArray QuizFixture::settingsFile() const {
+    return folder.read("bin/settings.dat");
+}

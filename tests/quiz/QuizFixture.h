@@ -1,0 +1,53 @@
+#pragma once
+
+#include "TestFolder.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class TTeachersForm;
+class TStudentsForm;
+
+// One question of a paper written by a test.
+struct PaperQuestion {
+    std::string question;
+    std::string answers[4];
+    std::string correct;
+};
+
+// The text of a paper in Windows-1252 with CR LF lines.
+QByteArray PaperText(const std::string& topic, int count,
+                     const std::vector<PaperQuestion>& questions);
+
+// Each test: its own folder with a "bin" folder as the program's folder and as the current
+// folder, fresh process-wide state, message boxes recorded, and the windows destroyed at
+// the end.
+class QuizFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the windows as start-up does, with the given arguments after the program.
+    void start(const QStringList& arguments = {});
+    void stop();
+
+    TTeachersForm* setup() const;
+    TStudentsForm* quiz() const;
+
+    // Writes a file in the program's folder (or under it) and gives its path.
+    QString write(const QString& name, const QByteArray& content) const;
+    QByteArray settingsFile() const;
+    QString binPath() const { return folder.file("bin"); }
+
+    TestFolder folder;
+
+private:
+    QString m_oldCurrent;
+    bool m_started = false;
+};

@@ -1,0 +1,329 @@
+#include "QuizFixture.h"
+
+#include "Output.h"
+#include "QuizState.h"
+#include "Students.h"
+#include "TeachersForm.h"
+
+#include "MessageBox.h"
+#include "TFileListBox.h"
+#include "TSpinEdit.h"
+#include "TTimer.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const std::vector<PaperQuestion> kCapitals = {
+    {"Which city is the capital of Scotland?",
+     {"Edinburgh", "London", "Dublin", "Belfast"},
+     "Edinburgh"},
+    {"Which city is the capital of Wales?", {"Cardiff", "Swansea", "Newport", "Bangor"}, "Cardiff"},
+    {"Which city is the capital of France?", {"Lyon", "Paris", "Nice", "Lille"}, "Paris"},
+};
+
+class QuizWindow : public QuizFixture {
+protected:
+    // Starts the windows, selects the paper, sets the time limit and presses Start.
+    void run(const QString& paper, int limit = 30) {
+        if (QuizState.TeachersForm == nullptr) {
+            start();
+        }
+        setup()->FileList->setFileName(paper);
+        setup()->TimeSelect->setValue(limit);
+        QTest::mouseClick(setup()->StartBtn, Qt::LeftButton);
+        ASSERT_TRUE(quiz()->isVisible());
+    }
+    QString capitals() { return write("capitals.qqq", PaperText("Capitals", 3, kCapitals)); }
+    QColor countDownColour() const {
+        return quiz()->CountDownLbl->palette().color(QPalette::WindowText);
+    }
+    void tick(int times) {
+        for (int i = 0; i < times; ++i) {
+            quiz()->CounterTimer();
+        }
+    }
+};
+
+TEST_F(QuizWindow, ControlsAndWindowAreAsDesigned) {
+    start();
+    TStudentsForm* w = quiz();
+    const char* labels[] = {"TextLbl",      "TimelefttextLbl", "CountDownLbl",
+                            "ScoretextLbl", "ScoreLbl",        "PreviousAnswerLbl"};
+    for (const char* name : labels) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(w->findChild<QLabel*>(name), nullptr);
+    }
+    for (const char* name : {"Answer1RBtn", "Answer2RBtn", "Answer3RBtn", "Answer4RBtn"}) {
+        auto* button = w->findChild<QRadioButton*>(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->isEnabled());
+    }
+    ASSERT_NE(w->findChild<QPushButton*>("NextBtn"), nullptr);
+    ASSERT_NE(w->findChild<QGroupBox*>("PreviousAnswerGbox"), nullptr);
+    ASSERT_NE(w->findChild<TTimer*>("Counter"), nullptr);
+    ASSERT_NE(w->findChild<TTimer*>("PauseTimer"), nullptr);
+    EXPECT_EQ(w->TimelefttextLbl->text(), "Time Left:");
+    EXPECT_EQ(w->CountDownLbl->text(), "30");
+    EXPECT_EQ(w->ScoretextLbl->text(), "Score :");
+    EXPECT_EQ(w->ScoreLbl->text(), " 0");
+    EXPECT_EQ(w->PreviousAnswerGbox->title(), "Correct Answer");
+    EXPECT_EQ(w->PreviousAnswerGbox->geometry(), QRect(0, 453 - 125, 633, 125));
+    EXPECT_EQ(w->PreviousAnswerLbl->size(), QSize(593, 89));
+    EXPECT_EQ(w->TextLbl->size(), QSize(441, 73));
+    EXPECT_TRUE(w->TextLbl->wordWrap());
+    EXPECT_EQ(w->TextLbl->font().pixelSize(), 19);
+    EXPECT_EQ(w->Answer1RBtn->font().pixelSize(), 16);
+    EXPECT_TRUE(w->CountDownLbl->font().bold());
+    EXPECT_TRUE(w->ScoreLbl->font().bold());
+    EXPECT_EQ(w->size(), QSize(633, 453));
+    EXPECT_EQ(w->windowTitle(), "Vezu");
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_FALSE(w->NextBtn->isDefault());
+    EXPECT_FALSE(w->NextBtn->autoDefault());
+    EXPECT_FALSE(w->Counter->Enabled());
+    EXPECT_EQ(w->Counter->Interval(), 1000);
+    EXPECT_FALSE(w->PauseTimer->Enabled());
+    EXPECT_EQ(w->PauseTimer->Interval(), 2000);
+}
+
+TEST_F(QuizWindow, ShowingPutsTheFirstQuestion) {
+    run(capitals(), 20);
+    TStudentsForm* w = quiz();
+    EXPECT_FALSE(setup()->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Vezu - Capitals");
+    EXPECT_EQ(w->PreviousAnswerLbl->text(), "");
+    EXPECT_EQ(w->CountDownLbl->text(), "20");
+    EXPECT_EQ(QuizState.SecondsLeft, 20);
+    EXPECT_EQ(QuizState.QuestionNumber, 1);
+    EXPECT_EQ(QuizState.SectionName, "Q1");
+    EXPECT_EQ(QuizState.Score, 0);
+    EXPECT_EQ(w->TextLbl->text(), "Which city is the capital of Scotland?");
+    EXPECT_EQ(w->Answer3RBtn->text(), "Dublin");
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_TRUE(w->answerButton(k)->isEnabled());
+    }
+    EXPECT_TRUE(w->NextBtn->isEnabled());
+    EXPECT_TRUE(w->Counter->Enabled());
+    EXPECT_EQ(w->ScoreLbl->text(), " 0");
+}
+
+TEST_F(QuizWindow, CountdownRunsFromThirtyToZeroRedFromTenAndTimesOutOnTheThirtyFirstTick) {
+    run(capitals());
+    for (int t = 1; t <= 30; ++t) {
+        SCOPED_TRACE(t);
+        quiz()->CounterTimer();
+        EXPECT_EQ(quiz()->CountDownLbl->text(), QString::number(30 - t));
+        EXPECT_EQ(QuizState.SecondsLeft, 30 - t);
+        EXPECT_EQ(countDownColour(), 30 - t <= 10 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        EXPECT_EQ(QuizState.QuestionNumber, 1);
+    }
+    quiz()->CounterTimer();
+    EXPECT_EQ(QuizState.QuestionNumber, 2);
+    EXPECT_EQ(quiz()->PreviousAnswerLbl->text(), "The correct answer was : Edinburgh");
+    EXPECT_EQ(quiz()->CountDownLbl->text(), "30");
+    EXPECT_EQ(countDownColour(), QColor(0, 0, 255));
+    EXPECT_TRUE(quiz()->Counter->Enabled());
+    EXPECT_EQ(QuizState.Score, 0);
+}
+
+TEST_F(QuizWindow, AnswerSelectedAtTimeOutIsScored) {
+    run(capitals(), 15);
+    quiz()->Answer1RBtn->setChecked(true);
+    tick(16);
+    EXPECT_EQ(QuizState.QuestionNumber, 2);
+    EXPECT_EQ(QuizState.Score, 1);
+    EXPECT_EQ(quiz()->ScoreLbl->text(), "1");
+    EXPECT_EQ(quiz()->PreviousAnswerLbl->text(), "Well Done!!");
+    EXPECT_FALSE(quiz()->Answer1RBtn->isChecked());
+    EXPECT_EQ(QuizState.ChosenAnswer, "");
+}
+
+TEST_F(QuizWindow, AnswerIsCheckedExactlyAgainstTheStoredText) {
+    const struct {
+        const char* what;
+        PaperQuestion question;
+        int choose;  // 0: none
+        bool right;
+        QString feedback;
+    } cases[] = {
+        {"right answer", kCapitals[0], 1, true, "Well Done!!"},
+        {"wrong answer", kCapitals[0], 2, false, "The correct answer was : Edinburgh"},
+        {"none selected", kCapitals[0], 0, false, "The correct answer was : Edinburgh"},
+        {"letter case differs",
+         {"Q?", {"edinburgh", "b", "c", "d"}, "Edinburgh"},
+         1,
+         false,
+         "The correct answer was : Edinburgh"},
+        {"blanks differ",
+         {"Q?", {"New  York", "b", "c", "d"}, "New York"},
+         1,
+         false,
+         "The correct answer was : New York"},
+        {"empty correct, none selected", {"Q?", {"a", "b", "c", "d"}, ""}, 0, true, "Well Done!!"},
+        {"ampersand in the answer",
+         {"Q?", {"a", "Salt & Pepper", "c", "d"}, "Salt & Pepper"},
+         2,
+         true,
+         "Well Done!!"},
+        {"two answers alike", {"Q?", {"x", "y", "y", "z"}, "y"}, 3, true, "Well Done!!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString paper = write("case.qqq", PaperText("Case", 1, {c.question}));
+        run(paper);
+        if (c.choose > 0) {
+            QTest::mouseClick(quiz()->answerButton(c.choose), Qt::LeftButton);
+            ASSERT_TRUE(quiz()->answerButton(c.choose)->isChecked());
+        }
+        QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+        EXPECT_EQ(QuizState.Score, c.right ? 1 : 0);
+        EXPECT_EQ(quiz()->PreviousAnswerLbl->text(), c.feedback);
+        stop();
+        QuizState = QuizStateRecord{};
+    }
+}
+
+TEST_F(QuizWindow, AmpersandShowsAsWrittenOnTheButton) {
+    run(write("amp.qqq", PaperText("Amp", 1, {{"Q?", {"R&B", "b", "c", "d"}, "R&B"}})));
+    EXPECT_EQ(quiz()->Answer1RBtn->text(), "R&&B");
+    EXPECT_EQ(QuizState.CurrentQuestion.Answer1.str(), "R&B");
+}
+
+TEST_F(QuizWindow, TwoQuickNextsAnswerTwoQuestions) {
+    run(capitals());
+    quiz()->Answer1RBtn->setChecked(true);
+    QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+    QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(QuizState.QuestionNumber, 3);
+    EXPECT_EQ(QuizState.Score, 1);
+    EXPECT_EQ(quiz()->PreviousAnswerLbl->text(), "The correct answer was : Cardiff");
+    EXPECT_EQ(quiz()->TextLbl->text(), "Which city is the capital of France?");
+}
+
+TEST_F(QuizWindow, KeyboardAloneAnswersAndEnterDoesNotPressNext) {
+    run(capitals());
+    TStudentsForm* w = quiz();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->Answer1RBtn->setFocus();
+    QTest::keyClick(w->Answer1RBtn, Qt::Key_Down);
+    ASSERT_TRUE(w->Answer2RBtn->hasFocus());
+    QTest::keyClick(w->Answer2RBtn, Qt::Key_Up);
+    QTest::keyClick(w->Answer1RBtn, Qt::Key_Space);
+    EXPECT_TRUE(w->Answer1RBtn->isChecked());
+    w->NextBtn->setFocus();
+    QTest::keyClick(w->NextBtn, Qt::Key_Return);
+    QTest::keyClick(w->NextBtn, Qt::Key_Enter);
+    EXPECT_EQ(QuizState.QuestionNumber, 1);
+    QTest::keyClick(w->NextBtn, Qt::Key_Space);
+    EXPECT_EQ(QuizState.QuestionNumber, 2);
+    EXPECT_EQ(QuizState.Score, 1);
+}
+
+TEST_F(QuizWindow, LastAnswerStopsTheCountdownAndHandsOverAfterThePause) {
+    run(capitals());
+    tick(5);
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+    }
+    EXPECT_EQ(QuizState.QuestionNumber, 3);
+    EXPECT_FALSE(quiz()->Counter->Enabled());
+    EXPECT_FALSE(quiz()->NextBtn->isEnabled());
+    EXPECT_TRUE(quiz()->PauseTimer->Enabled());
+    EXPECT_EQ(quiz()->CountDownLbl->text(), "30");
+    EXPECT_EQ(countDownColour(), QColor(0, 0, 255));
+    EXPECT_TRUE(quiz()->isVisible());
+    quiz()->PauseTimerTimer();
+    EXPECT_TRUE(QuizState.OutputForm->isVisible());
+    EXPECT_FALSE(quiz()->isVisible());
+    EXPECT_FALSE(quiz()->PauseTimer->Enabled());
+    EXPECT_FALSE(setup()->isVisible());
+}
+
+TEST_F(QuizWindow, CountOfZeroOrLessPutsOneQuestion) {
+    for (int count : {0, -2}) {
+        SCOPED_TRACE(count);
+        run(write("few.qqq", PaperText("Few", count, kCapitals)));
+        EXPECT_EQ(QuizState.QuestionNumber, 1);
+        QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+        EXPECT_EQ(QuizState.QuestionNumber, 1);
+        EXPECT_FALSE(quiz()->NextBtn->isEnabled());
+        EXPECT_TRUE(quiz()->PauseTimer->Enabled());
+        stop();
+        QuizState = QuizStateRecord{};
+    }
+}
+
+TEST_F(QuizWindow, MissingSectionsRepeatTheLastQuestion) {
+    run(write("short.qqq", PaperText("Short", 4, {kCapitals[0], kCapitals[1]})));
+    QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+    QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(QuizState.QuestionNumber, 3);
+    EXPECT_EQ(QuizState.SectionName, "Q3");
+    EXPECT_EQ(quiz()->TextLbl->text(), "Which city is the capital of Wales?");
+    quiz()->Answer1RBtn->setChecked(true);
+    QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(QuizState.Score, 1);
+    QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+    EXPECT_FALSE(quiz()->NextBtn->isEnabled());
+}
+
+TEST_F(QuizWindow, MissingKeysCarryTextsOverFromThePaperBefore) {
+    run(capitals());
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+    }
+    quiz()->PauseTimerTimer();
+    // Back to the setup window, then a paper whose first question lacks keys.
+    QuizState.OutputForm->hide();
+    setup()->show();
+    run(write("gaps.qqq",
+              "[Main]\r\nTopic=Gaps\r\nQuestions=1\r\n[q1]\r\nquestion=New?\r\nANSWER1=One\r\n"));
+    EXPECT_EQ(quiz()->TextLbl->text(), "New?");
+    EXPECT_EQ(quiz()->Answer1RBtn->text(), "One");
+    EXPECT_EQ(quiz()->Answer2RBtn->text(), "Paris");
+    EXPECT_EQ(quiz()->Answer4RBtn->text(), "Lille");
+    EXPECT_EQ(QuizState.CurrentQuestion.Correct.str(), "Paris");
+    EXPECT_EQ(quiz()->windowTitle(), "Vezu - Gaps");
+}
+
+TEST_F(QuizWindow, LongTextsAreCutAndTheCaptionKeepsThirtyCharacters) {
+    const std::string topic(30, 'T');
+    const PaperQuestion q{
+        std::string(200, 'q'), {std::string(80, 'a'), "b", "c", "d"}, std::string(80, 'a')};
+    run(write("long.qqq", PaperText(topic + "extra", 1, {q})));
+    EXPECT_EQ(quiz()->windowTitle().size(), 37);
+    EXPECT_EQ(quiz()->TextLbl->text().size(), 149);
+    EXPECT_EQ(quiz()->Answer1RBtn->text().size(), 59);
+    quiz()->Answer1RBtn->setChecked(true);
+    QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(QuizState.Score, 1);
+}
+
+TEST_F(QuizWindow, PaperRemovedAfterSelectionGivesTheTextsHeldBefore) {
+    const QString paper = capitals();
+    start();
+    setup()->FileList->setFileName(paper);
+    ASSERT_TRUE(QFile::remove(paper));
+    setup()->BeginQuiz();
+    ASSERT_TRUE(quiz()->isVisible());
+    EXPECT_EQ(quiz()->TextLbl->text(), "");
+    EXPECT_EQ(quiz()->windowTitle(), "Vezu - Capitals");
+    EXPECT_TRUE(MessageBox::recorded().empty());
+}
+
+TEST_F(QuizWindow, ClosingTheQuizWindowDoesNotWriteTheSettings) {
+    run(capitals());
+    quiz()->close();
+    EXPECT_FALSE(QFileInfo::exists(folder.file("bin/settings.dat")));
+}
+
+}  // namespace
