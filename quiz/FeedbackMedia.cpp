@@ -7,6 +7,7 @@
 #include "Sound.h"
 #include "SoundQt.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -137,6 +138,8 @@ bool readMessages(std::vector<std::string>& lines) {
 void InitSound() {
     Sound::setBackend(std::make_unique<QtSoundBackend>());
     LoadBuiltInSounds();
+    // The sounds go while the application still exists, not among the static objects.
+    qAddPostRoutine([] { Sound::setBackend(nullptr); });
 }
 
 void LoadBuiltInSounds() {

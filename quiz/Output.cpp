@@ -1,16 +1,21 @@
 #include "Output.h"
 
+#include "Desktop.h"
 #include "FeedbackMedia.h"
 #include "QuizState.h"
 #include "ScoreBand.h"
+#include "Students.h"
+#include "TeachersForm.h"
+
+#include "TApplication.h"
+#include "TSpinEdit.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 #include <cmath>
@@ -19,10 +24,18 @@
 
 namespace {
 
-constexpr int kWidth = 370;
-constexpr int kHeight = 277;
+// The inside of a sizeable window of 370 x 277 pixels, frame and title bar taken off.
+constexpr int kWidth = 362;
+constexpr int kHeight = 250;
 const QColor kBackground(236, 233, 216);
 const QColor kMessageColour(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+void setColour(QLabel* label, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(role, colour);
+    label->setPalette(palette);
+}
 
 QFont tahoma24() {
     QFont font("Tahoma");
@@ -40,6 +53,7 @@ QFont messageFont() {
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(tahoma24());
     return label;
 }
@@ -81,6 +95,7 @@ TOutputForm::TOutputForm(QWidget* parent) : QWidget(parent) {
     resize(kWidth, kHeight);
     buildControls();
     placeControls();
+    CentreOnDesktop(this);
 }
 
 void TOutputForm::buildControls() {
@@ -91,15 +106,13 @@ void TOutputForm::buildControls() {
     YouGottextLbl = makeLabel(this, "YouGottextLbl", "You Got:");
     PercentageLbl = makeLabel(this, "PercentageLbl", "100%");
 
-    MessageLbl = new QLabel("Read The Book Again!", this);
-    MessageLbl->setObjectName("MessageLbl");
+    // A teacher's message is shown as written, never read as markup.
+    MessageLbl = makeLabel(this, "MessageLbl", "Read The Book Again!");
     MessageLbl->setFont(messageFont());
     MessageLbl->setFixedSize(297, 30);
     MessageLbl->setAlignment(Qt::AlignCenter);
-    QPalette message = MessageLbl->palette();
-    message.setColor(QPalette::WindowText, kMessageColour);
-    message.setColor(QPalette::Window, kBackground);
-    MessageLbl->setPalette(message);
+    setColour(MessageLbl, QPalette::WindowText, kMessageColour);
+    setColour(MessageLbl, QPalette::Window, kBackground);
     MessageLbl->setAutoFillBackground(true);
 
     ResetBtn = makeButton(this, "ResetBtn", "Reset");
@@ -108,44 +121,39 @@ void TOutputForm::buildControls() {
     setTabOrder(ResetBtn, ExitBtn);
     setTabOrder(ExitBtn, NewBtn);
 
-    connect(ResetBtn, &QPushButton::clicked, this, &TOutputForm::ResetButtonPress);
-    connect(NewBtn, &QPushButton::clicked, this, &TOutputForm::NewBtnClick);
-    connect(ExitBtn, &QPushButton::clicked, this, &TOutputForm::ExitButtonPress);
+    connect(ResetBtn, &QPushButton::clicked, this,
+            [this] { TApplication::guard([this] { ResetButtonPress(); }); });
+    connect(NewBtn, &QPushButton::clicked, this,
+            [this] { TApplication::guard([this] { NewBtnClick(); }); });
+    connect(ExitBtn, &QPushButton::clicked, this,
+            [this] { TApplication::guard([this] { ExitButtonPress(); }); });
 }
 
 void TOutputForm::placeControls() {
-    // Fixed places, as the window was designed: the score line, the percentage line, the
-    // message below them and the buttons at the bottom.
-    YouScoredtextLbl->setGeometry(24, 20, 140, 32);
-    ScoreLbl->setGeometry(166, 20, 56, 32);
-    OutOftextLbl->setGeometry(210, 20, 76, 32);
-    NoOfQuestionsLbl->setGeometry(290, 20, 70, 32);
-    YouGottextLbl->setGeometry(24, 66, 140, 32);
-    PercentageLbl->setGeometry(166, 66, 150, 32);
-    MessageLbl->move((kWidth - MessageLbl->width()) / 2, 122);
-    ResetBtn->setGeometry(24, 200, 90, 30);
-    NewBtn->setGeometry(140, 200, 90, 30);
-    ExitBtn->setGeometry(256, 200, 90, 30);
-}
-
-void TOutputForm::centreOnDesktop() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->availableGeometry();
-        move(desktop.center() - rect().center());
-    }
+    // The score line, the percentage line, the message below them, the buttons at the
+    // bottom: Reset on the left, New Vezu in the middle, Exit on the right.
+    YouScoredtextLbl->setGeometry(16, 20, 138, 32);
+    ScoreLbl->setGeometry(156, 20, 52, 32);
+    OutOftextLbl->setGeometry(208, 20, 72, 32);
+    NoOfQuestionsLbl->setGeometry(282, 20, 72, 32);
+    YouGottextLbl->setGeometry(16, 64, 138, 32);
+    PercentageLbl->setGeometry(156, 64, 150, 32);
+    MessageLbl->move((kWidth - MessageLbl->width()) / 2, 120);
+    ResetBtn->setGeometry(16, 196, 96, 30);
+    NewBtn->setGeometry(133, 196, 96, 30);
+    ExitBtn->setGeometry(250, 196, 96, 30);
 }
 
 void TOutputForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
-        centreOnDesktop();
-        FormShow();
+        TApplication::guard([this] { FormShow(); });
     }
 }
 
 void TOutputForm::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    FormClose();
+    TApplication::guard([this] { FormClose(); });
+    event->accept();
 }
 
 void TOutputForm::FormShow() {
@@ -185,20 +193,32 @@ void TOutputForm::ShowScore() {
 void TOutputForm::ClearScore() {
     QuizState.Score = 0;
     QuizState.QuestionNumber = 0;
+    QuizState.StudentsForm->ScoreLbl->setText("0");
 }
 
-void TOutputForm::ResetCountdown() {}
+void TOutputForm::ResetCountdown() {
+    QuizState.SecondsLeft = QuizState.TeachersForm->TimeSelect->Value();
+    QLabel* countDown = QuizState.StudentsForm->CountDownLbl;
+    countDown->setText(QString::number(QuizState.SecondsLeft));
+    setColour(countDown, QPalette::WindowText, kBlue);
+}
 
 void TOutputForm::RestartQuiz() {
     ClearScore();
     ResetCountdown();
     hide();
+    QuizState.StudentsForm->show();
 }
 
 void TOutputForm::NewQuiz() {
     ClearScore();
     ResetCountdown();
     hide();
+    QuizState.TeachersForm->show();
 }
 
-void TOutputForm::ExitProgram() {}
+void TOutputForm::ExitProgram() {
+    QuizState.TeachersForm->SaveSettings();
+    // Ends the message loop after this event; the windows are destroyed by the start-up.
+    QCoreApplication::exit(0);
+}

@@ -41,7 +41,6 @@ protected:
 private:
     void buildControls();
     void placeControls();
-    void centreOnDesktop();
 
     void ComputePercentage();
     void ShowScore();
