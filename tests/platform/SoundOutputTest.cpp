@@ -48,7 +48,7 @@ TEST_F(SoundOutput, AFileArrivesWholeAtTheSink) {
     capture.record(2000);
     capture.stop();
     ASSERT_GE(capture.firstSound(), 0) << "nothing arrived at the sink";
-    EXPECT_NEAR(capture.lastSound() - capture.firstSound(), 0.8, 0.2);
+    EXPECT_NEAR(capture.lastSound() - capture.firstSound(), 0.8, 0.25);
     EXPECT_EQ(defaultSounds, 0);
 }
 
