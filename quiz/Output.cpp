@@ -132,12 +132,12 @@ void TOutputForm::buildControls() {
 void TOutputForm::placeControls() {
     // The score line, the percentage line, the message below them, the buttons at the
     // bottom: Reset on the left, New Vezu in the middle, Exit on the right.
-    YouScoredtextLbl->setGeometry(16, 20, 138, 32);
-    ScoreLbl->setGeometry(156, 20, 52, 32);
-    OutOftextLbl->setGeometry(208, 20, 72, 32);
-    NoOfQuestionsLbl->setGeometry(282, 20, 72, 32);
-    YouGottextLbl->setGeometry(16, 64, 138, 32);
-    PercentageLbl->setGeometry(156, 64, 150, 32);
+    YouScoredtextLbl->setGeometry(12, 20, 142, 32);
+    ScoreLbl->setGeometry(160, 20, 52, 32);
+    OutOftextLbl->setGeometry(216, 20, 74, 32);
+    NoOfQuestionsLbl->setGeometry(294, 20, 66, 32);
+    YouGottextLbl->setGeometry(12, 64, 142, 32);
+    PercentageLbl->setGeometry(160, 64, 150, 32);
     MessageLbl->move((kWidth - MessageLbl->width()) / 2, 120);
     ResetBtn->setGeometry(16, 196, 96, 30);
     NewBtn->setGeometry(133, 196, 96, 30);
