@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -27,8 +28,10 @@ QUrl sourceUrl(const QString& source) {
 }  // namespace
 
 bool WaveFileLoadable(const QString& path) {
+    // Only a plain file is opened: opening a pipe would wait for a writer.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFile) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
+        file.size() > kLargestFile) {
         return false;
     }
     const qint64 size = file.size();

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 class BuiltInSounds : public ::testing::Test {
@@ -126,6 +128,8 @@ TEST(WaveFileLoadable, NotAFolderAMissingFileOrAHugeOne) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("Folder.wav"));
     EXPECT_FALSE(WaveFileLoadable(folder.file("Folder.wav")));
     EXPECT_FALSE(WaveFileLoadable(folder.file("Missing.wav")));
+    ASSERT_EQ(mkfifo(folder.bytesPath("Pipe.wav").c_str(), 0600), 0);
+    EXPECT_FALSE(WaveFileLoadable(folder.file("Pipe.wav")));
 
     // Well-formed files of exactly 64 MiB and one byte more, sparse so that the test
     // stays small.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -321,6 +322,19 @@ TEST_F(FeedbackMedia, NoMessagesFileOrAFolderOfThatName) {
     makeFolder("Messages.dat");
     EXPECT_FALSE(MessagesFileValid());
     EXPECT_EQ(ResultMessage(ScoreBand::NotBad), "Not too bad!");
+}
+
+TEST_F(FeedbackMedia, APipeIsNoCustomFileAndIsNeverOpened) {
+    for (const char* name : {"Messages.dat", "Correct.wav", "Wrong.wav", "Brilliant.wav"}) {
+        ASSERT_EQ(mkfifo(folder.bytesPath(QString("bin/") + name).c_str(), 0600), 0);
+    }
+    writeSounds({"Good.wav", "Fair.wav", "NotBad.wav", "TryAgain.wav"});
+    QuizSettings.CustomTextOn = true;
+    QuizSettings.CustomSoundsOn = true;
+    EXPECT_EQ(ResultMessage(ScoreBand::Brilliant), "Brilliant!");
+    PlayAnswerSound("correct");
+    PlayResultSound(ScoreBand::Brilliant);
+    EXPECT_EQ(recorder->played(), (Played{"built-in CORRECT", "built-in CLAP"}));
 }
 
 // Takes the rights of an ordinary user for a while, so that a file's mode refuses, also
