@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -132,6 +133,17 @@ TEST_F(QuizWindow, CountdownRunsFromThirtyToZeroRedFromTenAndTimesOutOnTheThirty
     EXPECT_EQ(countDownColour(), QColor(0, 0, 255));
     EXPECT_TRUE(quiz()->Counter->Enabled());
     EXPECT_EQ(QuizState.Score, 0);
+}
+
+TEST_F(QuizWindow, NextKeepsTheCountdownCadence) {
+    run(capitals());
+    auto* timer = quiz()->Counter->findChild<QTimer*>("timer");
+    ASSERT_NE(timer, nullptr);
+    const int id = timer->timerId();
+    ASSERT_NE(id, -1);
+    QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(QuizState.QuestionNumber, 2);
+    EXPECT_EQ(timer->timerId(), id);
 }
 
 TEST_F(QuizWindow, AnswerSelectedAtTimeOutIsScored) {
