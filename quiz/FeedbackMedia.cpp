@@ -1,3 +1,198 @@
 #include "FeedbackMedia.h"
 
-void PlayAnswerSound(const QString&) {}
+#include "AnsiText.h"
+#include "Output.h"
+#include "ProgramDirectory.h"
+#include "QuizState.h"
+#include "Sound.h"
+#include "SoundQt.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kMessagesFile[] = "Messages.dat";
+constexpr char kBuiltInFolder[] = ":/sounds";
+constexpr int kMessageLines = 5;
+constexpr std::size_t kMessageShown = 23;
+
+struct BandMedia {
+    const char* message;
+    const char* soundFile;
+    const char* builtInSound;  // empty: the band has no built-in sound
+};
+
+// In band order: Brilliant, Good, Fair, NotBad, TryAgain.
+constexpr BandMedia kBands[] = {{"Brilliant!", "Brilliant.wav", "clap"},
+                                {"Good!", "Good.wav", ""},
+                                {"Fair!", "Fair.wav", ""},
+                                {"Not too bad!", "NotBad.wav", ""},
+                                {"Read the book again", "TryAgain.wav", "read"}};
+
+const BandMedia& mediaOf(ScoreBand band) {
+    return kBands[static_cast<int>(band)];
+}
+
+// A custom file counts only when it is a file, not a folder or a device.
+bool present(const char* fileName) {
+    return QFileInfo(ProgramDirectory() + fileName).isFile();
+}
+
+bool answerFilesPresent() {
+    return present("Correct.wav") && present("Wrong.wav");
+}
+
+bool bandFilesPresent() {
+    for (const BandMedia& media : kBands) {
+        if (!present(media.soundFile)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Reads the first lines of a run-time text file: a CR ends a line and an LF right after it
+// is skipped; an LF alone belongs to the line; Ctrl+Z or the end of the file ends the text.
+// Of each line the first `keep` bytes are kept. False when the file cannot be opened or read.
+bool readTextLines(const QString& path, int maxLines, std::size_t keep,
+                   std::vector<std::string>& lines) {
+    std::unique_ptr<std::FILE, FileCloser> file(
+        std::fopen(AnsiText::pathBytes(path).c_str(), "rb"));
+    if (!file) {
+        return false;
+    }
+    lines.clear();
+    std::string line;
+    bool inLine = false;
+    bool skipLf = false;
+    char buffer[65536];
+    while (static_cast<int>(lines.size()) < maxLines) {
+        const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get());
+        if (count == 0) {
+            break;
+        }
+        for (std::size_t i = 0; i < count && static_cast<int>(lines.size()) < maxLines; ++i) {
+            const char c = buffer[i];
+            if (skipLf) {
+                skipLf = false;
+                if (c == '\n') {
+                    continue;
+                }
+            }
+            if (c == '\x1a') {
+                if (inLine) {
+                    lines.push_back(line);
+                }
+                return true;
+            }
+            if (c == '\r') {
+                lines.push_back(line);
+                line.clear();
+                inLine = false;
+                skipLf = true;
+                continue;
+            }
+            inLine = true;
+            if (line.size() < keep) {
+                line += c;
+            }
+        }
+    }
+    if (std::ferror(file.get())) {
+        return false;
+    }
+    if (inLine && static_cast<int>(lines.size()) < maxLines) {
+        lines.push_back(line);
+    }
+    return true;
+}
+
+// The five message lines, cut to what is shown; false unless all five are there and
+// none is empty.
+bool readMessages(std::vector<std::string>& lines) {
+    if (!readTextLines(ProgramDirectory() + kMessagesFile, kMessageLines, kMessageShown, lines) ||
+        static_cast<int>(lines.size()) < kMessageLines) {
+        return false;
+    }
+    for (const std::string& line : lines) {
+        if (line.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void InitSound() {
+    Sound::setBackend(std::make_unique<QtSoundBackend>());
+    LoadBuiltInSounds();
+    // The sounds go while the application still exists, not among the static objects.
+    qAddPostRoutine([] { Sound::setBackend(nullptr); });
+}
+
+void LoadBuiltInSounds() {
+    // The sounds live in this static library; naming the resource keeps them linked in.
+    Q_INIT_RESOURCE(Sounds);
+    Sound::loadBuiltIns(kBuiltInFolder);
+}
+
+void PlayResourceSound(const QString& name) {
+    Sound::playBuiltIn(name);
+}
+
+void PlaySoundFile(const QString& fileName) {
+    Sound::playFile(ProgramDirectory() + fileName);
+}
+
+void PlayAnswerSound(const QString& outcome) {
+    const bool right = outcome.toLower() == "correct";
+    if (QuizSettings.CustomSoundsOn && answerFilesPresent()) {
+        PlaySoundFile(right ? "Correct.wav" : "Wrong.wav");
+    } else {
+        PlayResourceSound(right ? "correct" : "wrong");
+    }
+}
+
+bool MessagesFileValid() {
+    std::vector<std::string> lines;
+    return readMessages(lines);
+}
+
+QString ResultMessage(ScoreBand band) {
+    if (QuizSettings.CustomTextOn && present(kMessagesFile) && MessagesFileValid()) {
+        // Read again from the start: the file may have changed since it was tested, and a
+        // file that no longer reads whole falls back like an invalid one.
+        std::vector<std::string> lines;
+        if (readMessages(lines)) {
+            return AnsiText::toQString(lines[static_cast<int>(band)]);
+        }
+    }
+    return mediaOf(band).message;
+}
+
+void ShowResultMessage(ScoreBand band) {
+    if (QuizState.OutputForm) {
+        QuizState.OutputForm->MessageLbl->setText(ResultMessage(band));
+    }
+}
+
+void PlayResultSound(ScoreBand band) {
+    const BandMedia& media = mediaOf(band);
+    if (QuizSettings.CustomSoundsOn && bandFilesPresent()) {
+        PlaySoundFile(media.soundFile);
+    } else if (media.builtInSound[0] != '\0') {
+        PlayResourceSound(media.builtInSound);
+    }
+}

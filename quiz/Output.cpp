@@ -1,6 +1,224 @@
 #include "Output.h"
 
+#include "Desktop.h"
+#include "FeedbackMedia.h"
+#include "QuizState.h"
+#include "ScoreBand.h"
+#include "Students.h"
+#include "TeachersForm.h"
+
+#include "TApplication.h"
+#include "TSpinEdit.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The inside of a sizeable window of 370 x 277 pixels, frame and title bar taken off.
+constexpr int kWidth = 362;
+constexpr int kHeight = 250;
+const QColor kBackground(236, 233, 216);
+const QColor kMessageColour(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+void setColour(QLabel* label, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(role, colour);
+    label->setPalette(palette);
+}
+
+QFont tahoma24() {
+    QFont font("Tahoma");
+    font.setPixelSize(24);
+    return font;
+}
+
+QFont messageFont() {
+    QFont font("Comic Sans MS");
+    font.setPixelSize(21);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(tahoma24());
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+double PercentageOf(int score, int questionCount) {
+    if (questionCount == 0) {
+        return 0.0;
+    }
+    return static_cast<double>(score) / questionCount * 100.0;
+}
+
+QString PercentageText(double percentage) {
+    // Fifteen significant digits first, so that a percentage that is a half in decimal
+    // (29 of 200 is 14.5, held as 14.4999...) rounds as the decimal does.
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.15g", percentage);
+    const double whole = std::round(std::strtod(digits, nullptr));
+    return QString::number(whole == 0.0 ? 0.0 : whole, 'f', 0) + "%";
+}
+
 TOutputForm::TOutputForm(QWidget* parent) : QWidget(parent) {
     setObjectName("OutputForm");
     setWindowTitle("Vezu");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kBackground);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    resize(kWidth, kHeight);
+    buildControls();
+    placeControls();
+    CentreOnDesktop(this);
+}
+
+void TOutputForm::buildControls() {
+    YouScoredtextLbl = makeLabel(this, "YouScoredtextLbl", "You Scored:");
+    ScoreLbl = makeLabel(this, "ScoreLbl", "10");
+    OutOftextLbl = makeLabel(this, "OutOftextLbl", "out of");
+    NoOfQuestionsLbl = makeLabel(this, "NoOfQuestionsLbl", "10");
+    YouGottextLbl = makeLabel(this, "YouGottextLbl", "You Got:");
+    PercentageLbl = makeLabel(this, "PercentageLbl", "100%");
+
+    // A teacher's message is shown as written, never read as markup.
+    MessageLbl = makeLabel(this, "MessageLbl", "Read The Book Again!");
+    MessageLbl->setFont(messageFont());
+    MessageLbl->setFixedSize(297, 30);
+    MessageLbl->setAlignment(Qt::AlignCenter);
+    setColour(MessageLbl, QPalette::WindowText, kMessageColour);
+    setColour(MessageLbl, QPalette::Window, kBackground);
+    MessageLbl->setAutoFillBackground(true);
+
+    ResetBtn = makeButton(this, "ResetBtn", "Reset");
+    ExitBtn = makeButton(this, "ExitBtn", "Exit");
+    NewBtn = makeButton(this, "NewBtn", "New Vezu");
+    setTabOrder(ResetBtn, ExitBtn);
+    setTabOrder(ExitBtn, NewBtn);
+
+    connect(ResetBtn, &QPushButton::clicked, this,
+            [this] { TApplication::guard([this] { ResetButtonPress(); }); });
+    connect(NewBtn, &QPushButton::clicked, this,
+            [this] { TApplication::guard([this] { NewBtnClick(); }); });
+    connect(ExitBtn, &QPushButton::clicked, this,
+            [this] { TApplication::guard([this] { ExitButtonPress(); }); });
+}
+
+void TOutputForm::placeControls() {
+    // The score line, the percentage line, the message below them, the buttons at the
+    // bottom: Reset on the left, New Vezu in the middle, Exit on the right.
+    YouScoredtextLbl->setGeometry(12, 20, 142, 32);
+    ScoreLbl->setGeometry(160, 20, 52, 32);
+    OutOftextLbl->setGeometry(216, 20, 74, 32);
+    NoOfQuestionsLbl->setGeometry(294, 20, 66, 32);
+    YouGottextLbl->setGeometry(12, 64, 142, 32);
+    PercentageLbl->setGeometry(160, 64, 150, 32);
+    MessageLbl->move((kWidth - MessageLbl->width()) / 2, 120);
+    ResetBtn->setGeometry(16, 196, 96, 30);
+    NewBtn->setGeometry(133, 196, 96, 30);
+    ExitBtn->setGeometry(250, 196, 96, 30);
+}
+
+void TOutputForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        TApplication::guard([this] { FormShow(); });
+    }
+}
+
+void TOutputForm::closeEvent(QCloseEvent* event) {
+    TApplication::guard([this] { FormClose(); });
+    event->accept();
+}
+
+void TOutputForm::FormShow() {
+    ComputePercentage();
+    ShowScore();
+    const ScoreBand band = ScoreBandOf(QuizState.Percentage);
+    ShowResultMessage(band);
+    PlayResultSound(band);
+}
+
+void TOutputForm::ResetButtonPress() {
+    RestartQuiz();
+}
+
+void TOutputForm::NewBtnClick() {
+    NewQuiz();
+}
+
+void TOutputForm::ExitButtonPress() {
+    ExitProgram();
+}
+
+void TOutputForm::FormClose() {
+    ExitProgram();
+}
+
+void TOutputForm::ComputePercentage() {
+    QuizState.Percentage = PercentageOf(QuizState.Score, QuizState.QuestionCount);
+}
+
+void TOutputForm::ShowScore() {
+    ScoreLbl->setText(QString::number(QuizState.Score));
+    NoOfQuestionsLbl->setText(QString::number(QuizState.QuestionCount));
+    PercentageLbl->setText(PercentageText(QuizState.Percentage));
+}
+
+void TOutputForm::ClearScore() {
+    QuizState.Score = 0;
+    QuizState.QuestionNumber = 0;
+    QuizState.StudentsForm->ScoreLbl->setText("0");
+}
+
+void TOutputForm::ResetCountdown() {
+    QuizState.SecondsLeft = QuizState.TeachersForm->TimeSelect->Value();
+    QLabel* countDown = QuizState.StudentsForm->CountDownLbl;
+    countDown->setText(QString::number(QuizState.SecondsLeft));
+    setColour(countDown, QPalette::WindowText, kBlue);
+}
+
+void TOutputForm::RestartQuiz() {
+    ClearScore();
+    ResetCountdown();
+    hide();
+    QuizState.StudentsForm->show();
+}
+
+void TOutputForm::NewQuiz() {
+    ClearScore();
+    ResetCountdown();
+    hide();
+    QuizState.TeachersForm->show();
+}
+
+void TOutputForm::ExitProgram() {
+    QuizState.TeachersForm->SaveSettings();
+    // Ends the message loop after this event; the windows are destroyed by the start-up.
+    QCoreApplication::exit(0);
 }

@@ -1,11 +1,60 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
-// The result window.
+class QCloseEvent;
+class QLabel;
+class QPushButton;
+class QShowEvent;
+
+// The result window: score, count, percentage and the band's message and sound, with the
+// ways on (Reset, New Vezu, Exit). Created hidden at start; the quiz window shows it.
 class TOutputForm : public QWidget {
     Q_OBJECT
 
 public:
     explicit TOutputForm(QWidget* parent = nullptr);
+
+    QLabel* YouScoredtextLbl;
+    QLabel* ScoreLbl;
+    QLabel* OutOftextLbl;
+    QLabel* NoOfQuestionsLbl;
+    QLabel* YouGottextLbl;
+    QLabel* PercentageLbl;
+    QLabel* MessageLbl;
+    QPushButton* ResetBtn;
+    QPushButton* ExitBtn;
+    QPushButton* NewBtn;
+
+    void FormShow();
+    void ResetButtonPress();
+    void NewBtnClick();
+    void ExitButtonPress();
+    void FormClose();
+
+protected:
+    // Qt's show and close events are this window's FormShow and FormClose.
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void placeControls();
+
+    void ComputePercentage();
+    void ShowScore();
+    void ClearScore();
+    void ResetCountdown();
+    void RestartQuiz();
+    void NewQuiz();
+    void ExitProgram();
 };
+
+// Score as a percentage of the question count. A count of 0 gives 0, never a division by
+// zero; a negative count gives 0 or less.
+double PercentageOf(int score, int questionCount);
+
+// A percentage as shown: taken to 15 significant digits, then rounded to a whole number,
+// halves away from zero, with "%" after it; never "-0%".
+QString PercentageText(double percentage);

@@ -1,5 +1,6 @@
 // The quiz program: a teacher picks a paper and a time limit, a student answers against the
 // countdown.
+#include "FeedbackMedia.h"
 #include "QuizApp.h"
 
 #include "TApplication.h"
@@ -8,6 +9,7 @@
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
     HtmlHelpLoad();
+    InitSound();
     CreateQuizWindows(QCoreApplication::arguments());
     const int result = QApplication::exec();
     // The setup window's destruction still uses the help entry point.

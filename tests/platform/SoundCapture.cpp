@@ -1,0 +1,132 @@
+#include "SoundCapture.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr int kRate = 8000;
+constexpr double kSilence = 300.0;  // RMS of a 16-bit step that still counts as silence
+
+QString sinkName() {
+    return qEnvironmentVariable("VEZU_TEST_SINK", "ci_null");
+}
+
+// Runs a short command of PulseAudio's tools; its output, or empty when it fails.
+QByteArray runTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+}  // namespace
+
+QString SoundCapture::serverProblem() {
+    if (!qEnvironmentVariableIsSet("PULSE_SERVER")) {
+        return "no sound server for the tests: PULSE_SERVER is not set (scripts/test starts "
+               "one through scripts/test-services)";
+    }
+    const QString server = qEnvironmentVariable("PULSE_SERVER");
+    if (runTool("pactl", {"info"}).isEmpty()) {
+        return "the PulseAudio server at " + server + " does not answer";
+    }
+    if (!runTool("pactl", {"list", "short", "sinks"}).contains(sinkName().toUtf8())) {
+        return "the PulseAudio server at " + server + " has no sink " + sinkName();
+    }
+    return {};
+}
+
+SoundCapture::~SoundCapture() {
+    stop();
+}
+
+bool SoundCapture::start() {
+    m_parec.start("parec",
+                  {"--raw", "-d", sinkName() + ".monitor", "--format=s16le",
+                   "--rate=" + QString::number(kRate), "--channels=1", "--latency-msec=20"});
+    if (!m_parec.waitForStarted(3000)) {
+        return false;
+    }
+    // The first fraction of a second is lost while the sink wakes: start counting once
+    // samples flow.
+    QElapsedTimer waited;
+    waited.start();
+    while (m_samples.size() < kRate * 2 * 3 / 10 && waited.elapsed() < 3000) {
+        m_parec.waitForReadyRead(100);
+        collect();
+    }
+    m_origin = m_samples.size();
+    return m_samples.size() > 0;
+}
+
+void SoundCapture::record(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QTest::qWait(10);
+        collect();
+    }
+}
+
+void SoundCapture::stop() {
+    if (m_parec.state() != QProcess::NotRunning) {
+        collect();
+        m_parec.terminate();
+        if (!m_parec.waitForFinished(2000)) {
+            m_parec.kill();
+            m_parec.waitForFinished(1000);
+        }
+    }
+}
+
+void SoundCapture::collect() {
+    m_samples += m_parec.readAllStandardOutput();
+}
+
+std::vector<double> SoundCapture::loudness() const {
+    const int perStep = static_cast<int>(kRate * kStep);
+    std::vector<double> steps;
+    const qsizetype count = (m_samples.size() - m_origin) / 2;
+    for (qsizetype first = 0; first + perStep <= count; first += perStep) {
+        double sum = 0;
+        for (int i = 0; i < perStep; ++i) {
+            int16_t sample;
+            std::memcpy(&sample, m_samples.constData() + m_origin + 2 * (first + i), 2);
+            sum += double(sample) * sample;
+        }
+        steps.push_back(std::sqrt(sum / perStep));
+    }
+    return steps;
+}
+
+double SoundCapture::firstSound() const {
+    const std::vector<double> steps = loudness();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i] > kSilence) {
+            return i * kStep;
+        }
+    }
+    return -1;
+}
+
+double SoundCapture::lastSound() const {
+    const std::vector<double> steps = loudness();
+    for (std::size_t i = steps.size(); i > 0; --i) {
+        if (steps[i - 1] > kSilence) {
+            return i * kStep;
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+
+#include <vector>
+
+// What reaches the tests' sound server: records the monitor of its null sink with parec
+// (8000 samples per second, mono, 16 bits) while a test plays sounds.
+class SoundCapture {
+public:
+    // Empty when the server of scripts/test-services answers with its sink; otherwise why
+    // not, so that a test can fail saying so.
+    static QString serverProblem();
+
+    SoundCapture() = default;
+    ~SoundCapture();
+    SoundCapture(const SoundCapture&) = delete;
+    SoundCapture& operator=(const SoundCapture&) = delete;
+
+    // Starts recording and returns once the recording runs; false when it does not start.
+    bool start();
+    // Runs the event loop for a while, so that sounds load and play, and records meanwhile.
+    void record(int milliseconds);
+    void stop();
+
+    // Loudness in steps of 50 ms, from the moment start() returned.
+    std::vector<double> loudness() const;
+    // The first and the last step louder than silence, in seconds; -1 when none is.
+    double firstSound() const;
+    double lastSound() const;
+
+    static constexpr double kStep = 0.05;
+
+private:
+    void collect();
+
+    QProcess m_parec;
+    QByteArray m_samples;
+    qsizetype m_origin = 0;
+};

@@ -1,0 +1,37 @@
+// The Qt Multimedia backend on a machine without a sound server (ctest points PULSE_SERVER
+// at a socket that does not exist): nothing plays, nothing is reported, nothing waits.
+#include "Sound.h"
+#include "SoundQt.h"
+#include "TestFolder.h"
+#include "TestWave.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SoundWithoutDevice, PlaysNothingAndReportsNothing) {
+    TestFolder folder;
+    folder.write("CHIME.wav", TestWave::tone(0.5, 660));
+    folder.write("Bad.wav", "not a sound");
+    auto owned = std::make_unique<QtSoundBackend>();
+    int defaultSounds = 0;
+    owned->setDefaultSound([&] { ++defaultSounds; });
+    Sound::setBackend(std::move(owned));
+    Sound::loadBuiltIns(folder.path());
+
+    QElapsedTimer calls;
+    calls.start();
+    EXPECT_TRUE(Sound::playBuiltIn("chime"));
+    Sound::playFile(folder.file("CHIME.wav"));
+    Sound::playFile(folder.file("Bad.wav"));
+    Sound::playBuiltIn("chime");
+    EXPECT_LT(calls.elapsed(), 1000);
+    QTest::qWait(500);
+    EXPECT_EQ(defaultSounds, 0);
+    Sound::setBackend(nullptr);
+}
+
+}  // namespace

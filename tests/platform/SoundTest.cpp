@@ -1,0 +1,149 @@
+// The sound layer without a sound device: the built-in catalogue over a recording backend,
+// and the check that keeps Qt's loader from waiting for ever on a broken file.
+#include "Sound.h"
+#include "SoundQt.h"
+#include "SoundRecorder.h"
+#include "TestFolder.h"
+#include "TestWave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+class BuiltInSounds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        recorder = &RecordingSoundBackend::install();
+        folder.write("CLAP.wav", TestWave::tone(0.1, 440));
+        folder.write("Read.wav", TestWave::tone(0.1, 440));
+    }
+    void TearDown() override { Sound::setBackend(nullptr); }
+
+    TestFolder folder;
+    RecordingSoundBackend* recorder = nullptr;
+};
+
+TEST_F(BuiltInSounds, EachIsMadeReadyOnceWhenLoaded) {
+    Sound::loadBuiltIns(folder.path());
+    ASSERT_EQ(recorder->events().size(), 2u);
+    for (const auto& event : recorder->events()) {
+        EXPECT_EQ(event.kind, RecordingSoundBackend::Kind::Prepare);
+    }
+    EXPECT_EQ(recorder->events()[0].what, folder.file("CLAP.wav"));
+    EXPECT_EQ(recorder->events()[1].what, folder.file("Read.wav"));
+
+    recorder->clear();
+    EXPECT_TRUE(Sound::playBuiltIn("clap"));
+    EXPECT_TRUE(Sound::playBuiltIn("clap"));
+    ASSERT_EQ(recorder->events().size(), 2u);
+    EXPECT_EQ(recorder->events()[1].kind, RecordingSoundBackend::Kind::PlayPrepared);
+}
+
+TEST_F(BuiltInSounds, NamesMatchWithoutRegardToCase) {
+    Sound::loadBuiltIns(folder.path());
+    recorder->clear();
+    for (const char* name : {"clap", "CLAP", "Clap", "read", "READ"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Sound::playBuiltIn(name));
+    }
+    EXPECT_EQ(recorder->played(),
+              (std::vector<QString>{"built-in CLAP", "built-in CLAP", "built-in CLAP",
+                                    "built-in Read", "built-in Read"}));
+}
+
+TEST_F(BuiltInSounds, AMissingOneGivesNoSound) {
+    Sound::loadBuiltIns(folder.path());
+    recorder->clear();
+    for (const char* name : {"bell", "", "clap.wav", "cla"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(Sound::playBuiltIn(name));
+    }
+    EXPECT_TRUE(recorder->events().empty());
+}
+
+TEST_F(BuiltInSounds, NothingPlaysWithoutABackend) {
+    Sound::loadBuiltIns(folder.path());
+    Sound::setBackend(nullptr);
+    EXPECT_FALSE(Sound::playBuiltIn("clap"));
+    Sound::playFile(folder.file("CLAP.wav"));
+    EXPECT_EQ(Sound::backend(), nullptr);
+}
+
+TEST_F(BuiltInSounds, FilesGoToTheBackendByPath) {
+    Sound::playFile("/nowhere/Correct.wav");
+    EXPECT_EQ(recorder->played(), std::vector<QString>{"file /nowhere/Correct.wav"});
+}
+
+struct LoadableCase {
+    const char* name;
+    QByteArray content;
+    bool loadable;
+};
+
+TEST(WaveFileLoadable, OnlyFilesQtCanReadToTheirEnd) {
+    using namespace TestWave;
+    const QByteArray fmt = chunk("fmt ", format(1, 8000, 8));
+    const QByteArray data = chunk("data", QByteArray(800, '\x80'));
+    QByteArray cutData = riff(fmt + data);
+    cutData.chop(100);
+    // The same file with the sizes big-endian, as "RIFX" has them.
+    QByteArray bigEndian = riff(fmt + data);
+    bigEndian.replace(0, 4, "RIFX");
+    for (const qsizetype at : {qsizetype(4), qsizetype(16), qsizetype(40)}) {
+        qToBigEndian(qFromLittleEndian<quint32>(bigEndian.constData() + at), bigEndian.data() + at);
+    }
+    const LoadableCase cases[] = {
+        {"a tone", tone(0.5, 440), true},
+        {"a list chunk of odd size first", riff(chunk("LIST", "abc") + fmt + data), true},
+        {"a long format chunk", riff(chunk("fmt ", format(1, 8000, 8) + "xx") + data), true},
+        {"a format the decoder refuses", riff(chunk("fmt ", format(1, 8000, 32, 3)) + data), true},
+        {"empty", "", false},
+        {"a cut header", tone(0.5, 440).left(20), false},
+        {"data shorter than its chunk", cutData, false},
+        {"no format before the data", riff(data + fmt), false},
+        {"a format chunk too short", riff(chunk("fmt ", "0123456789abcd") + data), false},
+        {"no data chunk", riff(fmt), false},
+        {"a chunk running past the end", riff(fmt).append("LIST\xff\xff\x00\x00", 8), false},
+        {"not RIFF", "RIFA" + riff(fmt + data).mid(4), false},
+        {"RIFF but not WAVE", riff(fmt + data).replace(8, 4, "AVI "), false},
+        {"text", "hello, this is not a sound\r\n", false},
+        {"big-endian RIFX", bigEndian, true},
+    };
+    TestFolder folder;
+    for (const LoadableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("Sound.wav", c.content);
+        EXPECT_EQ(WaveFileLoadable(folder.file("Sound.wav")), c.loadable);
+    }
+}
+
+TEST(WaveFileLoadable, NotAFolderAMissingFileOrAHugeOne) {
+    TestFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Folder.wav"));
+    EXPECT_FALSE(WaveFileLoadable(folder.file("Folder.wav")));
+    EXPECT_FALSE(WaveFileLoadable(folder.file("Missing.wav")));
+    ASSERT_EQ(mkfifo(folder.bytesPath("Pipe.wav").c_str(), 0600), 0);
+    EXPECT_FALSE(WaveFileLoadable(folder.file("Pipe.wav")));
+
+    // Well-formed files of exactly 64 MiB and one byte more, sparse so that the test
+    // stays small.
+    using namespace TestWave;
+    const qint64 limit = 64 * 1024 * 1024;
+    for (const qint64 size : {limit, limit + 1}) {
+        SCOPED_TRACE(size);
+        QByteArray head = riff(chunk("fmt ", format(1, 8000, 8)) + chunk("data", {}));
+        qToLittleEndian<quint32>(quint32(size - head.size()), head.data() + head.size() - 4);
+        folder.write("Huge.wav", head);
+        QFile huge(folder.file("Huge.wav"));
+        ASSERT_TRUE(huge.resize(size));
+        EXPECT_EQ(WaveFileLoadable(folder.file("Huge.wav")), size == limit);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,393 @@
+// Which sound and which message the program picks, built in or the teacher's own, through
+// a recording sound backend.
+#include "FeedbackMedia.h"
+#include "MediaFixture.h"
+#include "Output.h"
+#include "QuizState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Played = std::vector<QString>;
+
+const char* const kAnswerFiles[] = {"Correct.wav", "Wrong.wav"};
+const char* const kBandFiles[] = {"Brilliant.wav", "Good.wav", "Fair.wav", "NotBad.wav",
+                                  "TryAgain.wav"};
+const ScoreBand kAllBands[] = {ScoreBand::Brilliant, ScoreBand::Good, ScoreBand::Fair,
+                               ScoreBand::NotBad, ScoreBand::TryAgain};
+const char* const kBuiltInMessages[] = {"Brilliant!", "Good!", "Fair!", "Not too bad!",
+                                        "Read the book again"};
+
+class FeedbackMedia : public MediaFixture {
+protected:
+    void writeAll() const {
+        for (const char* name : kAnswerFiles) {
+            write(name, "RIFF");
+        }
+        for (const char* name : kBandFiles) {
+            write(name, "RIFF");
+        }
+    }
+    void makeFolder(const char* name) const { ASSERT_TRUE(QDir(binPath()).mkpath(name)); }
+};
+
+TEST_F(FeedbackMedia, BuiltInSoundsAreMadeReadyOnceAtStart) {
+    Sound::setBackend(nullptr);
+    recorder = &RecordingSoundBackend::install();
+    LoadBuiltInSounds();
+    std::vector<QString> prepared;
+    for (const auto& event : recorder->events()) {
+        EXPECT_EQ(event.kind, RecordingSoundBackend::Kind::Prepare);
+        prepared.push_back(event.what);
+    }
+    EXPECT_EQ(prepared, (std::vector<QString>{":/sounds/CLAP.wav", ":/sounds/CORRECT.wav",
+                                              ":/sounds/READ.wav", ":/sounds/WRONG.wav"}));
+    recorder->clear();
+    PlayAnswerSound("correct");
+    PlayResultSound(ScoreBand::Brilliant);
+    EXPECT_EQ(recorder->played(), (Played{"built-in CORRECT", "built-in CLAP"}));
+    EXPECT_EQ(recorder->events().size(), 2u) << "nothing more is loaded to play them";
+}
+
+TEST_F(FeedbackMedia, ResourceNamesMatchWithoutRegardToCase) {
+    for (const char* name : {"clap", "CLAP", "Read", "wRoNg", "correct"}) {
+        PlayResourceSound(name);
+    }
+    PlayResourceSound("bell");
+    PlayResourceSound("");
+    EXPECT_EQ(recorder->played(), (Played{"built-in CLAP", "built-in CLAP", "built-in READ",
+                                          "built-in WRONG", "built-in CORRECT"}));
+}
+
+TEST_F(FeedbackMedia, PlaySoundFileNamesAFileOfTheProgramsFolder) {
+    QDir::setCurrent(folder.path());
+    PlaySoundFile("Good.wav");
+    EXPECT_EQ(recorder->played(), Played{soundFile("Good.wav")});
+}
+
+struct AnswerCase {
+    const char* name;
+    bool customSounds;
+    std::vector<const char*> files;
+    std::vector<const char*> folders;
+    const char* outcome;
+    const char* expected;  // a built-in name, or a file beside the program
+    bool builtIn;
+};
+
+TEST_F(FeedbackMedia, AnswerSoundForEveryCombination) {
+    const AnswerCase cases[] = {
+        {"off, no files, right", false, {}, {}, "correct", "CORRECT", true},
+        {"off, no files, wrong", false, {}, {}, "wrong", "WRONG", true},
+        {"outcome in capitals", false, {}, {}, "CORRECT", "CORRECT", true},
+        {"outcome mixed case", false, {}, {}, "Correct", "CORRECT", true},
+        {"any other word is wrong", false, {}, {}, "right", "WRONG", true},
+        {"empty outcome is wrong", false, {}, {}, "", "WRONG", true},
+        {"off with both files",
+         false,
+         {"Correct.wav", "Wrong.wav"},
+         {},
+         "correct",
+         "CORRECT",
+         true},
+        {"on, no files", true, {}, {}, "correct", "CORRECT", true},
+        {"on, only Correct.wav", true, {"Correct.wav"}, {}, "correct", "CORRECT", true},
+        {"on, only Wrong.wav", true, {"Wrong.wav"}, {}, "wrong", "WRONG", true},
+        {"on, both, right",
+         true,
+         {"Correct.wav", "Wrong.wav"},
+         {},
+         "correct",
+         "Correct.wav",
+         false},
+        {"on, both, wrong", true, {"Correct.wav", "Wrong.wav"}, {}, "wrong", "Wrong.wav", false},
+        {"on, Correct.wav a folder", true, {"Wrong.wav"}, {"Correct.wav"}, "wrong", "WRONG", true},
+        {"on, names in another case",
+         true,
+         {"correct.wav", "WRONG.WAV"},
+         {},
+         "correct",
+         "CORRECT",
+         true},
+        {"on, band files only",
+         true,
+         {"Brilliant.wav", "Good.wav", "Fair.wav", "NotBad.wav", "TryAgain.wav"},
+         {},
+         "correct",
+         "CORRECT",
+         true},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(binPath()).removeRecursively();
+        QDir().mkpath(binPath());
+        for (const char* name : c.files) {
+            write(name, "RIFF");
+        }
+        for (const char* name : c.folders) {
+            makeFolder(name);
+        }
+        QuizSettings.CustomSoundsOn = c.customSounds;
+        recorder->clear();
+        PlayAnswerSound(c.outcome);
+        const QString expected =
+            c.builtIn ? QString("built-in ") + c.expected : soundFile(c.expected);
+        EXPECT_EQ(recorder->played(), Played{expected});
+    }
+}
+
+struct BandCase {
+    const char* name;
+    bool customSounds;
+    std::vector<const char*> files;
+    // Per band, best first: a built-in name, a file name, or empty for no sound.
+    std::vector<const char*> expected;
+};
+
+TEST_F(FeedbackMedia, BandSoundForEveryCombination) {
+    const std::vector<const char*> allBand = {"Brilliant.wav", "Good.wav", "Fair.wav", "NotBad.wav",
+                                              "TryAgain.wav"};
+    const std::vector<const char*> builtIn = {"CLAP", "", "", "", "READ"};
+    const BandCase cases[] = {
+        {"off, no files", false, {}, builtIn},
+        {"off, all seven files",
+         false,
+         {"Correct.wav", "Wrong.wav", "Brilliant.wav", "Good.wav", "Fair.wav", "NotBad.wav",
+          "TryAgain.wav"},
+         builtIn},
+        {"on, all five band files", true, allBand, allBand},
+        {"on, NotBad.wav missing",
+         true,
+         {"Brilliant.wav", "Good.wav", "Fair.wav", "TryAgain.wav"},
+         builtIn},
+        {"on, only Brilliant.wav", true, {"Brilliant.wav"}, builtIn},
+        {"on, TryAgain.wav missing",
+         true,
+         {"Brilliant.wav", "Good.wav", "Fair.wav", "NotBad.wav"},
+         builtIn},
+        {"on, answer files only", true, {"Correct.wav", "Wrong.wav"}, builtIn},
+    };
+    for (const BandCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(binPath()).removeRecursively();
+        QDir().mkpath(binPath());
+        for (const char* name : c.files) {
+            write(name, "RIFF");
+        }
+        QuizSettings.CustomSoundsOn = c.customSounds;
+        for (int band = 0; band < 5; ++band) {
+            SCOPED_TRACE(band);
+            recorder->clear();
+            PlayResultSound(kAllBands[band]);
+            const QString expected = c.expected[band];
+            if (expected.isEmpty()) {
+                EXPECT_EQ(recorder->played(), Played{});
+            } else if (expected.endsWith(".wav")) {
+                EXPECT_EQ(recorder->played(), Played{soundFile(c.expected[band])});
+            } else {
+                EXPECT_EQ(recorder->played(), Played{"built-in " + expected});
+            }
+        }
+    }
+}
+
+TEST_F(FeedbackMedia, ABandFileThatIsAFolderMakesTheSetIncomplete) {
+    writeSounds({"Brilliant.wav", "Good.wav", "NotBad.wav", "TryAgain.wav"});
+    makeFolder("Fair.wav");
+    QuizSettings.CustomSoundsOn = true;
+    PlayResultSound(ScoreBand::Fair);
+    PlayResultSound(ScoreBand::Brilliant);
+    EXPECT_EQ(recorder->played(), Played{"built-in CLAP"});
+}
+
+TEST_F(FeedbackMedia, EachSetFallsBackOnItsOwn) {
+    // Wrong.wav missing: built-in answers, while the complete band set still plays.
+    writeSounds(
+        {"Correct.wav", "Brilliant.wav", "Good.wav", "Fair.wav", "NotBad.wav", "TryAgain.wav"});
+    QuizSettings.CustomSoundsOn = true;
+    PlayAnswerSound("correct");
+    PlayResultSound(ScoreBand::Good);
+    EXPECT_EQ(recorder->played(), (Played{"built-in CORRECT", soundFile("Good.wav")}));
+
+    // A band file missing: built-in band sounds, while the complete answer set still plays.
+    ASSERT_TRUE(QFile::remove(binPath() + "/Good.wav"));
+    writeSounds({"Wrong.wav"});
+    recorder->clear();
+    PlayAnswerSound("wrong");
+    PlayResultSound(ScoreBand::TryAgain);
+    EXPECT_EQ(recorder->played(), (Played{soundFile("Wrong.wav"), "built-in READ"}));
+}
+
+TEST_F(FeedbackMedia, SwitchesAndFilesAreLookedAtOnEveryCall) {
+    PlayAnswerSound("correct");
+    writeSounds({"Correct.wav", "Wrong.wav"});
+    PlayAnswerSound("correct");
+    QuizSettings.CustomSoundsOn = true;
+    PlayAnswerSound("correct");
+    ASSERT_TRUE(QFile::remove(binPath() + "/Wrong.wav"));
+    PlayAnswerSound("correct");
+    EXPECT_EQ(recorder->played(), (Played{"built-in CORRECT", "built-in CORRECT",
+                                          soundFile("Correct.wav"), "built-in CORRECT"}));
+}
+
+const QByteArray kFiveLines =
+    "Top marks!\r\nWell done\r\nNot bad at all\r\nKeep going\r\nRead it again\r\n";
+
+struct MessageCase {
+    const char* name;
+    QByteArray content;
+    bool valid;
+    // Per band, best first; empty for the built-in message.
+    std::vector<QString> shown;
+};
+
+TEST_F(FeedbackMedia, MessagesFileForEveryCase) {
+    const std::vector<QString> builtIn(5);
+    const MessageCase cases[] = {
+        {"five lines",
+         kFiveLines,
+         true,
+         {"Top marks!", "Well done", "Not bad at all", "Keep going", "Read it again"}},
+        {"no line end after the fifth", "a\r\nb\r\nc\r\nd\r\ne", true, {"a", "b", "c", "d", "e"}},
+        {"lines after the fifth",
+         kFiveLines + "sixth\r\n\r\n",
+         true,
+         {"Top marks!", "Well done", "Not bad at all", "Keep going", "Read it again"}},
+        {"CR alone ends a line", "a\rb\rc\rd\re\r", true, {"a", "b", "c", "d", "e"}},
+        {"lines of blanks", " \r\n  \r\n\t\r\n   \r\n \r\n", true, {" ", "  ", "\t", "   ", " "}},
+        {"a first line of 30 characters",
+         "abcdefghijklmnopqrstuvwxyz1234\r\nb\r\nc\r\nd\r\ne\r\n",
+         true,
+         {"abcdefghijklmnopqrstuvw", "b", "c", "d", "e"}},
+        {"Windows-1252 letters",
+         "\x93"
+         "Caf\xe9\x94\r\nb\r\nc\r\nd\r\n\x80 5\r\n",
+         true,
+         {QString::fromUtf8("\u201c"
+                            "Caf\u00e9\u201d"),
+          "b", "c", "d", QString::fromUtf8("\u20ac 5")}},
+        {"markup is text",
+         "<b>bold</b>\r\nb\r\nc\r\nd\r\ne\r\n",
+         true,
+         {"<b>bold</b>", "b", "c", "d", "e"}},
+        {"Ctrl+Z after the fifth line",
+         kFiveLines + "\x1a"
+                      "junk",
+         true,
+         {"Top marks!", "Well done", "Not bad at all", "Keep going", "Read it again"}},
+        {"four lines", "a\r\nb\r\nc\r\nd\r\n", false, builtIn},
+        {"third line empty", "a\r\nb\r\n\r\nd\r\ne\r\n", false, builtIn},
+        {"fifth line empty at the end", "a\r\nb\r\nc\r\nd\r\n\r\n", false, builtIn},
+        {"LF alone", "a\nb\nc\nd\ne\n", false, builtIn},
+        {"Ctrl+Z in line 3",
+         "a\r\nb\r\nc\x1a"
+         "c\r\nd\r\ne\r\n",
+         false, builtIn},
+        {"Ctrl+Z at the start", "\x1a" + kFiveLines, false, builtIn},
+        {"empty", "", false, builtIn},
+        {"binary", QByteArray("\x00\x01\xff\xfe\x7f\x80", 6).repeated(1000), false, builtIn},
+        {"one huge line", QByteArray(8 * 1024 * 1024, 'x'), false, builtIn},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("Messages.dat", c.content);
+        EXPECT_EQ(MessagesFileValid(), c.valid);
+        for (int band = 0; band < 5; ++band) {
+            SCOPED_TRACE(band);
+            QuizSettings.CustomTextOn = true;
+            const QString expected =
+                c.shown[band].isEmpty() ? kBuiltInMessages[band] : c.shown[band];
+            EXPECT_EQ(ResultMessage(kAllBands[band]), expected);
+            QuizSettings.CustomTextOn = false;
+            EXPECT_EQ(ResultMessage(kAllBands[band]), kBuiltInMessages[band]);
+        }
+    }
+}
+
+TEST_F(FeedbackMedia, NoMessagesFileOrAFolderOfThatName) {
+    QuizSettings.CustomTextOn = true;
+    EXPECT_FALSE(MessagesFileValid());
+    EXPECT_EQ(ResultMessage(ScoreBand::Good), "Good!");
+    makeFolder("Messages.dat");
+    EXPECT_FALSE(MessagesFileValid());
+    EXPECT_EQ(ResultMessage(ScoreBand::NotBad), "Not too bad!");
+}
+
+TEST_F(FeedbackMedia, APipeIsNoCustomFileAndIsNeverOpened) {
+    for (const char* name : {"Messages.dat", "Correct.wav", "Wrong.wav", "Brilliant.wav"}) {
+        ASSERT_EQ(mkfifo(folder.bytesPath(QString("bin/") + name).c_str(), 0600), 0);
+    }
+    writeSounds({"Good.wav", "Fair.wav", "NotBad.wav", "TryAgain.wav"});
+    QuizSettings.CustomTextOn = true;
+    QuizSettings.CustomSoundsOn = true;
+    EXPECT_EQ(ResultMessage(ScoreBand::Brilliant), "Brilliant!");
+    PlayAnswerSound("correct");
+    PlayResultSound(ScoreBand::Brilliant);
+    EXPECT_EQ(recorder->played(), (Played{"built-in CORRECT", "built-in CLAP"}));
+}
+
+// Takes the rights of an ordinary user for a while, so that a file's mode refuses, also
+// when the tests run as root.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() : m_switched(geteuid() == 0) {
+        if (m_switched) {
+            EXPECT_EQ(setegid(65534), 0);
+            EXPECT_EQ(seteuid(65534), 0);
+        }
+    }
+    ~AsOrdinaryUser() {
+        if (m_switched) {
+            EXPECT_EQ(seteuid(0), 0);
+            EXPECT_EQ(setegid(0), 0);
+        }
+    }
+
+private:
+    bool m_switched;
+};
+
+TEST_F(FeedbackMedia, AMessagesFileThatCannotBeReadGivesTheBuiltInMessage) {
+    const QString path = write("Messages.dat", kFiveLines);
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), open));
+    ASSERT_TRUE(QFile::setPermissions(binPath(), open));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::Permissions()));
+    QuizSettings.CustomTextOn = true;
+    bool valid = true;
+    QString shown;
+    {
+        AsOrdinaryUser user;
+        valid = MessagesFileValid();
+        shown = ResultMessage(ScoreBand::Brilliant);
+    }
+    EXPECT_FALSE(valid);
+    EXPECT_EQ(shown, "Brilliant!");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+}
+
+TEST_F(FeedbackMedia, ShowResultMessageWritesTheResultWindowsLabel) {
+    start();
+    QLabel* message = QuizState.OutputForm->findChild<QLabel*>("MessageLbl");
+    ASSERT_NE(message, nullptr);
+    write("Messages.dat", kFiveLines);
+    ShowResultMessage(ScoreBand::Fair);
+    EXPECT_EQ(message->text(), "Fair!");
+    QuizSettings.CustomTextOn = true;
+    ShowResultMessage(ScoreBand::Fair);
+    EXPECT_EQ(message->text(), "Not bad at all");
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "FeedbackMedia.h"
+#include "QuizFixture.h"
+#include "Sound.h"
+#include "SoundRecorder.h"
+
+#include <QDir>
+
+#include <initializer_list>
+
+// The quiz fixture with a recording sound backend holding the built-in sounds.
+class MediaFixture : public QuizFixture {
+protected:
+    void SetUp() override {
+        QuizFixture::SetUp();
+        recorder = &RecordingSoundBackend::install();
+        LoadBuiltInSounds();
+        recorder->clear();
+    }
+    void TearDown() override {
+        Sound::setBackend(nullptr);
+        QuizFixture::TearDown();
+    }
+
+    // Puts sound files (a few bytes: the recording backend plays nothing) beside the program.
+    void writeSounds(std::initializer_list<const char*> names) const {
+        for (const char* name : names) {
+            write(name, "RIFF");
+        }
+    }
+    QString soundFile(const char* name) const { return "file " + binPath() + "/" + name; }
+
+    RecordingSoundBackend* recorder = nullptr;
+};

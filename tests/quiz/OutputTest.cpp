@@ -1,0 +1,316 @@
+// The result window on the real widgets, with the setup and quiz windows built as start-up
+// builds them and a recording sound backend.
+#include "MediaFixture.h"
+#include "Output.h"
+#include "QuizState.h"
+#include "Students.h"
+#include "TeachersForm.h"
+
+#include "TFileListBox.h"
+#include "TSpinEdit.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+using Played = std::vector<QString>;
+
+const std::vector<PaperQuestion> kColours = {
+    {"What colour is the sky?", {"Blue", "Green", "Red", "Pink"}, "Blue"},
+    {"What colour is grass?", {"Purple", "Green", "Grey", "Black"}, "Green"},
+};
+const std::vector<PaperQuestion> kShapes = {
+    {"How many sides has a square?", {"3", "4", "5", "6"}, "4"},
+};
+
+class ResultWindow : public MediaFixture {
+protected:
+    TOutputForm* result() const { return QuizState.OutputForm; }
+
+    void showResult(int score, int count) {
+        if (QuizState.TeachersForm == nullptr) {
+            start();
+        }
+        QuizState.Score = score;
+        QuizState.QuestionCount = count;
+        recorder->clear();
+        result()->hide();
+        result()->show();
+    }
+
+    // Runs a paper through the quiz window to the result window, answering every question
+    // with the first answer.
+    void runToResult(const QString& paper, int limit) {
+        if (QuizState.TeachersForm == nullptr) {
+            start();
+        }
+        setup()->FileList->setFileName(paper);
+        setup()->TimeSelect->setValue(limit);
+        QTest::mouseClick(setup()->StartBtn, Qt::LeftButton);
+        ASSERT_TRUE(quiz()->isVisible());
+        while (quiz()->NextBtn->isEnabled()) {
+            quiz()->Answer1RBtn->setChecked(true);
+            QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+        }
+        quiz()->PauseTimerTimer();
+        ASSERT_TRUE(result()->isVisible());
+        ASSERT_FALSE(quiz()->isVisible());
+    }
+
+    QColor countDownColour() const {
+        return quiz()->CountDownLbl->palette().color(QPalette::WindowText);
+    }
+};
+
+TEST_F(ResultWindow, ControlsAndWindowAreAsDesigned) {
+    start();
+    TOutputForm* w = result();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Vezu");
+    EXPECT_EQ(w->objectName(), "OutputForm");
+    const struct {
+        const char* name;
+        const char* caption;
+    } labels[] = {{"YouScoredtextLbl", "You Scored:"},
+                  {"ScoreLbl", "10"},
+                  {"OutOftextLbl", "out of"},
+                  {"NoOfQuestionsLbl", "10"},
+                  {"YouGottextLbl", "You Got:"},
+                  {"PercentageLbl", "100%"},
+                  {"MessageLbl", "Read The Book Again!"}};
+    for (const auto& label : labels) {
+        SCOPED_TRACE(label.name);
+        auto* found = w->findChild<QLabel*>(label.name);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->text(), label.caption);
+    }
+    for (const char* name : {"YouScoredtextLbl", "ScoreLbl"}) {
+        SCOPED_TRACE(name);
+        const QFont font = w->findChild<QLabel*>(name)->font();
+        EXPECT_EQ(font.family(), "Tahoma");
+        EXPECT_EQ(font.pixelSize(), 24);
+    }
+    QLabel* message = w->MessageLbl;
+    EXPECT_EQ(message->size(), QSize(297, 30));
+    EXPECT_EQ(message->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(message->font().family(), "Comic Sans MS");
+    EXPECT_EQ(message->font().pixelSize(), 21);
+    EXPECT_TRUE(message->font().bold());
+    EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(message->palette().color(QPalette::Window), QColor(236, 233, 216));
+    EXPECT_TRUE(message->autoFillBackground());
+    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(236, 233, 216));
+
+    const struct {
+        const char* name;
+        const char* caption;
+    } buttons[] = {{"ResetBtn", "Reset"}, {"ExitBtn", "Exit"}, {"NewBtn", "New Vezu"}};
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.name);
+        auto* found = w->findChild<QPushButton*>(button.name);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->text(), button.caption);
+    }
+    EXPECT_EQ(w->ResetBtn->nextInFocusChain(), w->ExitBtn);
+    EXPECT_EQ(w->ExitBtn->nextInFocusChain(), w->NewBtn);
+    EXPECT_LT(w->ResetBtn->x(), w->NewBtn->x());
+    EXPECT_LT(w->NewBtn->x(), w->ExitBtn->x());
+
+    const Qt::WindowFlags flags = w->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+struct ResultCase {
+    int score;
+    int count;
+    const char* shown;
+    ScoreBand band;
+    const char* message;
+    const char* sound;  // empty: none
+};
+
+TEST_F(ResultWindow, ScorePercentageAndBandOfEveryResult) {
+    const ResultCase cases[] = {
+        {9, 10, "90%", ScoreBand::Brilliant, "Brilliant!", "CLAP"},
+        {3, 4, "75%", ScoreBand::Good, "Good!", ""},
+        {11, 20, "55%", ScoreBand::Fair, "Fair!", ""},
+        {2, 5, "40%", ScoreBand::NotBad, "Not too bad!", ""},
+        {0, 5, "0%", ScoreBand::TryAgain, "Read the book again", "READ"},
+        {5, 5, "100%", ScoreBand::Brilliant, "Brilliant!", "CLAP"},
+        {179, 200, "90%", ScoreBand::Good, "Good!", ""},
+        {1, 8, "13%", ScoreBand::TryAgain, "Read the book again", "READ"},
+        {5, 8, "63%", ScoreBand::Fair, "Fair!", ""},
+        {2, 3, "67%", ScoreBand::Fair, "Fair!", ""},
+        {29, 200, "15%", ScoreBand::TryAgain, "Read the book again", "READ"},
+        {81, 90, "90%", ScoreBand::Brilliant, "Brilliant!", "CLAP"},
+        {1, -3, "-33%", ScoreBand::TryAgain, "Read the book again", "READ"},
+        {1, -1, "-100%", ScoreBand::TryAgain, "Read the book again", "READ"},
+        {0, -5, "0%", ScoreBand::TryAgain, "Read the book again", "READ"},
+        {1, INT_MIN, "0%", ScoreBand::TryAgain, "Read the book again", "READ"},
+        {0, 0, "0%", ScoreBand::TryAgain, "Read the book again", "READ"},
+        {1, 0, "0%", ScoreBand::TryAgain, "Read the book again", "READ"},
+    };
+    for (const ResultCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.score) + " of " + std::to_string(c.count));
+        showResult(c.score, c.count);
+        EXPECT_TRUE(std::isfinite(QuizState.Percentage));
+        EXPECT_EQ(ScoreBandOf(QuizState.Percentage), c.band);
+        EXPECT_EQ(result()->ScoreLbl->text(), QString::number(c.score));
+        EXPECT_EQ(result()->NoOfQuestionsLbl->text(), QString::number(c.count));
+        EXPECT_EQ(result()->PercentageLbl->text(), c.shown);
+        EXPECT_EQ(result()->MessageLbl->text(), c.message);
+        EXPECT_EQ(recorder->played(),
+                  c.sound[0] ? Played{QString("built-in ") + c.sound} : Played{});
+    }
+}
+
+TEST_F(ResultWindow, BandsAreTestedFromTheTopOnTheUnroundedValue) {
+    const struct {
+        double percentage;
+        ScoreBand band;
+    } cases[] = {
+        {100, ScoreBand::Brilliant}, {90, ScoreBand::Brilliant}, {89.999, ScoreBand::Good},
+        {75, ScoreBand::Good},       {74.9999, ScoreBand::Fair}, {55, ScoreBand::Fair},
+        {54.99, ScoreBand::NotBad},  {40, ScoreBand::NotBad},    {39.99, ScoreBand::TryAgain},
+        {0, ScoreBand::TryAgain},    {-50, ScoreBand::TryAgain}, {1e9, ScoreBand::Brilliant}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percentage);
+        EXPECT_EQ(ScoreBandOf(c.percentage), c.band);
+    }
+}
+
+TEST_F(ResultWindow, PercentageRoundsHalvesAwayFromZero) {
+    const struct {
+        double percentage;
+        const char* shown;
+    } cases[] = {{62.5, "63%"},
+                 {12.5, "13%"},
+                 {0.5, "1%"},
+                 {-0.5, "-1%"},
+                 {-62.5, "-63%"},
+                 {99.5, "100%"},
+                 {66.66666, "67%"},
+                 {0.49999, "0%"},
+                 {-0.0, "0%"},
+                 {-0.4, "0%"},
+                 {1e-300, "0%"},
+                 {100, "100%"},
+                 {1234567, "1234567%"},
+                 {29.0 / 200 * 100, "15%"},
+                 {179.0 / 200 * 100, "90%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percentage);
+        EXPECT_EQ(PercentageText(c.percentage), c.shown);
+    }
+}
+
+TEST_F(ResultWindow, EveryShowingStartsAfresh) {
+    showResult(5, 5);
+    EXPECT_EQ(result()->PercentageLbl->text(), "100%");
+    showResult(1, 4);
+    EXPECT_EQ(result()->ScoreLbl->text(), "1");
+    EXPECT_EQ(result()->PercentageLbl->text(), "25%");
+    EXPECT_EQ(result()->MessageLbl->text(), "Read the book again");
+    EXPECT_EQ(recorder->played(), Played{"built-in READ"});
+}
+
+TEST_F(ResultWindow, CustomMessageAndSoundAtShow) {
+    write("Messages.dat", "abcdefghijklmnopqrstuvwxyz1234\r\nb\r\nc\r\nd\r\ne\r\n");
+    writeSounds({"Brilliant.wav", "Good.wav", "Fair.wav", "NotBad.wav", "TryAgain.wav"});
+    start();
+    QuizSettings.CustomTextOn = true;
+    QuizSettings.CustomSoundsOn = true;
+    showResult(19, 20);
+    EXPECT_EQ(result()->MessageLbl->text(), "abcdefghijklmnopqrstuvw");
+    EXPECT_EQ(recorder->played(), Played{soundFile("Brilliant.wav")});
+}
+
+TEST_F(ResultWindow, AQuizRunEndsInTheResultWithEverySound) {
+    const QString paper = write("colours.qqq", PaperText("Colours", 2, kColours));
+    start();
+    recorder->clear();
+    runToResult(paper, 30);
+    EXPECT_EQ(result()->ScoreLbl->text(), "1");
+    EXPECT_EQ(result()->NoOfQuestionsLbl->text(), "2");
+    EXPECT_EQ(result()->PercentageLbl->text(), "50%");
+    EXPECT_EQ(result()->MessageLbl->text(), "Not too bad!");
+    EXPECT_EQ(recorder->played(), (Played{"built-in CORRECT", "built-in WRONG"}));
+}
+
+TEST_F(ResultWindow, ResetRunsTheSamePaperFromQuestionOne) {
+    const QString paper = write("colours.qqq", PaperText("Colours", 2, kColours));
+    runToResult(paper, 30);
+    // Let the countdown turn red, then change the time limit behind the result window.
+    for (int i = 0; i < 25; ++i) {
+        quiz()->CounterTimer();
+    }
+    ASSERT_EQ(countDownColour(), QColor(255, 0, 0));
+    setup()->TimeSelect->setValue(20);
+
+    QTest::mouseClick(result()->ResetBtn, Qt::LeftButton);
+    EXPECT_FALSE(result()->isVisible());
+    EXPECT_FALSE(setup()->isVisible());
+    ASSERT_TRUE(quiz()->isVisible());
+    EXPECT_EQ(QuizState.Score, 0);
+    EXPECT_EQ(QuizState.QuestionNumber, 1);
+    EXPECT_EQ(QuizState.SecondsLeft, 20);
+    EXPECT_EQ(quiz()->ScoreLbl->text(), "0");
+    EXPECT_EQ(quiz()->CountDownLbl->text(), "20");
+    EXPECT_EQ(countDownColour(), QColor(0, 0, 255));
+    EXPECT_EQ(quiz()->TextLbl->text(), "What colour is the sky?");
+}
+
+TEST_F(ResultWindow, NewVezuReturnsToTheSetupWindowForAnotherPaper) {
+    const QString colours = write("colours.qqq", PaperText("Colours", 2, kColours));
+    const QString shapes = write("shapes.qqq", PaperText("Shapes", 1, kShapes));
+    runToResult(colours, 30);
+    setup()->TimeSelect->setValue(25);
+
+    QTest::mouseClick(result()->NewBtn, Qt::LeftButton);
+    EXPECT_FALSE(result()->isVisible());
+    EXPECT_FALSE(quiz()->isVisible());
+    ASSERT_TRUE(setup()->isVisible());
+    EXPECT_EQ(QuizState.Score, 0);
+    EXPECT_EQ(QuizState.QuestionNumber, 0);
+    EXPECT_EQ(quiz()->ScoreLbl->text(), "0");
+    EXPECT_EQ(quiz()->CountDownLbl->text(), "25");
+    EXPECT_EQ(countDownColour(), QColor(0, 0, 255));
+
+    setup()->FileList->setFileName(shapes);
+    QTest::mouseClick(setup()->StartBtn, Qt::LeftButton);
+    ASSERT_TRUE(quiz()->isVisible());
+    EXPECT_EQ(quiz()->TextLbl->text(), "How many sides has a square?");
+    EXPECT_EQ(QuizState.Score, 0);
+}
+
+TEST_F(ResultWindow, ExitAndTheCloseBoxWriteTheSettings) {
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Exit");
+        start();
+        setup()->UseCustomSoundsClick();
+        setup()->TimeSelect->setValue(closeBox ? 22 : 17);
+        showResult(3, 4);
+        ASSERT_TRUE(settingsFile().isEmpty());
+        if (closeBox) {
+            result()->close();
+        } else {
+            QTest::mouseClick(result()->ExitBtn, Qt::LeftButton);
+        }
+        EXPECT_EQ(settingsFile(), closeBox ? "N\r\nY\r\n22\r\n" : "N\r\nY\r\n17\r\n");
+        stop();
+        QFile::remove(binPath() + "/settings.dat");
+        QuizSettings = QuizSettingsRecord{};
+    }
+}
+
+}  // namespace
