@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -296,6 +297,34 @@ TEST_F(SetupWindow, CommandLinePathThatIsNoFileIsReportedAndNothingIsSelected) {
         EXPECT_EQ(MessageBox::recorded()[0].text, "You Must Select A File");
         stop();
     }
+}
+
+TEST_F(SetupWindow, UnreadableCommandLinePaperIsSelectedAndReadsAsEmpty) {
+    if (rerunUnprivileged()) {
+        return;
+    }
+    const QString paper = write("papers/locked.qqq", PaperText("Locked", 3, {}));
+    ASSERT_TRUE(QFile::setPermissions(paper, QFile::WriteOwner));
+    start({paper});
+    EXPECT_TRUE(MessageBox::recorded().empty());
+    EXPECT_EQ(setup()->FileList->FileName(), paper);
+    EXPECT_EQ(QuizState.PaperPath, paper);
+    EXPECT_EQ(setup()->TopicName->text(), "");
+    EXPECT_EQ(QuizState.QuestionCount, 0);
+    setup()->BeginQuiz();
+    EXPECT_TRUE(MessageBox::recorded().empty());
+    EXPECT_TRUE(quiz()->isVisible());
+    EXPECT_EQ(quiz()->windowTitle(), "Vezu - ");
+    stop();
+
+    // A paper in a folder that may not be searched cannot be found at all.
+    ASSERT_TRUE(QFile::setPermissions(paper, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder.file("bin/papers"), QFile::ReadOwner));
+    start({paper});
+    EXPECT_EQ(MessageBox::recorded().size(), 1u);
+    EXPECT_EQ(setup()->FileList->FileName(), "");
+    QFile::setPermissions(folder.file("bin/papers"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(SetupWindow, TimeLimitStepsWithinItsRangeAndRefusesTyping) {
