@@ -277,8 +277,10 @@ TEST_F(SetupWindow, PaperNotMatchingTheMaskBecomesTheMask) {
 TEST_F(SetupWindow, CommandLinePathThatIsNoFileIsReportedAndNothingIsSelected) {
     write("settings.dat", "Y\r\nN\r\n20\r\n");
     write("sub/x.qqq", "[Main]\r\nTopic=X\r\n");
+    // A hidden paper exists but is never listed, so it cannot be selected either.
+    const QString hidden = write("sub/.hidden.qqq", "[Main]\r\nTopic=Hidden\r\n");
     const QString paths[] = {folder.file("bin/missing.qqq"), folder.file("bin/sub"),
-                             folder.file("nowhere/at/all.qqq")};
+                             folder.file("nowhere/at/all.qqq"), hidden};
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         MessageBox::clearRecorded();
