@@ -13,6 +13,7 @@
 #include "TSpinEdit.h"
 #include "TTimer.h"
 #include "VezuError.h"
+#include "WindowCaption.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -190,7 +191,7 @@ void TStudentsForm::FormShow() {
 void TStudentsForm::OpenQuizPaper() {
     PaperFile.reset();
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(QuizState.PaperPath));
-    setWindowTitle(kCaptionPrefix + AnsiText::toQString(QuizState.PaperTopic));
+    setWindowTitle(WindowCaption(kCaptionPrefix + AnsiText::toQString(QuizState.PaperTopic)));
 }
 
 void TStudentsForm::ResetQuiz() {

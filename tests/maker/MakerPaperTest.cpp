@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QWindow>
 
 namespace {
 
@@ -20,6 +21,16 @@ TEST_F(MakerTest, CommandLineOpensQuestionOneOfThePaper) {
     EXPECT_TRUE(EditorState.EditingExisting);
     EXPECT_EQ(EditorState.SectionName, "Q1");
     EXPECT_TRUE(EditorState.SaveFailed);
+}
+
+TEST_F(MakerTest, CaptionShowsThePathExactlyAsWritten) {
+    for (const char* name : {"plain.qqq", "mark [*].qqq", "[*][*].qqq"}) {
+        SCOPED_TRACE(name);
+        start({folder.file(name)});
+        ASSERT_NE(form->windowHandle(), nullptr);
+        EXPECT_EQ(form->windowHandle()->title(), kCaption + folder.file(name));
+        form.reset();
+    }
 }
 
 TEST_F(MakerTest, EmptyCommandLineArgumentOpensNothing) {

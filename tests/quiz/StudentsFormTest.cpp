@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -114,6 +115,17 @@ TEST_F(QuizWindow, ShowingPutsTheFirstQuestion) {
     EXPECT_TRUE(w->NextBtn->isEnabled());
     EXPECT_TRUE(w->Counter->Enabled());
     EXPECT_EQ(w->ScoreLbl->text(), " 0");
+}
+
+TEST_F(QuizWindow, CaptionShowsTheTopicExactlyAsWritten) {
+    for (const char* topic : {"Capitals", "Marks [*] and more", "[*][*]"}) {
+        SCOPED_TRACE(topic);
+        run(write("topic.qqq", PaperText(topic, 1, kCapitals)));
+        ASSERT_NE(quiz()->windowHandle(), nullptr);
+        EXPECT_EQ(quiz()->windowHandle()->title(), QString("Vezu - ") + topic);
+        stop();
+        QuizState = QuizStateRecord{};
+    }
 }
 
 TEST_F(QuizWindow, CountdownRunsFromThirtyToZeroRedFromTenAndTimesOutOnTheThirtyFirstTick) {
