@@ -374,6 +374,29 @@ TEST_F(SetupWindow, ExitAndTheCloseBoxWriteTheSettingsInTheProgramFolder) {
     EXPECT_EQ(settingsFile(), "N\r\nN\r\n22\r\n");
 }
 
+TEST_F(SetupWindow, ShortcutsReachStartAndExit) {
+    const QString paper = write("p.qqq", PaperText("Keys", 1, {}));
+    start();
+    QApplication::setActiveWindow(setup());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(setup()));
+    QTest::keyClick(setup()->DirectoryList, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(MessageBox::recorded().size(), 1u);
+    EXPECT_EQ(MessageBox::recorded()[0].text, "You Must Select A File");
+
+    // Ctrl+X in the time limit's read-only text is Exit, not a cut.
+    setup()->TimeSelect->setValue(19);
+    setup()->TimeSelect->setFocus();
+    QTest::keyClick(setup()->TimeSelect, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(setup()->TimeSelect->value(), 19);
+    EXPECT_EQ(settingsFile(), "N\r\nN\r\n19\r\n");
+
+    setup()->FileList->setFileName(paper);
+    QTest::keyClick(setup()->FileList, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(MessageBox::recorded().size(), 1u);
+    EXPECT_TRUE(quiz()->isVisible());
+    EXPECT_FALSE(setup()->isVisible());
+}
+
 TEST_F(SetupWindow, CustomItemsFlipTheirTickAndSwitch) {
     start();
     setup()->UseCustomText->trigger();
