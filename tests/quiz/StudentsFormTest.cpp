@@ -371,6 +371,25 @@ TEST_F(QuizWindow, PaperRemovedAfterSelectionGivesTheTextsHeldBefore) {
     EXPECT_TRUE(MessageBox::recorded().empty());
 }
 
+// Start does not read the paper again: the topic and the count stay those of the selection,
+// the questions are those of the file as it now is.
+TEST_F(QuizWindow, PaperRewrittenAfterSelectionIsAskedAsItNowIs) {
+    const QString paper = capitals();
+    start();
+    setup()->FileList->setFileName(paper);
+    write("capitals.qqq", PaperText("Rewritten", 1, {kCapitals[2], kCapitals[0]}));
+    setup()->BeginQuiz();
+    ASSERT_TRUE(quiz()->isVisible());
+    EXPECT_EQ(quiz()->windowTitle(), "Vezu - Capitals");
+    EXPECT_EQ(quiz()->TextLbl->text(), "Which city is the capital of France?");
+    EXPECT_EQ(QuizState.QuestionCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+    }
+    EXPECT_EQ(QuizState.QuestionNumber, 3);
+    EXPECT_FALSE(quiz()->NextBtn->isEnabled());
+}
+
 TEST_F(QuizWindow, ClosingTheQuizWindowDoesNotWriteTheSettings) {
     run(capitals());
     quiz()->close();
