@@ -161,6 +161,27 @@ TEST_F(MakerTest, ReadOnlyPaperStaysUnchanged) {
     EXPECT_EQ(folder.read("ro.qqq"), numberedPaper(1));
 }
 
+TEST_F(MakerTest, PaperInAFolderThatMayNotBeWrittenIsNotCreated) {
+    QDir(folder.path()).mkdir("ro");
+    const QString path = folder.file("ro/p.qqq");
+    if (QProcess::execute("chattr", {"+i", folder.file("ro")}) != 0) {
+        GTEST_SKIP() << "chattr +i is not supported here";
+    }
+    start({path});
+    fill(numberedQuestion(1));
+    click("NextBtn");
+    const bool created = QFile::exists(path);
+    const QStringList left =
+        QDir(folder.file("ro")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QProcess::execute("chattr", {"-i", folder.file("ro")});
+    ASSERT_EQ(MessageBox::recorded().size(), 1u);
+    EXPECT_EQ(MessageBox::recorded()[0].text, "Unable to write to " + path + ".");
+    EXPECT_FALSE(created);
+    EXPECT_TRUE(left.isEmpty());
+    EXPECT_EQ(number(), "1");
+    EXPECT_EQ(shown(), numberedQuestion(1));
+}
+
 TEST_F(MakerTest, PaperChangedOrDeletedBetweenSavesIsMetAsItIs) {
     folder.write("p.qqq", numberedPaper(3));
     start({folder.file("p.qqq")});
