@@ -3,6 +3,7 @@
 
 #include "AnsiText.h"
 #include "EditorState.h"
+#include "WindowCaption.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -49,7 +50,7 @@ void TMakerForm::OpenPaperAtPath() {
 // A fresh paper-file object for the path, the path in the caption, the controls shown.
 void TMakerForm::usePaperAtPath() {
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(EditorState.PaperPath));
-    setWindowTitle(QString(kCaption) + " - " + EditorState.PaperPath);
+    setWindowTitle(WindowCaption(QString(kCaption) + " - " + EditorState.PaperPath));
     ShowEditControls();
 }
 

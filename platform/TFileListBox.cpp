@@ -86,7 +86,11 @@ void TFileListBox::setFileName(const QString& path) {
         setDirectory(folder);
     }
     const QList<QListWidgetItem*> found = findItems(file.fileName(), Qt::MatchExactly);
-    if (!found.isEmpty()) {
+    if (found.isEmpty()) {
+        // A hidden file, or one the mask leaves out: the refill left nothing selected.
+        refuse(path, "not listed");
+    }
+    {
         const QSignalBlocker quiet(this);
         setCurrentItem(found.first());
     }

@@ -26,7 +26,9 @@ public:
     // The full path of the selected file, or empty text when none is selected.
     QString FileName() const;
     // Moves the linked lists to the file's folder, refills and selects the file. A path
-    // that names no existing file throws EVezuError and leaves the list as it was.
+    // that names no existing file throws EVezuError and leaves the list as it was; a file
+    // that the list does not show (hidden, or left out by the mask) throws EVezuError after
+    // the move, with nothing selected.
     void setFileName(const QString& path);
 
 signals:

@@ -13,6 +13,7 @@
 #include "TSpinEdit.h"
 #include "TTimer.h"
 #include "VezuError.h"
+#include "WindowCaption.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -102,6 +103,8 @@ QRadioButton* TStudentsForm::answerButton(int k) const {
 void TStudentsForm::createControls() {
     TextLbl = newLabel(this, "TextLbl", "What is the question?", QRect(96, 14, 441, 73));
     TextLbl->setWordWrap(true);
+    // A question too long for the label loses its end, never its beginning.
+    TextLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TextLbl->setFont(tahoma(19));
     createAnswers();
     const QFont status = tahoma(16);
@@ -141,7 +144,8 @@ void TStudentsForm::createAnswers() {
     for (int k = 0; k < 4; ++k) {
         auto* button = new AnswerButton(QString("Answer %1").arg(k + 1), this);
         button->setObjectName(names[k]);
-        button->setGeometry(96, 96 + k * 36, 441, 32);
+        // As wide as the window allows, so that an answer of 59 characters shows whole.
+        button->setGeometry(96, 96 + k * 36, 521, 32);
         button->setFont(tahoma(16));
         button->setEnabled(false);
         *buttons[k] = button;
@@ -187,7 +191,7 @@ void TStudentsForm::FormShow() {
 void TStudentsForm::OpenQuizPaper() {
     PaperFile.reset();
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(QuizState.PaperPath));
-    setWindowTitle(kCaptionPrefix + AnsiText::toQString(QuizState.PaperTopic));
+    setWindowTitle(WindowCaption(kCaptionPrefix + AnsiText::toQString(QuizState.PaperTopic)));
 }
 
 void TStudentsForm::ResetQuiz() {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QWindow>
 
 namespace {
 
@@ -20,6 +21,16 @@ TEST_F(MakerTest, CommandLineOpensQuestionOneOfThePaper) {
     EXPECT_TRUE(EditorState.EditingExisting);
     EXPECT_EQ(EditorState.SectionName, "Q1");
     EXPECT_TRUE(EditorState.SaveFailed);
+}
+
+TEST_F(MakerTest, CaptionShowsThePathExactlyAsWritten) {
+    for (const char* name : {"plain.qqq", "mark [*].qqq", "[*][*].qqq"}) {
+        SCOPED_TRACE(name);
+        start({folder.file(name)});
+        ASSERT_NE(form->windowHandle(), nullptr);
+        EXPECT_EQ(form->windowHandle()->title(), kCaption + folder.file(name));
+        form.reset();
+    }
 }
 
 TEST_F(MakerTest, EmptyCommandLineArgumentOpensNothing) {
@@ -148,6 +159,27 @@ TEST_F(MakerTest, ReadOnlyPaperStaysUnchanged) {
     ASSERT_EQ(MessageBox::recorded().size(), 1u);
     EXPECT_EQ(MessageBox::recorded()[0].text, "Unable to write to " + path + ".");
     EXPECT_EQ(folder.read("ro.qqq"), numberedPaper(1));
+}
+
+TEST_F(MakerTest, PaperInAFolderThatMayNotBeWrittenIsNotCreated) {
+    QDir(folder.path()).mkdir("ro");
+    const QString path = folder.file("ro/p.qqq");
+    if (QProcess::execute("chattr", {"+i", folder.file("ro")}) != 0) {
+        GTEST_SKIP() << "chattr +i is not supported here";
+    }
+    start({path});
+    fill(numberedQuestion(1));
+    click("NextBtn");
+    const bool created = QFile::exists(path);
+    const QStringList left =
+        QDir(folder.file("ro")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QProcess::execute("chattr", {"-i", folder.file("ro")});
+    ASSERT_EQ(MessageBox::recorded().size(), 1u);
+    EXPECT_EQ(MessageBox::recorded()[0].text, "Unable to write to " + path + ".");
+    EXPECT_FALSE(created);
+    EXPECT_TRUE(left.isEmpty());
+    EXPECT_EQ(number(), "1");
+    EXPECT_EQ(shown(), numberedQuestion(1));
 }
 
 TEST_F(MakerTest, PaperChangedOrDeletedBetweenSavesIsMetAsItIs) {

@@ -140,6 +140,26 @@ TEST_F(FileLists, SelectingAFileFromAPathMovesTheLinkedLists) {
         EXPECT_EQ(files.FileName(), root + "/sub/d.qqq");
     }
     EXPECT_EQ(changes.count(), before);
+
+    // An existing file that the list does not show cannot be selected, and says so.
+    const struct {
+        const char* what;
+        QString mask;
+        QString file;
+    } unlisted[] = {
+        {"hidden file", "*.qqq", ".hidden.qqq"},
+        {"left out by the mask", "*.qqq", "c.txt"},
+        {"a mask made of a name with a semicolon", "semi;colon.txt", "semi;colon.txt"},
+    };
+    for (const auto& c : unlisted) {
+        SCOPED_TRACE(c.what);
+        folder.write(c.file, "");
+        files.setMask(c.mask);
+        dirs.setDirectory(root + "/sub");
+        EXPECT_THROW(files.setFileName(root + "/" + c.file), EVezuError);
+        EXPECT_EQ(files.Directory(), root);
+        EXPECT_EQ(files.FileName(), "");
+    }
 }
 
 TEST_F(FileLists, FolderListOpensAFolderWithEnterOrDoubleClick) {

@@ -47,6 +47,11 @@ protected:
 
     TestFolder folder;
 
+    // Root may read and write whatever the file modes say. A check of a refusal that runs as
+    // root calls this and returns: it runs the same test again in a child process as the
+    // user "nobody" and fails when the child fails. Skips when the child cannot be started.
+    static bool rerunUnprivileged();
+
 private:
     QString m_oldCurrent;
     bool m_started = false;

@@ -175,14 +175,17 @@ TEST_F(Settings, ReadOnlyFolderOrFileWritesNothingAndSaysNothing) {
 }
 
 TEST_F(Settings, UnreadableFileGivesTheDefaults) {
+    if (rerunUnprivileged()) {
+        return;
+    }
     write("settings.dat", "Y\r\nY\r\n20\r\n");
     ASSERT_TRUE(QFile::setPermissions(folder.file("bin/settings.dat"), QFile::WriteOwner));
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads any file";
-    }
     start();
     EXPECT_FALSE(setup()->UseCustomText->isChecked());
+    EXPECT_FALSE(QuizSettings.CustomTextOn);
+    EXPECT_FALSE(setup()->UseCustomSounds->isChecked());
     EXPECT_EQ(setup()->TimeSelect->value(), 30);
+    EXPECT_TRUE(MessageBox::recorded().empty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -114,6 +115,17 @@ TEST_F(QuizWindow, ShowingPutsTheFirstQuestion) {
     EXPECT_TRUE(w->NextBtn->isEnabled());
     EXPECT_TRUE(w->Counter->Enabled());
     EXPECT_EQ(w->ScoreLbl->text(), " 0");
+}
+
+TEST_F(QuizWindow, CaptionShowsTheTopicExactlyAsWritten) {
+    for (const char* topic : {"Capitals", "Marks [*] and more", "[*][*]"}) {
+        SCOPED_TRACE(topic);
+        run(write("topic.qqq", PaperText(topic, 1, kCapitals)));
+        ASSERT_NE(quiz()->windowHandle(), nullptr);
+        EXPECT_EQ(quiz()->windowHandle()->title(), QString("Vezu - ") + topic);
+        stop();
+        QuizState = QuizStateRecord{};
+    }
 }
 
 TEST_F(QuizWindow, CountdownRunsFromThirtyToZeroRedFromTenAndTimesOutOnTheThirtyFirstTick) {
@@ -260,6 +272,26 @@ TEST_F(QuizWindow, LastAnswerStopsTheCountdownAndHandsOverAfterThePause) {
     EXPECT_FALSE(setup()->isVisible());
 }
 
+TEST_F(QuizWindow, AnswerChosenDuringThePauseIsTakenForTheFirstQuestionOfTheNextRun) {
+    run(capitals());
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+    }
+    ASSERT_TRUE(quiz()->PauseTimer->Enabled());
+    // Answer 1 of the last question is "Lyon"; of the first, "Edinburgh", the right one.
+    QTest::mouseClick(quiz()->Answer1RBtn, Qt::LeftButton);
+    quiz()->PauseTimerTimer();
+    QuizState.OutputForm->hide();
+    QuizState.QuestionNumber = 0;
+    QuizState.Score = 0;
+    quiz()->show();
+    EXPECT_TRUE(quiz()->Answer1RBtn->isChecked());
+    EXPECT_EQ(quiz()->TextLbl->text(), "Which city is the capital of Scotland?");
+    QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(QuizState.Score, 1);
+    EXPECT_EQ(quiz()->PreviousAnswerLbl->text(), "Well Done!!");
+}
+
 TEST_F(QuizWindow, CountOfZeroOrLessPutsOneQuestion) {
     for (int count : {0, -2}) {
         SCOPED_TRACE(count);
@@ -309,12 +341,19 @@ TEST_F(QuizWindow, MissingKeysCarryTextsOverFromThePaperBefore) {
 
 TEST_F(QuizWindow, LongTextsAreCutAndTheCaptionKeepsThirtyCharacters) {
     const std::string topic(30, 'T');
+    const std::string sentence = "Water evaporates from the sea, condenses, and falls as rain";
+    ASSERT_EQ(sentence.size(), 59u);
     const PaperQuestion q{
-        std::string(200, 'q'), {std::string(80, 'a'), "b", "c", "d"}, std::string(80, 'a')};
+        std::string(200, 'q'), {std::string(80, 'a'), sentence, "c", "d"}, std::string(80, 'a')};
     run(write("long.qqq", PaperText(topic + "extra", 1, {q})));
     EXPECT_EQ(quiz()->windowTitle().size(), 37);
     EXPECT_EQ(quiz()->TextLbl->text().size(), 149);
     EXPECT_EQ(quiz()->Answer1RBtn->text().size(), 59);
+    // The beginning of a question that overflows its label stays in view.
+    EXPECT_EQ(quiz()->TextLbl->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    // An answer of ordinary words at the limit is not cut at the right.
+    EXPECT_LE(quiz()->Answer2RBtn->sizeHint().width(), quiz()->Answer2RBtn->width());
+    EXPECT_LE(quiz()->Answer2RBtn->geometry().right(), quiz()->width());
     quiz()->Answer1RBtn->setChecked(true);
     QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
     EXPECT_EQ(QuizState.Score, 1);
@@ -330,6 +369,25 @@ TEST_F(QuizWindow, PaperRemovedAfterSelectionGivesTheTextsHeldBefore) {
     EXPECT_EQ(quiz()->TextLbl->text(), "");
     EXPECT_EQ(quiz()->windowTitle(), "Vezu - Capitals");
     EXPECT_TRUE(MessageBox::recorded().empty());
+}
+
+// Start does not read the paper again: the topic and the count stay those of the selection,
+// the questions are those of the file as it now is.
+TEST_F(QuizWindow, PaperRewrittenAfterSelectionIsAskedAsItNowIs) {
+    const QString paper = capitals();
+    start();
+    setup()->FileList->setFileName(paper);
+    write("capitals.qqq", PaperText("Rewritten", 1, {kCapitals[2], kCapitals[0]}));
+    setup()->BeginQuiz();
+    ASSERT_TRUE(quiz()->isVisible());
+    EXPECT_EQ(quiz()->windowTitle(), "Vezu - Capitals");
+    EXPECT_EQ(quiz()->TextLbl->text(), "Which city is the capital of France?");
+    EXPECT_EQ(QuizState.QuestionCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
+    }
+    EXPECT_EQ(QuizState.QuestionNumber, 3);
+    EXPECT_FALSE(quiz()->NextBtn->isEnabled());
 }
 
 TEST_F(QuizWindow, ClosingTheQuizWindowDoesNotWriteTheSettings) {

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -276,8 +277,10 @@ TEST_F(SetupWindow, PaperNotMatchingTheMaskBecomesTheMask) {
 TEST_F(SetupWindow, CommandLinePathThatIsNoFileIsReportedAndNothingIsSelected) {
     write("settings.dat", "Y\r\nN\r\n20\r\n");
     write("sub/x.qqq", "[Main]\r\nTopic=X\r\n");
+    // A hidden paper exists but is never listed, so it cannot be selected either.
+    const QString hidden = write("sub/.hidden.qqq", "[Main]\r\nTopic=Hidden\r\n");
     const QString paths[] = {folder.file("bin/missing.qqq"), folder.file("bin/sub"),
-                             folder.file("nowhere/at/all.qqq")};
+                             folder.file("nowhere/at/all.qqq"), hidden};
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         MessageBox::clearRecorded();
@@ -296,6 +299,34 @@ TEST_F(SetupWindow, CommandLinePathThatIsNoFileIsReportedAndNothingIsSelected) {
         EXPECT_EQ(MessageBox::recorded()[0].text, "You Must Select A File");
         stop();
     }
+}
+
+TEST_F(SetupWindow, UnreadableCommandLinePaperIsSelectedAndReadsAsEmpty) {
+    if (rerunUnprivileged()) {
+        return;
+    }
+    const QString paper = write("papers/locked.qqq", PaperText("Locked", 3, {}));
+    ASSERT_TRUE(QFile::setPermissions(paper, QFile::WriteOwner));
+    start({paper});
+    EXPECT_TRUE(MessageBox::recorded().empty());
+    EXPECT_EQ(setup()->FileList->FileName(), paper);
+    EXPECT_EQ(QuizState.PaperPath, paper);
+    EXPECT_EQ(setup()->TopicName->text(), "");
+    EXPECT_EQ(QuizState.QuestionCount, 0);
+    setup()->BeginQuiz();
+    EXPECT_TRUE(MessageBox::recorded().empty());
+    EXPECT_TRUE(quiz()->isVisible());
+    EXPECT_EQ(quiz()->windowTitle(), "Vezu - ");
+    stop();
+
+    // A paper in a folder that may not be searched cannot be found at all.
+    ASSERT_TRUE(QFile::setPermissions(paper, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder.file("bin/papers"), QFile::ReadOwner));
+    start({paper});
+    EXPECT_EQ(MessageBox::recorded().size(), 1u);
+    EXPECT_EQ(setup()->FileList->FileName(), "");
+    QFile::setPermissions(folder.file("bin/papers"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(SetupWindow, TimeLimitStepsWithinItsRangeAndRefusesTyping) {
@@ -341,6 +372,29 @@ TEST_F(SetupWindow, ExitAndTheCloseBoxWriteTheSettingsInTheProgramFolder) {
     setup()->UseCustomSounds->trigger();
     setup()->close();
     EXPECT_EQ(settingsFile(), "N\r\nN\r\n22\r\n");
+}
+
+TEST_F(SetupWindow, ShortcutsReachStartAndExit) {
+    const QString paper = write("p.qqq", PaperText("Keys", 1, {}));
+    start();
+    QApplication::setActiveWindow(setup());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(setup()));
+    QTest::keyClick(setup()->DirectoryList, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(MessageBox::recorded().size(), 1u);
+    EXPECT_EQ(MessageBox::recorded()[0].text, "You Must Select A File");
+
+    // Ctrl+X in the time limit's read-only text is Exit, not a cut.
+    setup()->TimeSelect->setValue(19);
+    setup()->TimeSelect->setFocus();
+    QTest::keyClick(setup()->TimeSelect, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(setup()->TimeSelect->value(), 19);
+    EXPECT_EQ(settingsFile(), "N\r\nN\r\n19\r\n");
+
+    setup()->FileList->setFileName(paper);
+    QTest::keyClick(setup()->FileList, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(MessageBox::recorded().size(), 1u);
+    EXPECT_TRUE(quiz()->isVisible());
+    EXPECT_FALSE(setup()->isVisible());
 }
 
 TEST_F(SetupWindow, CustomItemsFlipTheirTickAndSwitch) {
