@@ -6,13 +6,12 @@
 #include "QuizState.h"
 #include "Sound.h"
 #include "SoundQt.h"
+#include "TextFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,7 @@ namespace {
 
 constexpr char kMessagesFile[] = "Messages.dat";
 constexpr char kBuiltInFolder[] = ":/sounds";
-constexpr int kMessageLines = 5;
+constexpr std::size_t kMessageLines = 5;
 constexpr std::size_t kMessageShown = 23;
 
 struct BandMedia {
@@ -58,71 +57,12 @@ bool bandFilesPresent() {
     return true;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// Reads the first lines of a run-time text file: a CR ends a line and an LF right after it
-// is skipped; an LF alone belongs to the line; Ctrl+Z or the end of the file ends the text.
-// Of each line the first `keep` bytes are kept. False when the file cannot be opened or read.
-bool readTextLines(const QString& path, int maxLines, std::size_t keep,
-                   std::vector<std::string>& lines) {
-    std::unique_ptr<std::FILE, FileCloser> file(
-        std::fopen(AnsiText::pathBytes(path).c_str(), "rb"));
-    if (!file) {
-        return false;
-    }
-    lines.clear();
-    std::string line;
-    bool inLine = false;
-    bool skipLf = false;
-    char buffer[65536];
-    while (static_cast<int>(lines.size()) < maxLines) {
-        const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get());
-        if (count == 0) {
-            break;
-        }
-        for (std::size_t i = 0; i < count && static_cast<int>(lines.size()) < maxLines; ++i) {
-            const char c = buffer[i];
-            if (skipLf) {
-                skipLf = false;
-                if (c == '\n') {
-                    continue;
-                }
-            }
-            if (c == '\x1a') {
-                if (inLine) {
-                    lines.push_back(line);
-                }
-                return true;
-            }
-            if (c == '\r') {
-                lines.push_back(line);
-                line.clear();
-                inLine = false;
-                skipLf = true;
-                continue;
-            }
-            inLine = true;
-            if (line.size() < keep) {
-                line += c;
-            }
-        }
-    }
-    if (std::ferror(file.get())) {
-        return false;
-    }
-    if (inLine && static_cast<int>(lines.size()) < maxLines) {
-        lines.push_back(line);
-    }
-    return true;
-}
-
 // The five message lines, cut to what is shown; false unless all five are there and
 // none is empty.
 bool readMessages(std::vector<std::string>& lines) {
-    if (!readTextLines(ProgramDirectory() + kMessagesFile, kMessageLines, kMessageShown, lines) ||
-        static_cast<int>(lines.size()) < kMessageLines) {
+    if (!TextFile::readLines(AnsiText::pathBytes(ProgramDirectory() + kMessagesFile), kMessageLines,
+                             kMessageShown, lines) ||
+        lines.size() < kMessageLines) {
         return false;
     }
     for (const std::string& line : lines) {

@@ -10,18 +10,19 @@
 #include "ProgramDirectory.h"
 #include "SafeFile.h"
 #include "TSpinEdit.h"
+#include "TextFile.h"
 
 #include <QAction>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
-#include <fstream>
+#include <vector>
 
 namespace {
 
 constexpr char kSettingsName[] = "settings.dat";
 constexpr std::size_t kTakenPerLine = 5;
-constexpr int kCtrlZ = 26;
 constexpr int32_t kShortestLimit = 15;
 constexpr int32_t kLongestLimit = 30;
 constexpr int32_t kDefaultLimit = 30;
@@ -32,32 +33,11 @@ QString settingsPath() {
     return ProgramDirectory() + kSettingsName;
 }
 
-// A CR ends a line and an LF right after it is skipped; Ctrl+Z or the end of the file ends
-// all reading. Of each line only the first characters count, however long it is.
-SettingsLines readLines(const std::string& path) {
+SettingsLines readLines(const QString& path) {
     SettingsLines lines;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return lines;
-    }
-    std::streambuf* text = file.rdbuf();
-    for (std::string& line : lines) {
-        for (;;) {
-            const int c = text->sbumpc();
-            if (c == std::char_traits<char>::eof() || c == kCtrlZ) {
-                return lines;
-            }
-            if (c == '\r') {
-                if (text->sgetc() == '\n') {
-                    text->sbumpc();
-                }
-                break;
-            }
-            if (line.size() < kTakenPerLine) {
-                line.push_back(static_cast<char>(c));
-            }
-        }
-    }
+    std::vector<std::string> read;
+    TextFile::readLines(AnsiText::pathBytes(path), lines.size(), kTakenPerLine, read);
+    std::copy(read.begin(), read.end(), lines.begin());
     return lines;
 }
 
@@ -84,7 +64,7 @@ void TTeachersForm::LoadSettings() {
     SettingsLines lines;
     // Only a plain file is opened: a folder or a pipe of that name counts as missing.
     if (QFileInfo(path).isFile()) {
-        lines = readLines(AnsiText::pathBytes(path));
+        lines = readLines(path);
     }
     QuizSettings.CustomTextOn = isYes(lines[0]);
     UseCustomText->setChecked(QuizSettings.CustomTextOn);
