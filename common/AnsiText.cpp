@@ -10,7 +10,8 @@ QString toQString(const std::string& bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (char c : bytes) {
-        text.append(QChar(static_cast<char16_t>(Win1252::toUnicode(static_cast<unsigned char>(c)))));
+        text.append(
+            QChar(static_cast<char16_t>(Win1252::toUnicode(static_cast<unsigned char>(c)))));
     }
     return text;
 }
@@ -38,6 +39,8 @@ bool canEncode(const QString& text) {
     return true;
 }
 
-std::string pathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string pathBytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 }  // namespace AnsiText

@@ -17,7 +17,9 @@ const AnswerText& QuestionRecord::answer(int k) const {
     return const_cast<QuestionRecord*>(this)->answer(k);
 }
 
-std::string SectionNameOf(int32_t questionNumber) { return "Q" + std::to_string(questionNumber); }
+std::string SectionNameOf(int32_t questionNumber) {
+    return "Q" + std::to_string(questionNumber);
+}
 
 void ReadTopic(const TIniFile& paper, TopicText& topic) {
     ReadField(paper, Paper::kMain, Paper::kTopic, topic);

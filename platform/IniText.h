@@ -10,14 +10,14 @@
 namespace IniText {
 
 struct Location {
-    bool decided = false;        // false: the text ended before the answer was known
+    bool decided = false;  // false: the text ended before the answer was known
     bool sectionFound = false;
     bool keyFound = false;
-    std::string_view keyName;    // as written in the file
-    std::string_view value;      // blanks and quotes removed
+    std::string_view keyName;  // as written in the file
+    std::string_view value;    // blanks and quotes removed
     std::size_t keyLineBegin = 0;
-    std::size_t keyLineEnd = 0;  // before the line's terminator
-    std::size_t sectionEnd = 0;  // after the last non-blank line of the section
+    std::size_t keyLineEnd = 0;        // before the line's terminator
+    std::size_t sectionEnd = 0;        // after the last non-blank line of the section
     bool sectionEndTerminated = true;  // that line has a line terminator
 };
 

@@ -50,8 +50,14 @@ void MessageBox::stopRecording() {
     recorder().records.clear();
 }
 
-bool MessageBox::recording() { return recorder().on; }
+bool MessageBox::recording() {
+    return recorder().on;
+}
 
-const std::vector<MessageBox::Record>& MessageBox::recorded() { return recorder().records; }
+const std::vector<MessageBox::Record>& MessageBox::recorded() {
+    return recorder().records;
+}
 
-void MessageBox::clearRecorded() { recorder().records.clear(); }
+void MessageBox::clearRecorded() {
+    recorder().records.clear();
+}

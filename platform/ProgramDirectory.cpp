@@ -23,7 +23,9 @@ QString ProgramDirectory() {
     return folder;
 }
 
-void SetProgramDirectoryForTesting(const QString& folder) { overrideFolder() = folder; }
+void SetProgramDirectoryForTesting(const QString& folder) {
+    overrideFolder() = folder;
+}
 
 QString RunningProgramPath() {
     const QFileInfo self("/proc/self/exe");

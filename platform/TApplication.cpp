@@ -15,9 +15,13 @@ QString& applicationTitle() {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-void TApplication::setTitle(const QString& title) { applicationTitle() = title; }
+void TApplication::setTitle(const QString& title) {
+    applicationTitle() = title;
+}
 
-QString TApplication::title() { return applicationTitle(); }
+QString TApplication::title() {
+    return applicationTitle();
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -232,12 +232,9 @@ TEST_F(HelpViewer, AFileThatIsNoHelpFileShowsWhyInTheWindow) {
     m_folder.write("crash.chm", ChmCrashingChmlib());
     ASSERT_TRUE(QDir().mkpath(m_folder.file("folder.chm")));
     const BadFileCase cases[] = {
-        {"missing.chm", "The file does not exist."},
-        {"empty.chm", "The file is empty."},
-        {"noise.chm", "not a compiled help file"},
-        {"cut.chm", "not a compiled help file"},
-        {"half.chm", "The file is damaged"},
-        {"crash.chm", "The file is damaged"},
+        {"missing.chm", "The file does not exist."}, {"empty.chm", "The file is empty."},
+        {"noise.chm", "not a compiled help file"},   {"cut.chm", "not a compiled help file"},
+        {"half.chm", "The file is damaged"},         {"crash.chm", "The file is damaged"},
         {"folder.chm", "This is a folder"},
     };
     for (const BadFileCase& c : cases) {
