@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <climits>
 #include <cstdlib>
+#include <new>
 #include <random>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -162,20 +163,33 @@ ReadResult FileText::open(const std::string& path) {
     if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         return ReadResult::Failed;
     }
-    // One byte more than the size, so that the read which meets the end needs no new room.
     m_openedSize = static_cast<std::size_t>(st.st_size);
-    m_capacity = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096;
-    m_data.reset(new char[m_capacity]);
     return ReadResult::Ok;
+}
+
+// Room for what is asked, but never more than one byte beyond the size the file had when
+// opened (so that the read which meets the end needs no new room): a reader that wants only
+// the start of a huge file gets only that much memory. A file that grew since gets twice
+// the room. False when there is no memory for it.
+bool FileText::grow(std::size_t total) {
+    std::size_t room = std::min(total, m_openedSize + 1);
+    if (room <= m_capacity) {
+        room = m_capacity + std::max<std::size_t>(m_capacity, 4096);
+    }
+    std::unique_ptr<char[]> larger(new (std::nothrow) char[room]);
+    if (!larger) {
+        return false;
+    }
+    std::copy(m_data.get(), m_data.get() + m_size, larger.get());
+    m_data = std::move(larger);
+    m_capacity = room;
+    return true;
 }
 
 bool FileText::readUpTo(std::size_t total) {
     while (m_size < total && !m_atEnd) {
-        if (m_size == m_capacity) {  // the file grew since it was opened
-            std::unique_ptr<char[]> larger(new char[m_capacity * 2]);
-            std::copy(m_data.get(), m_data.get() + m_size, larger.get());
-            m_data = std::move(larger);
-            m_capacity *= 2;
+        if (m_size == m_capacity && !grow(total)) {
+            return false;
         }
         const std::size_t want = std::min(total, m_capacity) - m_size;
         const ssize_t n = ::read(m_fd, m_data.get() + m_size, want);

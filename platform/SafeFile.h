@@ -20,12 +20,15 @@ public:
     FileText& operator=(const FileText&) = delete;
 
     ReadResult open(const std::string& path);
-    // Reads on until total bytes are in memory or the file ends; false on a read error.
+    // Reads on until total bytes are in memory or the file ends; false on a read error or
+    // when memory runs out.
     bool readUpTo(std::size_t total);
     bool complete() const { return m_atEnd; }
     std::string_view text() const { return {m_data.get(), m_size}; }
 
 private:
+    bool grow(std::size_t total);
+
     int m_fd = -1;
     std::unique_ptr<char[]> m_data;  // not cleared first: a whole paper may be megabytes
     std::size_t m_size = 0;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <random>
@@ -199,6 +200,19 @@ TEST(IniRead, HugePapersReadAndWriteAtTheirEnd) {
     EXPECT_EQ(paper.ReadString("Main", "Last", kDefault), "end");
     paper.WriteString("Main", "Topic", "History");
     EXPECT_EQ(IniTestFiles::readBytes(path), "[Main]\r\nTopic=History" + big.substr(15));
+}
+
+// A paper far bigger than memory (a sparse file of 1 TiB): the keys at its start come from
+// its first part, which is all the memory the read may take.
+TEST(IniRead, APaperBiggerThanMemoryReadsItsFirstKeys) {
+    TestFolder folder;
+    const std::string path = folder.bytesPath("p.qqq");
+    writeBytes(path, "[Main]\r\nTopic=Rivers\r\nQuestions=3\r\n[Q1]\r\nQuestion=Why?\r\n");
+    ASSERT_EQ(::truncate(path.c_str(), off_t{1} << 40), 0);
+    const TIniFile paper(path);
+    EXPECT_EQ(paper.ReadString("Main", "Topic", kDefault), "Rivers");
+    EXPECT_EQ(paper.ReadInteger("Main", "Questions", 0), 3);
+    EXPECT_EQ(paper.ReadString("q1", "question", kDefault), "Why?");
 }
 
 struct IntegerReadCase {

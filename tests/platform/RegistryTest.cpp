@@ -7,6 +7,7 @@
 #include "VezuError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,28 @@ constexpr char kStore[] = "data/vezu/classes-root.reg";
 std::string defaultOf(const std::string& key) {
     TRegistry registry;
     return registry.OpenKey(key, false) ? registry.ReadString("").value_or("(none)") : "(no key)";
+}
+
+// A file that is not what it should be: its first bytes, and its size; beyond those bytes it
+// is sparse, so that it may be far bigger than memory.
+struct BadFile {
+    QByteArray start;
+    qint64 size = start.size();
+};
+
+constexpr qint64 kTiB = qint64{1} << 40;
+
+void writeBadFile(const TestFolder& folder, const QString& name, const BadFile& bad) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder.file(name)).absolutePath()));
+    folder.write(name, bad.start);
+    ASSERT_TRUE(QFile::resize(folder.file(name), bad.size));
+}
+
+// Whether the file is still the bad one, byte for byte up to the sparse part.
+bool holdsBadFile(const TestFolder& folder, const QString& name, const BadFile& bad) {
+    QFile file(folder.file(name));
+    return file.open(QIODevice::ReadOnly) && file.size() == bad.size &&
+           file.read(bad.start.size()) == bad.start;
 }
 
 TEST(RegFileText, KeepsOtherKeysAndValuesWhenOneChanges) {
@@ -106,16 +129,18 @@ TEST(TRegistry, WriteWithoutAKeyFailsWithTheValuesName) {
 TEST(TRegistry, StoreThatIsNoStoreIsMovedAside) {
     const QByteArray huge =
         "Windows Registry Editor Version 5.00\r\n" + QByteArray(17 * 1024 * 1024, 'x');
-    const QByteArray others[] = {QByteArray("\0\xFF\xFE\x01[x]\n\0", 9), "just text\n[A]\n", huge};
-    for (const QByteArray& old : others) {
-        SCOPED_TRACE(old.left(20).toStdString());
+    const BadFile others[] = {{QByteArray("\0\xFF\xFE\x01[x]\n\0", 9)},
+                              {"just text\n[A]\n"},
+                              {huge},
+                              {"Windows Registry Editor Version 5.00\r\n", kTiB}};
+    for (const BadFile& old : others) {
+        SCOPED_TRACE(old.start.left(20).toStdString());
         TestFolder folder;
-        ASSERT_TRUE(QDir().mkpath(folder.file("data/vezu")));
-        folder.write(kStore, old);
+        writeBadFile(folder, kStore, old);
         TRegistry registry;
         ASSERT_TRUE(registry.OpenKey(".QQQ", true));
         registry.WriteString("", "QQQfile");
-        EXPECT_EQ(folder.read(QString(kStore) + ".old"), old);
+        EXPECT_TRUE(holdsBadFile(folder, QString(kStore) + ".old", old));
         EXPECT_EQ(folder.read(kStore),
                   "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CLASSES_ROOT\\.QQQ]\r\n"
                   "@=\"QQQfile\"\r\n\r\n");
@@ -174,15 +199,14 @@ TEST(MimeAppsList, SetsTheDefaultAndKeepsEveryOtherLine) {
 
 TEST(MimeAppsList, UnreadableListIsRepairedAndKeptAside) {
     const QByteArray huge(17 * 1024 * 1024, '#');
-    const QByteArray lists[] = {
-        "[Default Applications]\ntext/plain=a.desktop\nno key here\n"
-        "bad=\xFF\xFE\n\0\0\n",
-        huge};
-    for (QByteArray old : lists) {
-        SCOPED_TRACE(old.left(20).toStdString());
+    const BadFile lists[] = {{"[Default Applications]\ntext/plain=a.desktop\nno key here\n"
+                              "bad=\xFF\xFE\n\0\0\n"},
+                             {huge},
+                             {"[Default Applications]\n", kTiB}};
+    for (const BadFile& old : lists) {
+        SCOPED_TRACE(old.start.left(20).toStdString());
         TestFolder folder;
-        ASSERT_TRUE(QDir().mkpath(folder.file("config")));
-        folder.write("config/mimeapps.list", old);
+        writeBadFile(folder, "config/mimeapps.list", old);
         TRegistry registry;
         ASSERT_TRUE(registry.OpenKey(".QQQ", true));
         registry.WriteString("", "QQQfile");
@@ -192,8 +216,8 @@ TEST(MimeAppsList, UnreadableListIsRepairedAndKeptAside) {
         const std::string list = folder.read("config/mimeapps.list").toStdString();
         EXPECT_TRUE(MimeAppsList::readable(list));
         EXPECT_NE(list.find("application/x-qqq=vezu-qqq-open.desktop\n"), std::string::npos);
-        EXPECT_EQ(list.find("text/plain=a.desktop") != std::string::npos, old.size() < 1000);
-        EXPECT_EQ(folder.read("config/mimeapps.list.old"), old);
+        EXPECT_EQ(list.find("text/plain=a.desktop") != std::string::npos, old.size < 1000);
+        EXPECT_TRUE(holdsBadFile(folder, "config/mimeapps.list.old", old));
     }
 }
 
