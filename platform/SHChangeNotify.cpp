@@ -120,9 +120,15 @@ QString startablePath(const QString& program, const QString& linkFolder) {
     QString name = QFileInfo(program).fileName();
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._+-]")), QStringLiteral("_"));
     const QString link = linkFolder + '/' + name;
-    const QString temp = link + ".new";
-    if (!QDir().mkpath(linkFolder) || ::symlink(bytes(program).c_str(), bytes(temp).c_str()) != 0 ||
-        std::rename(bytes(temp).c_str(), bytes(link).c_str()) != 0) {
+    const std::string temp = bytes(link + ".new");
+    // A link that a run stopped half way left behind would keep every later one from
+    // making its own.
+    ::unlink(temp.c_str());
+    if (!QDir().mkpath(linkFolder) || ::symlink(bytes(program).c_str(), temp.c_str()) != 0) {
+        return program;
+    }
+    if (std::rename(temp.c_str(), bytes(link).c_str()) != 0) {
+        ::unlink(temp.c_str());
         return program;
     }
     return link;

@@ -242,4 +242,33 @@ TEST(SHChangeNotify, ForeignOrBrokenAssociationsAreLeftOut) {
               QStringList{"vezu-qqq.xml"});
 }
 
+// A program folder with a blank is started through a link; what an earlier run left half
+// made in the link's place is replaced.
+TEST(SHChangeNotify, AProgramPathWithABlankIsStartedThroughALink) {
+    const char* leftOvers[] = {nullptr, "a file", "/an/old/link"};
+    for (const char* leftOver : leftOvers) {
+        SCOPED_TRACE(leftOver != nullptr ? leftOver : "nothing");
+        TestFolder folder;
+        const QString links = folder.file("data/vezu/links/qqq-open");
+        ASSERT_TRUE(QDir().mkpath(links));
+        if (leftOver != nullptr && leftOver[0] == '/') {
+            ASSERT_TRUE(QFile::link(leftOver, links + "/Vezu.new"));
+        } else if (leftOver != nullptr) {
+            folder.write("data/vezu/links/qqq-open/Vezu.new", leftOver);
+        }
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey(".QQQ", true));
+        registry.WriteString("", "QQQfile");
+        ASSERT_TRUE(registry.OpenKey("QQQfile\\shell\\open\\command", true));
+        registry.WriteString("", "\"/opt/My Programs/Vezu\" \"%1\"");
+        SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+        const QByteArray entry = folder.read("data/applications/vezu-qqq-open.desktop");
+        EXPECT_TRUE(entry.contains("\nExec=" + QFile::encodeName(links) + "/Vezu %f\n"))
+            << entry.toStdString();
+        EXPECT_EQ(QFileInfo(links + "/Vezu").symLinkTarget(), "/opt/My Programs/Vezu");
+        EXPECT_EQ(QDir(links).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{"Vezu"});
+    }
+}
+
 }  // namespace
