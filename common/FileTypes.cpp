@@ -40,9 +40,18 @@ void RegisterOpenVerb(const std::string& fileType, const std::string& programPat
     registerVerb(fileType, "open", programPath);
 }
 
+RegisteredPrograms ProgramsNamedFor(const QString& runningProgram) {
+    const QFileInfo self(runningProgram);
+    QString folder = self.absolutePath();
+    if (!folder.endsWith('/')) {  // the root folder ends in its separator already
+        folder += '/';
+    }
+    return {AnsiText::pathBytes(folder + self.fileName()),
+            AnsiText::pathBytes(folder + kQuizProgramFileName)};
+}
+
 void RegisterPaperFileTypes() {
-    const QFileInfo self(RunningProgramPath());
-    const QString folder = self.absolutePath() + '/';
-    RegisterEditVerb("QQQ", AnsiText::pathBytes(folder + self.fileName()));
-    RegisterOpenVerb("QQQ", AnsiText::pathBytes(folder + kQuizProgramFileName));
+    const RegisteredPrograms programs = ProgramsNamedFor(RunningProgramPath());
+    RegisterEditVerb("QQQ", programs.edit);
+    RegisterOpenVerb("QQQ", programs.open);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <string>
 
 // Registration of the paper file type with the desktop, shared by both programs.
@@ -8,6 +10,14 @@
 void RegisterEditVerb(const std::string& fileType, const std::string& programPath);
 // Writes ".<fileType>" and the open command naming programPath, then tells the desktop.
 void RegisterOpenVerb(const std::string& fileType, const std::string& programPath);
+
+// The programs the commands name for a running program: the program itself for editing, and
+// the quiz program in its folder for opening.
+struct RegisteredPrograms {
+    std::string edit;
+    std::string open;
+};
+RegisteredPrograms ProgramsNamedFor(const QString& runningProgram);
 
 // What both programs' Register File Types command does: the edit command names the running
 // program, the open command the quiz program in the running program's folder.

@@ -100,6 +100,27 @@ TEST(FileTypeRegistration, RunningProgramIsTheEditorAndVezuBesideItOpens) {
     EXPECT_EQ(openCommand(), command(self.absolutePath() + "/Vezu"));
 }
 
+struct NamedCase {
+    const char* running;
+    const char* edit;
+    const char* open;
+};
+
+TEST(FileTypeRegistration, CommandsNameTheFolderPartAndTheFileName) {
+    const NamedCase cases[] = {
+        {"/opt/My Programs/Tallowick", "/opt/My Programs/Tallowick", "/opt/My Programs/Vezu"},
+        {"/opt/quiz/Q2", "/opt/quiz/Q2", "/opt/quiz/Vezu"},
+        {"/Tallowick", "/Tallowick", "/Vezu"},  // the root folder has one separator
+        {"/opt/école/Vezu", "/opt/école/Vezu", "/opt/école/Vezu"},  // file-system bytes
+    };
+    for (const NamedCase& c : cases) {
+        SCOPED_TRACE(c.running);
+        const RegisteredPrograms programs = ProgramsNamedFor(QString::fromUtf8(c.running));
+        EXPECT_EQ(programs.edit, c.edit);
+        EXPECT_EQ(programs.open, c.open);
+    }
+}
+
 struct ProgramCase {
     const char* folder;
     const char* name;
