@@ -194,9 +194,16 @@ std::pair<std::size_t, std::size_t> locateValue(const Key& key, std::string_view
     return {key.lines.size(), 0};
 }
 
+void dropTrailingBlankLines(std::vector<std::string>& lines) {
+    while (!lines.empty() && trimmed(lines.back()).empty()) {
+        lines.pop_back();
+    }
+}
+
 }  // namespace
 
 bool parse(std::string_view text, Store& store) {
+    store.preamble.clear();
     store.keys.clear();
     const std::vector<std::string> lines = splitLines(asUtf8(text));
     std::size_t i = 0;
@@ -210,20 +217,22 @@ bool parse(std::string_view text, Store& store) {
         const std::string_view line = trimmed(lines[i]);
         if (isKeyLine(line)) {
             store.keys.push_back({std::string(line.substr(1, line.size() - 2)), {}});
-        } else if (!store.keys.empty()) {
-            store.keys.back().lines.push_back(lines[i]);
+        } else {
+            (store.keys.empty() ? store.preamble : store.keys.back().lines).push_back(lines[i]);
         }
     }
+    dropTrailingBlankLines(store.preamble);
     for (Key& key : store.keys) {
-        while (!key.lines.empty() && trimmed(key.lines.back()).empty()) {
-            key.lines.pop_back();
-        }
+        dropTrailingBlankLines(key.lines);
     }
     return true;
 }
 
 std::string render(const Store& store) {
     std::string out = std::string(kHeader) + "\r\n";
+    for (const std::string& line : store.preamble) {
+        out += line + "\r\n";
+    }
     for (const Key& key : store.keys) {
         out += "\r\n[" + key.name + "]\r\n";
         for (const std::string& line : key.lines) {

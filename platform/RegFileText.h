@@ -19,6 +19,7 @@ struct Key {
 
 struct Store {
     std::vector<Key> keys;
+    std::vector<std::string> preamble;  // lines between the header and the first key
 };
 
 // False when the text does not start with the header (after a UTF-8 or UTF-16 byte order

@@ -45,7 +45,7 @@ bool holdsBadFile(const TestFolder& folder, const QString& name, const BadFile& 
 
 TEST(RegFileText, KeepsOtherKeysAndValuesWhenOneChanges) {
     const std::string text =
-        "Windows Registry Editor Version 5.00\r\n\r\n"
+        "Windows Registry Editor Version 5.00\r\n\r\n; classes of my own\r\n\r\n"
         "[HKEY_CLASSES_ROOT\\.txt]\r\n@=\"txtfile\"\r\n\"Content Type\"=\"text/plain\"\r\n\r\n"
         "[HKEY_CLASSES_ROOT\\.qqq]\r\n\"Bin\"=hex:00,01,\\\r\n  02\r\n@=\"old\"\r\n"
         "\"Extra\"=dword:00000001\r\n\r\n";
@@ -55,7 +55,7 @@ TEST(RegFileText, KeepsOtherKeysAndValuesWhenOneChanges) {
     ASSERT_NE(key, nullptr) << "key names match without regard to case";
     RegFileText::setStringValue(*key, "", "QQQfile");
     const std::string expected =
-        "Windows Registry Editor Version 5.00\r\n\r\n"
+        "Windows Registry Editor Version 5.00\r\n\r\n; classes of my own\r\n\r\n"
         "[HKEY_CLASSES_ROOT\\.txt]\r\n@=\"txtfile\"\r\n\"Content Type\"=\"text/plain\"\r\n\r\n"
         "[HKEY_CLASSES_ROOT\\.qqq]\r\n\"Bin\"=hex:00,01,\\\r\n  02\r\n@=\"QQQfile\"\r\n"
         "\"Extra\"=dword:00000001\r\n\r\n";
@@ -68,7 +68,7 @@ TEST(RegFileText, StringsSurviveTheRoundTrip) {
         "", "plain", "\"C:\\Vezu\\Vezu.exe\" \"%1\"", "line\r\nbreak\ttab", "Zürich ✓", "\\\"\\"};
     for (const std::string& value : values) {
         SCOPED_TRACE(value);
-        RegFileText::Store store{{{"HKEY_CLASSES_ROOT\\x", {}}}};
+        RegFileText::Store store{{{"HKEY_CLASSES_ROOT\\x", {}}}, {}};
         RegFileText::setStringValue(store.keys[0], "", value);
         RegFileText::setStringValue(store.keys[0], "name \"q\"", value);
         RegFileText::Store back;
