@@ -158,8 +158,8 @@ void writeMimePackage(const Association& a) {
               text.toUtf8());
 }
 
-// A list that desktop parsers would refuse, or too big to be one, is moved aside as
-// mimeapps.list.old; the lines they can read go on in the new one.
+// A list that desktop parsers would refuse is moved aside as mimeapps.list.old and the
+// lines they can read go on in the new one; one too big to be a list is moved aside whole.
 void writeDefaults(const Association& a, const QString& defaultId, const QStringList& added) {
     const QString path = XdgFolders::configHome() + "/mimeapps.list";
     std::string text;
