@@ -67,13 +67,17 @@ QString dataHome() {
 
 TEST(FileTypeRegistration, VerbsWriteTheExtensionAndTheirCommand) {
     TestFolder folder;
+    const QString entries = folder.file("data/applications/");
     RegisterEditVerb("QQQ", "/opt/My Programs/Tallowick");
     EXPECT_EQ(defaultValue(".QQQ"), "QQQfile");
     EXPECT_EQ(editCommand(), "\"/opt/My Programs/Tallowick\" \"%1\"");
     EXPECT_EQ(openCommand(), "(no key)");
+    EXPECT_TRUE(QFileInfo::exists(entries + kEditEntry)) << "each verb tells the desktop";
+    EXPECT_FALSE(QFileInfo::exists(entries + kOpenEntry));
     RegisterOpenVerb("QQQ", "/opt/My Programs/Vezu");
     EXPECT_EQ(openCommand(), "\"/opt/My Programs/Vezu\" \"%1\"");
     EXPECT_EQ(editCommand(), "\"/opt/My Programs/Tallowick\" \"%1\"");
+    EXPECT_TRUE(QFileInfo::exists(entries + kOpenEntry));
     EXPECT_TRUE(QFileInfo(dataHome()).isDir()) << "a missing data folder is created";
 }
 
