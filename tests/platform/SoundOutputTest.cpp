@@ -97,6 +97,7 @@ TEST_F(SoundOutput, AFileThatCannotBePlayedGivesTheDefaultSound) {
         {"a cut header", tone(0.5, 440).left(30)},
         {"truncated", truncated},
         {"not WAVE", "This is a text file, not a sound.\r\n"},
+        {"big-endian RIFX", bigEndian(tone(0.5, 440))},
         {"a format Qt cannot decode",
          riff(chunk("fmt ", format(1, 8000, 32, 3)) + chunk("data", QByteArray(800, 'x')))},
     };
