@@ -73,6 +73,11 @@ void QtSoundBackend::setDefaultSound(std::function<void()> defaultSound) {
 }
 
 void QtSoundBackend::prepare(const QString& resource) {
+    // A sound Qt would never finish loading is no sound: while one load hangs, destroying
+    // any effect waits for ever.
+    if (!WaveFileLoadable(resource)) {
+        return;
+    }
     // Without a device Qt's effects never settle (destroying one then waits for ever), so
     // none is made until a device is there.
     m_prepared[resource] = hasAudioDevice() ? loadedEffect(resource) : nullptr;
