@@ -115,6 +115,8 @@ void TOutputForm::buildControls() {
     // The message stands on the system's window colour (the ground of edits and lists,
     // Qt's Base role), not on the window's own beige.
     MessageLbl->setBackgroundRole(QPalette::Base);
+    // Otherwise the Base ground would draw the text in the Text role, not in the red.
+    MessageLbl->setForegroundRole(QPalette::WindowText);
     MessageLbl->setAutoFillBackground(true);
 
     ResetBtn = makeButton(this, "ResetBtn", "Reset");
