@@ -14,10 +14,9 @@ namespace {
 
 constexpr qint64 kLargestFile = 64 * 1024 * 1024;
 
-quint32 chunkSize(const char* bytes, bool bigEndian) {
+quint32 chunkSize(const char* bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes);
-    return bigEndian ? (quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3])
-                     : (quint32(b[3]) << 24 | quint32(b[2]) << 16 | quint32(b[1]) << 8 | b[0]);
+    return quint32(b[3]) << 24 | quint32(b[2]) << 16 | quint32(b[1]) << 8 | b[0];
 }
 
 QUrl sourceUrl(const QString& source) {
@@ -36,18 +35,16 @@ bool WaveFileLoadable(const QString& path) {
     }
     const qint64 size = file.size();
     char header[12];
-    if (file.read(header, 12) != 12 || std::memcmp(header + 8, "WAVE", 4) != 0) {
-        return false;
-    }
-    const bool bigEndian = std::memcmp(header, "RIFX", 4) == 0;
-    if (!bigEndian && std::memcmp(header, "RIFF", 4) != 0) {
+    // Only little-endian "RIFF": Qt's decoder crashes the program on a big-endian "RIFX".
+    if (file.read(header, 12) != 12 || std::memcmp(header, "RIFF", 4) != 0 ||
+        std::memcmp(header + 8, "WAVE", 4) != 0) {
         return false;
     }
     bool haveFormat = false;
     qint64 offset = 12;
     char chunk[8];
     while (file.seek(offset) && file.read(chunk, 8) == 8) {
-        const qint64 length = chunkSize(chunk + 4, bigEndian);
+        const qint64 length = chunkSize(chunk + 4);
         const qint64 end = offset + 8 + length;
         if (std::memcmp(chunk, "data", 4) == 0) {
             return haveFormat && end <= size;
@@ -76,6 +73,11 @@ void QtSoundBackend::setDefaultSound(std::function<void()> defaultSound) {
 }
 
 void QtSoundBackend::prepare(const QString& resource) {
+    // A sound Qt would never finish loading is no sound: while one load hangs, destroying
+    // any effect waits for ever.
+    if (!WaveFileLoadable(resource)) {
+        return;
+    }
     // Without a device Qt's effects never settle (destroying one then waits for ever), so
     // none is made until a device is there.
     m_prepared[resource] = hasAudioDevice() ? loadedEffect(resource) : nullptr;

@@ -10,11 +10,11 @@
 
 class QSoundEffect;
 
-// Whether Qt's sound loader can read the file to its end: a RIFF WAVE file no larger than
-// 64 MiB whose format chunk comes whole and whose data chunk fits in the file. Qt waits for
-// ever on a file that ends early (an empty file, a cut header, data shorter than its chunk
-// says), and the next sound then blocks the program until that wait ends; such a file is
-// treated as one that cannot be played.
+// Whether Qt's sound loader can read the file to its end: a little-endian RIFF WAVE file no
+// larger than 64 MiB whose format chunk comes whole and whose data chunk fits in the file. Qt
+// waits for ever on a file that ends early (an empty file, a cut header, data shorter than
+// its chunk says), and the next sound then blocks the program until that wait ends; it
+// crashes on a big-endian RIFX file. Such a file is treated as one that cannot be played.
 bool WaveFileLoadable(const QString& path);
 
 // Sound output on Qt Multimedia. Built-in sounds are decoded once, when made ready; a file

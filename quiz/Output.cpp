@@ -112,7 +112,11 @@ void TOutputForm::buildControls() {
     MessageLbl->setFixedSize(297, 30);
     MessageLbl->setAlignment(Qt::AlignCenter);
     setColour(MessageLbl, QPalette::WindowText, kMessageColour);
-    setColour(MessageLbl, QPalette::Window, kBackground);
+    // The message stands on the system's window colour (the ground of edits and lists,
+    // Qt's Base role), not on the window's own beige.
+    MessageLbl->setBackgroundRole(QPalette::Base);
+    // Otherwise the Base ground would draw the text in the Text role, not in the red.
+    MessageLbl->setForegroundRole(QPalette::WindowText);
     MessageLbl->setAutoFillBackground(true);
 
     ResetBtn = makeButton(this, "ResetBtn", "Reset");

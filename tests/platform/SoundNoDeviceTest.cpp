@@ -5,7 +5,9 @@
 #include "TestFolder.h"
 #include "TestWave.h"
 
+#include <QAudioDevice>
 #include <QElapsedTimer>
+#include <QMediaDevices>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,8 @@
 namespace {
 
 TEST(SoundWithoutDevice, PlaysNothingAndReportsNothing) {
+    ASSERT_TRUE(QMediaDevices::audioOutputs().isEmpty())
+        << "a sound device is there: ctest runs this test with PULSE_SERVER pointing nowhere";
     TestFolder folder;
     folder.write("CHIME.wav", TestWave::tone(0.5, 660));
     folder.write("Bad.wav", "not a sound");

@@ -67,6 +67,25 @@ TEST_F(SoundOutput, ABuiltInSoundPlaysFromWhatWasLoaded) {
     EXPECT_NEAR(capture.lastSound() - capture.firstSound(), 0.5, 0.2);
 }
 
+TEST_F(SoundOutput, ABrokenBuiltInSoundIsNone) {
+    folder.write("CHIME.wav", TestWave::tone(0.5, 660));
+    folder.write("BROKEN.wav", TestWave::tone(0.5, 440).left(30));
+    Sound::loadBuiltIns(folder.path());
+    QTest::qWait(200);
+    SoundCapture capture;
+    ASSERT_TRUE(capture.start());
+    EXPECT_TRUE(Sound::playBuiltIn("broken"));
+    capture.record(800);
+    EXPECT_LT(capture.firstSound(), 0) << "a broken built-in sound played";
+    Sound::playBuiltIn("chime");
+    capture.record(1200);
+    capture.stop();
+    EXPECT_GE(capture.firstSound(), 0.5) << "the good built-in sound did not arrive";
+    EXPECT_EQ(defaultSounds, 0);
+    // The backend goes in TearDown: before, Qt's unfinished load of the broken file made
+    // that wait for ever.
+}
+
 TEST_F(SoundOutput, ASecondSoundCutsOffTheFirst) {
     folder.write("LONG.wav", TestWave::tone(3.0, 440));
     folder.write("Short.wav", TestWave::tone(0.4, 880));
@@ -97,6 +116,7 @@ TEST_F(SoundOutput, AFileThatCannotBePlayedGivesTheDefaultSound) {
         {"a cut header", tone(0.5, 440).left(30)},
         {"truncated", truncated},
         {"not WAVE", "This is a text file, not a sound.\r\n"},
+        {"big-endian RIFX", bigEndian(tone(0.5, 440))},
         {"a format Qt cannot decode",
          riff(chunk("fmt ", format(1, 8000, 32, 3)) + chunk("data", QByteArray(800, 'x')))},
     };

@@ -92,11 +92,11 @@ TEST(WaveFileLoadable, OnlyFilesQtCanReadToTheirEnd) {
     const QByteArray data = chunk("data", QByteArray(800, '\x80'));
     QByteArray cutData = riff(fmt + data);
     cutData.chop(100);
-    // The same file with the sizes big-endian, as "RIFX" has them.
-    QByteArray bigEndian = riff(fmt + data);
-    bigEndian.replace(0, 4, "RIFX");
+    // Only the sizes big-endian, the format fields left as they were.
+    QByteArray bigSizes = riff(fmt + data);
+    bigSizes.replace(0, 4, "RIFX");
     for (const qsizetype at : {qsizetype(4), qsizetype(16), qsizetype(40)}) {
-        qToBigEndian(qFromLittleEndian<quint32>(bigEndian.constData() + at), bigEndian.data() + at);
+        qToBigEndian(qFromLittleEndian<quint32>(bigSizes.constData() + at), bigSizes.data() + at);
     }
     const LoadableCase cases[] = {
         {"a tone", tone(0.5, 440), true},
@@ -113,7 +113,9 @@ TEST(WaveFileLoadable, OnlyFilesQtCanReadToTheirEnd) {
         {"not RIFF", "RIFA" + riff(fmt + data).mid(4), false},
         {"RIFF but not WAVE", riff(fmt + data).replace(8, 4, "AVI "), false},
         {"text", "hello, this is not a sound\r\n", false},
-        {"big-endian RIFX", bigEndian, true},
+        // Qt's decoder crashes the program on these.
+        {"big-endian RIFX", bigEndian(tone(0.5, 440)), false},
+        {"RIFX with big-endian sizes only", bigSizes, false},
     };
     TestFolder folder;
     for (const LoadableCase& c : cases) {

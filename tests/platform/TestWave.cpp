@@ -52,4 +52,18 @@ QByteArray tone(double seconds, double frequency) {
     return riff(chunk("fmt ", format(1, rate, 8)) + chunk("data", samples));
 }
 
+QByteArray bigEndian(const QByteArray& tone) {
+    QByteArray swapped = tone;
+    swapped.replace(0, 4, "RIFX");
+    // The 44-byte header of tone(): sizes and the four-byte format fields, then the
+    // two-byte ones.
+    for (const qsizetype at : {4, 16, 24, 28, 40}) {
+        qToBigEndian(qFromLittleEndian<quint32>(tone.constData() + at), swapped.data() + at);
+    }
+    for (const qsizetype at : {20, 22, 32, 34}) {
+        qToBigEndian(qFromLittleEndian<quint16>(tone.constData() + at), swapped.data() + at);
+    }
+    return swapped;
+}
+
 }  // namespace TestWave

@@ -12,5 +12,7 @@ QByteArray format(int channels, int rate, int bits, int formatTag = 1);
 QByteArray riff(const QByteArray& chunks);
 // A whole file: a sine tone, 8000 samples per second, mono, 8 bits.
 QByteArray tone(double seconds, double frequency);
+// A file of tone() made big-endian, as "RIFX" has it: every size and format field swapped.
+QByteArray bigEndian(const QByteArray& tone);
 
 }  // namespace TestWave

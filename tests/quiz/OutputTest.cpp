@@ -9,6 +9,7 @@
 #include "TFileListBox.h"
 #include "TSpinEdit.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,8 +105,13 @@ TEST_F(ResultWindow, ControlsAndWindowAreAsDesigned) {
     EXPECT_EQ(message->font().family(), "Comic Sans MS");
     EXPECT_EQ(message->font().pixelSize(), 21);
     EXPECT_TRUE(message->font().bold());
-    EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(message->palette().color(QPalette::Window), QColor(236, 233, 216));
+    // The colour the text is drawn in, whatever role it is drawn with.
+    EXPECT_EQ(message->palette().color(message->foregroundRole()), QColor(255, 0, 0));
+    // Filled with the system's window colour, which is not the window's own beige.
+    EXPECT_EQ(message->backgroundRole(), QPalette::Base);
+    EXPECT_EQ(message->palette().color(message->backgroundRole()),
+              QApplication::palette().color(QPalette::Base));
+    EXPECT_NE(message->palette().color(message->backgroundRole()), QColor(236, 233, 216));
     EXPECT_TRUE(message->autoFillBackground());
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(236, 233, 216));
 
