@@ -50,13 +50,8 @@ protected:
     // Runs a paper through the quiz window to the result window, answering every question
     // with the first answer.
     void runToResult(const QString& paper, int limit) {
-        if (QuizState.TeachersForm == nullptr) {
-            start();
-        }
-        setup()->FileList->setFileName(paper);
-        setup()->TimeSelect->setValue(limit);
-        QTest::mouseClick(setup()->StartBtn, Qt::LeftButton);
-        ASSERT_TRUE(quiz()->isVisible());
+        runQuiz(paper, limit);
+        ASSERT_FALSE(HasFatalFailure());
         while (quiz()->NextBtn->isEnabled()) {
             quiz()->Answer1RBtn->setChecked(true);
             QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);

@@ -2,6 +2,10 @@
 
 #include "QuizApp.h"
 #include "QuizState.h"
+#include "Students.h"
+#include "TFileListBox.h"
+#include "TSpinEdit.h"
+#include "TeachersForm.h"
 
 #include "AnsiText.h"
 #include "MessageBox.h"
@@ -10,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -55,6 +61,16 @@ void QuizFixture::stop() {
         DestroyQuizWindows();
         m_started = false;
     }
+}
+
+void QuizFixture::runQuiz(const QString& paper, int limit) {
+    if (QuizState.TeachersForm == nullptr) {
+        start();
+    }
+    setup()->FileList->setFileName(paper);
+    setup()->TimeSelect->setValue(limit);
+    QTest::mouseClick(setup()->StartBtn, Qt::LeftButton);
+    ASSERT_TRUE(quiz()->isVisible());
 }
 
 TTeachersForm* QuizFixture::setup() const {

@@ -36,6 +36,9 @@ protected:
     // Builds the windows as start-up does, with the given arguments after the program.
     void start(const QStringList& arguments = {});
     void stop();
+    // Starts the windows if needed, selects the paper, sets the time limit and presses
+    // Start, so that the quiz window shows question 1.
+    void runQuiz(const QString& paper, int limit);
 
     TTeachersForm* setup() const;
     TStudentsForm* quiz() const;

@@ -33,13 +33,8 @@ class QuizWindow : public QuizFixture {
 protected:
     // Starts the windows, selects the paper, sets the time limit and presses Start.
     void run(const QString& paper, int limit = 30) {
-        if (QuizState.TeachersForm == nullptr) {
-            start();
-        }
-        setup()->FileList->setFileName(paper);
-        setup()->TimeSelect->setValue(limit);
-        QTest::mouseClick(setup()->StartBtn, Qt::LeftButton);
-        ASSERT_TRUE(quiz()->isVisible());
+        runQuiz(paper, limit);
+        ASSERT_FALSE(HasFatalFailure());
     }
     QString capitals() { return write("capitals.qqq", PaperText("Capitals", 3, kCapitals)); }
     QColor countDownColour() const {
