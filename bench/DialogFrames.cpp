@@ -8,6 +8,7 @@
 #include <QFileSystemModel>
 #include <QListView>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -75,39 +76,36 @@ bool FrameWatch::eventFilter(QObject* watched, QEvent* event) {
 void FrameWatch::noteIfComplete() {
     if (m_loadedNs >= 0 && m_shownNs >= 0) {
         m_completeNs = std::max(m_loadedNs, m_shownNs);
+        m_loop.quit();
     }
 }
 
 bool FrameWatch::waitForComplete(int limitMs) {
-    QElapsedTimer limit;
-    limit.start();
-    while (!complete() && limit.elapsed() < limitMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    if (!complete()) {
+        QTimer::singleShot(limitMs, &m_loop, &QEventLoop::quit);
+        m_loop.exec();
     }
     return complete();
 }
 
 void runEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 ListState settledState(QFileDialog* dialog, const QString& folder) {
-    bool loaded = false;
     const QString wanted = QDir::cleanPath(folder);
     auto* model = dialog->findChild<QFileSystemModel*>();
+    QEventLoop loop;
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     const QMetaObject::Connection connection =
         QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) {
-            loaded = loaded || QDir::cleanPath(path) == wanted;
+            if (QDir::cleanPath(path) == wanted) {
+                loop.quit();
+            }
         });
-    QElapsedTimer limit;
-    limit.start();
-    while (!loaded && limit.elapsed() < 60000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
+    loop.exec();
     QObject::disconnect(connection);
     runEventsFor(1000);
     return listStateOf(shownView(dialog));

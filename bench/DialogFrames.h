@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QObject>
 #include <QString>
 
@@ -48,6 +49,7 @@ private:
     void noteIfComplete();
 
     QElapsedTimer m_clock;
+    QEventLoop m_loop;
     QAbstractItemView* m_view = nullptr;
     ListState m_settled;
     qint64 m_loadedNs = -1;

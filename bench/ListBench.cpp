@@ -97,14 +97,16 @@ struct DialogCase {
     }
 };
 
-// The dialog as File, Open makes it.
-std::unique_ptr<QFileDialog> makeDialog(const DialogCase& which) {
+// The dialog as File, Open makes it, in the folder given (else Qt would start it in the folder
+// visited last, which a case before may have read already).
+std::unique_ptr<QFileDialog> makeDialog(const DialogCase& which, const QString& folder) {
     std::unique_ptr<QFileDialog> dialog;
     if (which.ours) {
-        dialog = std::make_unique<PaperFileDialog>(nullptr, FileDialog::Kind::Open,
-                                                   FileDialog::kFilter, FileDialog::kDefaultSuffix);
+        dialog =
+            std::make_unique<PaperFileDialog>(nullptr, FileDialog::Kind::Open, FileDialog::kFilter,
+                                              FileDialog::kDefaultSuffix, folder);
     } else {
-        dialog = std::make_unique<QFileDialog>();
+        dialog = std::make_unique<QFileDialog>(nullptr, QString(), folder);
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setFileMode(QFileDialog::ExistingFile);
         dialog->setNameFilter(FileDialog::kFilter);
@@ -129,8 +131,7 @@ ListState settledIn(const QString& folder, const DialogCase& which, int papers,
     static std::map<std::tuple<QString, bool, bool>, ListState> known;
     ListState& settled = known[{folder, which.ours, which.listView}];
     if (settled.rows < 0) {
-        const std::unique_ptr<QFileDialog> dialog = makeDialog(which);
-        dialog->setDirectory(folder);
+        const std::unique_ptr<QFileDialog> dialog = makeDialog(which, folder);
         dialog->show();
         settled = settledState(dialog.get(), folder);
     }
@@ -139,7 +140,6 @@ ListState settledIn(const QString& folder, const DialogCase& which, int papers,
     }
     return settled;
 }
-
 
 // File, Open on the folder: from making the dialog to the first frame that shows the whole
 // list (every row, sorted, laid out); first_frame_ms is the dialog's first frame of the list.
@@ -152,9 +152,8 @@ void BM_OpenDialogShowsFolder(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        const std::unique_ptr<QFileDialog> dialog = makeDialog(which);
+        const std::unique_ptr<QFileDialog> dialog = makeDialog(which, folder);
         FrameWatch watch(dialog.get(), folder, settled, clock);
-        dialog->setDirectory(folder);
         dialog->show();
         if (!watch.waitForComplete(60000)) {
             state.SkipWithError("the dialog did not show the whole folder");
@@ -185,8 +184,7 @@ void BM_OpenDialogMovesIntoFolder(benchmark::State& state) {
     const QString parent = QFileInfo(folder).path();
     const ListState settled = settledIn(folder, which, papers, state);
     for (auto _ : state) {
-        const std::unique_ptr<QFileDialog> dialog = makeDialog(which);
-        dialog->setDirectory(parent);
+        const std::unique_ptr<QFileDialog> dialog = makeDialog(which, parent);
         dialog->show();
         settledState(dialog.get(), parent);
         QElapsedTimer clock;
@@ -292,8 +290,7 @@ void printTable(const TableReporter& r) {
         "%12.1f");
     auto dialogRow = [&](const char* label, const std::string& bench, const char* suffix) {
         row(
-            label, [&](const std::string& n, int) { return r.ms(bench + n + suffix); },
-            "%12.1f");
+            label, [&](const std::string& n, int) { return r.ms(bench + n + suffix); }, "%12.1f");
     };
     dialogRow("open dialog: first frame (ms)", "BM_OpenDialogShowsFolder/", "/1/0/first_frame");
     dialogRow("  whole list shown (ms)", "BM_OpenDialogShowsFolder/", "/1/0");
@@ -306,9 +303,10 @@ void printTable(const TableReporter& r) {
     dialogRow("  moved into it, whole list (ms)", "BM_OpenDialogMovesIntoFolder/", "/0/0");
     dialogRow("  list view: whole list shown (ms)", "BM_OpenDialogShowsFolder/", "/0/1");
     dialogRow("  list view: moved into it (ms)", "BM_OpenDialogMovesIntoFolder/", "/0/1");
-    std::printf("Target: the file list refilled and the open dialog's whole list shown within\n"
-                "100 ms at 20,000 papers, cost linear; the dialog's first frame within twice the\n"
-                "empty folder's.\n");
+    std::printf(
+        "Target: the file list refilled and the open dialog's whole list shown within\n"
+        "100 ms at 20,000 papers, cost linear; the dialog's first frame within twice the\n"
+        "empty folder's.\n");
 }
 
 }  // namespace
@@ -318,6 +316,11 @@ int main(int argc, char** argv) {
     // run's own keeps every case starting alike and the user's settings untouched.
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    // Names sort as on a teacher's desktop: in the C locale Qt compares them code by code and
+    // the collation's cost would not show.
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_COLLATE");
+    qputenv("LANG", "en_US.UTF-8");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     TableReporter reporter(::isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
