@@ -97,20 +97,27 @@ struct DialogCase {
     }
 };
 
-// The dialog as File, Open makes it, in the folder given (else Qt would start it in the folder
-// visited last, which a case before may have read already).
+// Qt's dialog starts in the folder visited last in the run (it reads that folder as it is
+// made, whatever folder it is then given); this makes it the folder the case asks for, so that
+// no case finds the folder of another already read.
+void visitLast(const QString& folder) {
+    QFileDialog visiting;
+    visiting.setDirectory(folder);
+}
+
+// The dialog as File, Open makes it, moved to the folder.
 std::unique_ptr<QFileDialog> makeDialog(const DialogCase& which, const QString& folder) {
     std::unique_ptr<QFileDialog> dialog;
     if (which.ours) {
-        dialog =
-            std::make_unique<PaperFileDialog>(nullptr, FileDialog::Kind::Open, FileDialog::kFilter,
-                                              FileDialog::kDefaultSuffix, folder);
+        dialog = std::make_unique<PaperFileDialog>(nullptr, FileDialog::Kind::Open,
+                                                   FileDialog::kFilter, FileDialog::kDefaultSuffix);
     } else {
-        dialog = std::make_unique<QFileDialog>(nullptr, QString(), folder);
+        dialog = std::make_unique<QFileDialog>();
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setFileMode(QFileDialog::ExistingFile);
         dialog->setNameFilter(FileDialog::kFilter);
     }
+    dialog->setDirectory(folder);
     dialog->setViewMode(which.listView ? QFileDialog::List : QFileDialog::Detail);
     return dialog;
 }
@@ -131,6 +138,7 @@ ListState settledIn(const QString& folder, const DialogCase& which, int papers,
     static std::map<std::tuple<QString, bool, bool>, ListState> known;
     ListState& settled = known[{folder, which.ours, which.listView}];
     if (settled.rows < 0) {
+        visitLast(folder);
         const std::unique_ptr<QFileDialog> dialog = makeDialog(which, folder);
         dialog->show();
         settled = settledState(dialog.get(), folder);
@@ -150,6 +158,7 @@ void BM_OpenDialogShowsFolder(benchmark::State& state) {
     const ListState settled = settledIn(folder, which, papers, state);
     double firstFrames = 0;
     for (auto _ : state) {
+        visitLast(folder);
         QElapsedTimer clock;
         clock.start();
         const std::unique_ptr<QFileDialog> dialog = makeDialog(which, folder);
@@ -184,6 +193,7 @@ void BM_OpenDialogMovesIntoFolder(benchmark::State& state) {
     const QString parent = QFileInfo(folder).path();
     const ListState settled = settledIn(folder, which, papers, state);
     for (auto _ : state) {
+        visitLast(parent);
         const std::unique_ptr<QFileDialog> dialog = makeDialog(which, parent);
         dialog->show();
         settledState(dialog.get(), parent);

@@ -48,8 +48,10 @@ bool FileDialog::Execute() {
 }
 
 bool FileDialog::showDialog() {
-    PaperFileDialog dialog(m_parent, m_kind, m_filter, m_defaultSuffix,
-                           m_folder.isEmpty() ? QString() : reachableFolder(m_folder));
+    PaperFileDialog dialog(m_parent, m_kind, m_filter, m_defaultSuffix);
+    if (!m_folder.isEmpty()) {
+        dialog.setDirectory(reachableFolder(m_folder));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty()) {
         return false;
     }

@@ -141,8 +141,8 @@ QString SharedFileIcons::type(const QFileInfo& info) const {
 }
 
 PaperFileDialog::PaperFileDialog(QWidget* parent, FileDialog::Kind kind, const QString& filter,
-                                 const QString& defaultSuffix, const QString& folder)
-    : QFileDialog(parent, QString(), folder), m_kind(kind), m_icons(defaultSuffix) {
+                                 const QString& defaultSuffix)
+    : QFileDialog(parent), m_kind(kind), m_icons(defaultSuffix) {
     const bool save = kind == FileDialog::Kind::Save;
     setObjectName(save ? "SaveTo" : "OpenFile");
     setOption(QFileDialog::DontUseNativeDialog);

@@ -30,12 +30,10 @@ private:
 // The open or save dialog for papers: Qt's widget dialog with the papers' filter, suffix and
 // checks. Qt holds names as text, and a name that is not UTF-8 comes back from it with
 // U+FFFD; chosenPath() is the path of the real file, every byte as the folder holds it.
-// The dialog starts in folder, or where Qt would start it when folder is empty (the folder
-// visited last, else the current one); given, no other folder is read first.
 class PaperFileDialog : public QFileDialog {
 public:
     PaperFileDialog(QWidget* parent, FileDialog::Kind kind, const QString& filter,
-                    const QString& defaultSuffix, const QString& folder = QString());
+                    const QString& defaultSuffix);
     void accept() override;
     const QString& chosenPath() const { return m_chosen; }
 

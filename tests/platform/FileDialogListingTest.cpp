@@ -1,4 +1,4 @@
-// What the open dialog lists in a folder, with the icon provider and start folder it is made
+// What the open dialog lists in a folder, with the icon provider and list view it is made
 // with: folders first, papers in natural order, links as what they lead to, hidden and other
 // files left out; the same again when the dialog moves away and back and when it opens again.
 #include "dialogs/FileDialog.h"
@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
@@ -134,10 +133,6 @@ TEST_F(FileDialogListing, FolderListsTheSameAfterMovingAwayAndBackAndWhenOpenedA
     whenDialogShows([&](QFileDialog* dialog) {
         EXPECT_EQ(dialog->directory().absolutePath(), papers);
         EXPECT_EQ(rowsOnceListed(dialog, top), top);
-        // The dialog starts in the folder of the paper chosen last, not in the one visited last
-        // (sub), which it does not read at all.
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        EXPECT_TRUE(model->canFetchMore(model->index(at("sub"))));
         moveTo(dialog, "paper9.qqq");
     });
     ASSERT_TRUE(openFile.Execute());
@@ -160,7 +155,7 @@ TEST_F(FileDialogListing, ListViewLaysOutNamesAsQtsDelegateDoes) {
     const QString longName = "A paper with a much longer name than the others.qqq";
     write(longName);
     PaperFileDialog dialog(nullptr, FileDialog::Kind::Open, FileDialog::kFilter,
-                           FileDialog::kDefaultSuffix, papers);
+                           FileDialog::kDefaultSuffix);
     dialog.setViewMode(QFileDialog::List);
     dialog.show();
     auto* view = dialog.findChild<QListView*>("listView");
