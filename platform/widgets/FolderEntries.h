@@ -21,6 +21,16 @@ enum class Kind {
 std::vector<QString> read(const QString& folder, Kind kind,
                           const std::function<bool(const QString&)>& wanted);
 
+struct Listing {
+    std::vector<QString> folders;
+    std::vector<QString> files;
+};
+
+// Every folder of the folder, and the files that wantedFile accepts, from one reading: in a
+// folder of thousands of files the reading costs more than anything else a list does.
+Listing readFoldersAndFiles(const QString& folder,
+                            const std::function<bool(const QString&)>& wantedFile);
+
 // Sorts names as the lists show them: letter case not counting, then by their code units.
 void sortNames(std::vector<QString>& names);
 
