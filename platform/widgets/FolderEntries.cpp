@@ -79,28 +79,45 @@ Listing readListing(const QString& folder, const Collect& collect) {
     return listing;
 }
 
+bool isAscii(const QString& name) {
+    return std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 // A name's sort key as bytes that compare with memcmp as its case-folded code units compare:
-// each unit high byte first. ASCII names, nearly all names of papers, fold without a copy.
-void appendKey(const QString& name, std::vector<unsigned char>& keys) {
-    const bool ascii = std::all_of(name.cbegin(), name.cend(),
-                                   [](QChar c) { return c.unicode() < 0x80; });
-    const QString folded = ascii ? QString() : name.toCaseFolded();
-    const QString& source = ascii ? name : folded;
-    for (const QChar c : source) {
-        char16_t unit = c.unicode();
-        if (ascii && unit >= 'A' && unit <= 'Z') {
-            unit = static_cast<char16_t>(unit + ('a' - 'A'));
+// one byte a unit when every name is ASCII (nearly every folder of papers), otherwise two,
+// high byte first.
+void appendKey(const QString& name, bool allAscii, std::vector<unsigned char>& keys) {
+    if (allAscii) {
+        for (const QChar c : name) {
+            const char16_t unit = c.unicode();
+            keys.push_back(
+                static_cast<unsigned char>(unit >= 'A' && unit <= 'Z' ? unit + ('a' - 'A') : unit));
         }
-        keys.push_back(static_cast<unsigned char>(unit >> 8));
-        keys.push_back(static_cast<unsigned char>(unit & 0xFF));
+        return;
+    }
+    for (const QChar c : name.toCaseFolded()) {
+        keys.push_back(static_cast<unsigned char>(c.unicode() >> 8));
+        keys.push_back(static_cast<unsigned char>(c.unicode() & 0xFF));
     }
 }
 
+// The key's first 16 bytes as two numbers, zeros after its end: most names differ there, so
+// most comparisons end without reading the keys themselves.
 struct SortKey {
+    std::uint64_t head[2];
     std::uint32_t offset;
     std::uint32_t length;
     std::uint32_t index;
 };
+
+SortKey keyAt(const std::vector<unsigned char>& keys, std::uint32_t offset, std::uint32_t length,
+              std::uint32_t index) {
+    SortKey key{{0, 0}, offset, length, index};
+    for (std::uint32_t k = 0; k < std::min<std::uint32_t>(length, 16); ++k) {
+        key.head[k / 8] |= std::uint64_t{keys[offset + k]} << (8 * (7 - k % 8));
+    }
+    return key;
+}
 
 }  // namespace
 
@@ -118,18 +135,30 @@ Listing readFoldersAndFiles(const QString& folder, const Wanted& wantedFile) {
 }
 
 void sortNames(std::vector<QString>& names) {
-    // Every key is made once, into one block, and compared with memcmp: folding or comparing
-    // QStrings in each of the n log n comparisons cost more than reading the folder.
+    // Every key is made once, into one block: folding or comparing QStrings in each of the
+    // n log n comparisons cost more than reading the folder.
+    const bool allAscii = std::all_of(names.cbegin(), names.cend(), isAscii);
     std::vector<unsigned char> keys;
+    std::vector<std::uint32_t> ends;
+    ends.reserve(names.size());
+    for (const QString& name : names) {
+        appendKey(name, allAscii, keys);
+        ends.push_back(static_cast<std::uint32_t>(keys.size()));
+    }
     std::vector<SortKey> order;
     order.reserve(names.size());
+    std::uint32_t offset = 0;
     for (std::size_t k = 0; k < names.size(); ++k) {
-        const auto offset = static_cast<std::uint32_t>(keys.size());
-        appendKey(names[k], keys);
-        order.push_back({offset, static_cast<std::uint32_t>(keys.size()) - offset,
-                         static_cast<std::uint32_t>(k)});
+        order.push_back(keyAt(keys, offset, ends[k] - offset, static_cast<std::uint32_t>(k)));
+        offset = ends[k];
     }
     std::sort(order.begin(), order.end(), [&](const SortKey& a, const SortKey& b) {
+        if (a.head[0] != b.head[0]) {
+            return a.head[0] < b.head[0];
+        }
+        if (a.head[1] != b.head[1]) {
+            return a.head[1] < b.head[1];
+        }
         const std::uint32_t common = std::min(a.length, b.length);
         const int byKey =
             common == 0 ? 0 : std::memcmp(keys.data() + a.offset, keys.data() + b.offset, common);

@@ -14,7 +14,12 @@
 
 namespace {
 
+// ASCII, nearly every character of a paper's name, folds without a call into Qt.
 QChar folded(QChar c) {
+    const char16_t unit = c.unicode();
+    if (unit < 0x80) {
+        return QChar(unit >= 'A' && unit <= 'Z' ? unit + ('a' - 'A') : unit);
+    }
     return c.toCaseFolded();
 }
 
@@ -62,8 +67,7 @@ TFileListBox::TFileListBox(QWidget* parent, const QString& mask)
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Every row has the same height, so the view need not measure thousands of rows.
     setUniformItemSizes(true);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TFileListBox::changed);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFileListBox::changed);
     setMaskPatterns(m_mask);
     refill();
 }
