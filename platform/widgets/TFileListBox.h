@@ -41,7 +41,8 @@ public:
     // the move, with nothing selected.
     void setFileName(const QString& path);
 
-    // The rows: how many there are, and the name a row stands for, every byte kept.
+    // The rows: how many there are, and the name a row (0 to count() - 1) stands for, every
+    // byte kept.
     int count() const;
     QString itemName(int row) const;
     // The current row, or -1; setting it selects that row alone, as a click does.
