@@ -79,6 +79,37 @@ BENCHMARK(BM_FolderListMovesIntoFolder)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond);
 
+// The same on screen: the lists shown, each move laid out and painted before it counts, as
+// the window does before it shows the new folder.
+void BM_ShownListMovesIntoFolder(benchmark::State& state) {
+    const QString folder = folderOf(static_cast<int>(state.range(0)));
+    const QString elsewhere = QFileInfo(folder).path();
+    TDirectoryListBox dirs;
+    TFileListBox files(nullptr, "*.qqq");
+    dirs.setFileList(&files);
+    files.resize(183, 176);
+    files.show();
+    dirs.show();
+    QCoreApplication::processEvents();  // the windows are exposed
+    int listed = 0;
+    for (auto _ : state) {
+        dirs.setDirectory(folder);
+        // The views lay out and paint what the move asked of them.
+        QCoreApplication::processEvents();
+        listed = files.count();
+        state.PauseTiming();
+        dirs.setDirectory(elsewhere);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["files"] = listed;
+}
+BENCHMARK(BM_ShownListMovesIntoFolder)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
+
 // Qt's open dialog: from exec to a list that holds every paper. QFileSystemModel reads the
 // folder on a thread of its own and hands the entries over in batches.
 // The editor's open dialog (ours: 1) and Qt's dialog as it comes, with the same filter (0):
