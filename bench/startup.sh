@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process start-up: the time from exec to the first window mapped and to its first frame
 # (the first drawing into it, when it shows what it holds), and the resident memory at each,
-# for a bare Qt window (the floor), Tallowick and Vezu, Vezu started in folders of 0, 1,000
-# and 20,000 papers (with a hundredth as many subfolders). The runs interleave, so that a
+# for a bare Qt window (the floor), Vezu's setup window built of Qt's widgets alone
+# (bench/QtSetupWindow: what Qt itself costs for that window), Tallowick and Vezu, Vezu
+# started in folders of 0, 1,000 and 20,000 papers (with a hundredth as many subfolders). The runs interleave, so that a
 # change in the machine's load touches every program alike; medians count.
 #
 #     bench/startup.sh [BUILD_FOLDER] [RUNS]      (defaults: build, 9)
@@ -52,9 +53,10 @@ make_folder() {  # make_folder PAPERS: a folder of so many papers, a hundredth a
 }
 
 watch="$build/bench/start_watch"
-cases=(bare tallowick vezu0 vezu1000 vezu20000)
-declare -A folder=([bare]="$scratch" [tallowick]="$scratch")
-declare -A program=([bare]="$build/bench/BareWindow" [tallowick]="$build/bin/Tallowick")
+cases=(bare qtsetup tallowick vezu0 vezu1000 vezu20000)
+declare -A folder=([bare]="$scratch" [qtsetup]="$scratch" [tallowick]="$scratch")
+declare -A program=([bare]="$build/bench/BareWindow" [qtsetup]="$build/bench/QtSetupWindow"
+  [tallowick]="$build/bin/Tallowick")
 for n in 0 1000 20000; do
   folder[vezu$n]=$(make_folder $n)
   program[vezu$n]="$build/bin/Vezu"
@@ -78,10 +80,10 @@ awk -v runs="$runs" '
   }
   { n[$1]++; for (f = 2; f <= 5; f++) v[$1, f, n[$1]] = $f }
   END {
-    split("bare tallowick vezu0 vezu1000 vezu20000", order, " ")
-    split("bare Qt window|Tallowick|Vezu, 0 papers|Vezu, 1,000 papers|Vezu, 20,000 papers",
-          label, "|")
-    for (i = 1; i <= 5; i++) {
+    split("bare qtsetup tallowick vezu0 vezu1000 vezu20000", order, " ")
+    split("bare Qt window|setup window, Qt only|Tallowick|Vezu, 0 papers|Vezu, 1,000 papers|" \
+          "Vezu, 20,000 papers", label, "|")
+    for (i = 1; i <= 6; i++) {
       c = order[i]
       for (f = 2; f <= 5; f++) {
         for (k = 1; k <= n[c]; k++) a[k] = v[c, f, k]
@@ -89,11 +91,11 @@ awk -v runs="$runs" '
       }
     }
     printf "%d interleaved runs, medians; ratios against the bare window\n", runs
-    printf "%-20s %8s %8s %8s %8s %7s %7s %7s %7s\n", "program", "map ms", "map MB",
+    printf "%-22s %8s %8s %8s %8s %7s %7s %7s %7s\n", "program", "map ms", "map MB",
            "frame ms", "frame MB", "map", "RSS", "frame", "RSS"
-    for (i = 1; i <= 5; i++) {
+    for (i = 1; i <= 6; i++) {
       c = order[i]
-      printf "%-20s %8.1f %8.1f %8.1f %8.1f %7.2f %7.2f %7.2f %7.2f\n", label[i], m[c, 2],
+      printf "%-22s %8.1f %8.1f %8.1f %8.1f %7.2f %7.2f %7.2f %7.2f\n", label[i], m[c, 2],
              m[c, 3] / 1024, m[c, 4], m[c, 5] / 1024, m[c, 2] / m["bare", 2],
              m[c, 3] / m["bare", 3], m[c, 4] / m["bare", 4], m[c, 5] / m["bare", 5]
     }
