@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -171,6 +172,28 @@ void EditorSave(benchmark::State& state) {
     }
 }
 
+// One editor save of a 10-question paper in a folder that holds so many other papers.
+void EditorSaveAmongPapers(benchmark::State& state) {
+    static std::map<int, std::unique_ptr<PaperFiles::ScratchFolder>> folders;
+    const int others = static_cast<int>(state.range(0));
+    std::unique_ptr<PaperFiles::ScratchFolder>& folder = folders[others];
+    if (!folder) {
+        folder = std::make_unique<PaperFiles::ScratchFolder>();
+        for (int k = 0; k < others; ++k) {
+            std::ofstream(folder->file("other" + std::to_string(k) + ".qqq")) << "[Main]\r\n";
+        }
+        std::ofstream(folder->file("paper.qqq")) << PaperFiles::paperText(10);
+    }
+    TIniFile paper(folder->file("paper.qqq"));
+    const QuestionSave save{"Capital Cities of the World",
+                            "Which city is the capital?",
+                            {"City 1", "City 2", "City 3", "City 4"},
+                            "City 1"};
+    for (auto _ : state) {
+        WriteQuestion(paper, 10, save);
+    }
+}
+
 double fastest(const std::vector<double>& times) {
     return *std::min_element(times.begin(), times.end());
 }
@@ -278,6 +301,7 @@ BENCHMARK(WriteFloor)->Apply(sizes)->UseRealTime();
 BENCHMARK(WriteFloorNoFolderSync)->Apply(sizes)->UseRealTime();
 BENCHMARK(WriteKey)->Apply(sizes)->UseRealTime();
 BENCHMARK(EditorSave)->Apply(sizes)->UseRealTime();
+BENCHMARK(EditorSaveAmongPapers)->Arg(0)->Arg(1000)->Arg(20000)->UseRealTime();
 
 // Repeated and interleaved unless the command line says otherwise, so that a burst of other
 // disk work hits every benchmark alike.

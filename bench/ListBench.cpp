@@ -82,6 +82,37 @@ BENCHMARK(BM_FolderListMovesIntoFolder)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond);
 
+// The same on screen: the lists shown, each move laid out and painted before it counts, as
+// the window does before it shows the new folder.
+void BM_ShownListMovesIntoFolder(benchmark::State& state) {
+    const QString folder = folderOf(static_cast<int>(state.range(0)));
+    const QString elsewhere = QFileInfo(folder).path();
+    TDirectoryListBox dirs;
+    TFileListBox files(nullptr, "*.qqq");
+    dirs.setFileList(&files);
+    files.resize(183, 176);
+    files.show();
+    dirs.show();
+    QCoreApplication::processEvents();  // the windows are exposed
+    int listed = 0;
+    for (auto _ : state) {
+        dirs.setDirectory(folder);
+        // The views lay out and paint what the move asked of them.
+        QCoreApplication::processEvents();
+        listed = files.count();
+        state.PauseTiming();
+        dirs.setDirectory(elsewhere);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["files"] = listed;
+}
+BENCHMARK(BM_ShownListMovesIntoFolder)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
+
 // Which dialog and view a case measures: the editor's open dialog (ours) or Qt's dialog as it
 // comes with the same filter; the detail view (Qt's default) or the list view, which the
 // teacher may pick and Qt remembers.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Whole-process start-up: the time from exec to the first visible window and the resident
-# memory then, for a bare Qt window (the floor), Tallowick and Vezu, Vezu started in folders
-# of 0, 1,000 and 20,000 papers (with a hundredth as many subfolders). The runs interleave, so
-# that a change in the machine's load touches every program alike; medians count.
+# Whole-process start-up: the time from exec to the first window mapped and to its first frame
+# (the first drawing into it, when it shows what it holds), and the resident memory at each,
+# for a bare Qt window (the floor), Vezu's setup window built of Qt's widgets alone
+# (bench/QtSetupWindow: what Qt itself costs for that window), Tallowick and Vezu, Vezu
+# started in folders of 0, 1,000 and 20,000 papers (with a hundredth as many subfolders). The runs interleave, so that a
+# change in the machine's load touches every program alike; medians count.
 #
 #     bench/startup.sh [BUILD_FOLDER] [RUNS]      (defaults: build, 9)
 #
@@ -51,9 +53,10 @@ make_folder() {  # make_folder PAPERS: a folder of so many papers, a hundredth a
 }
 
 watch="$build/bench/start_watch"
-cases=(bare tallowick vezu0 vezu1000 vezu20000)
-declare -A folder=([bare]="$scratch" [tallowick]="$scratch")
-declare -A program=([bare]="$build/bench/BareWindow" [tallowick]="$build/bin/Tallowick")
+cases=(bare qtsetup tallowick vezu0 vezu1000 vezu20000)
+declare -A folder=([bare]="$scratch" [qtsetup]="$scratch" [tallowick]="$scratch")
+declare -A program=([bare]="$build/bench/BareWindow" [qtsetup]="$build/bench/QtSetupWindow"
+  [tallowick]="$build/bin/Tallowick")
 for n in 0 1000 20000; do
   folder[vezu$n]=$(make_folder $n)
   program[vezu$n]="$build/bin/Vezu"
@@ -75,22 +78,27 @@ awk -v runs="$runs" '
     }
     return n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
   }
-  { n[$1]++; ms[$1, n[$1]] = $2; kb[$1, n[$1]] = $3 }
+  { n[$1]++; for (f = 2; f <= 5; f++) v[$1, f, n[$1]] = $f }
   END {
-    split("bare tallowick vezu0 vezu1000 vezu20000", order, " ")
-    split("bare Qt window|Tallowick|Vezu, 0 papers|Vezu, 1,000 papers|Vezu, 20,000 papers",
-          label, "|")
-    for (i = 1; i <= 5; i++) {
+    split("bare qtsetup tallowick vezu0 vezu1000 vezu20000", order, " ")
+    split("bare Qt window|setup window, Qt only|Tallowick|Vezu, 0 papers|Vezu, 1,000 papers|" \
+          "Vezu, 20,000 papers", label, "|")
+    for (i = 1; i <= 6; i++) {
       c = order[i]
-      for (k = 1; k <= n[c]; k++) { a[k] = ms[c, k]; b[k] = kb[c, k] }
-      t[c] = median(a, n[c]); m[c] = median(b, n[c])
+      for (f = 2; f <= 5; f++) {
+        for (k = 1; k <= n[c]; k++) a[k] = v[c, f, k]
+        m[c, f] = median(a, n[c])
+      }
     }
-    printf "%d interleaved runs, medians\n", runs
-    printf "%-22s %9s %9s %10s %10s\n", "program", "start ms", "RSS MB", "start/bare", "RSS/bare"
-    for (i = 1; i <= 5; i++) {
+    printf "%d interleaved runs, medians; ratios against the bare window\n", runs
+    printf "%-22s %8s %8s %8s %8s %7s %7s %7s %7s\n", "program", "map ms", "map MB",
+           "frame ms", "frame MB", "map", "RSS", "frame", "RSS"
+    for (i = 1; i <= 6; i++) {
       c = order[i]
-      printf "%-22s %9.1f %9.1f %10.2f %10.2f\n", label[i], t[c], m[c] / 1024, t[c] / t["bare"],
-             m[c] / m["bare"]
+      printf "%-22s %8.1f %8.1f %8.1f %8.1f %7.2f %7.2f %7.2f %7.2f\n", label[i], m[c, 2],
+             m[c, 3] / 1024, m[c, 4], m[c, 5] / 1024, m[c, 2] / m["bare", 2],
+             m[c, 3] / m["bare", 3], m[c, 4] / m["bare", 4], m[c, 5] / m["bare", 5]
     }
-    printf "Vezu in 20,000 papers / in an empty folder: %.2f\n", t["vezu20000"] / t["vezu0"]
+    printf "Vezu in 20,000 papers / in an empty folder: map %.2f, frame %.2f\n",
+           m["vezu20000", 2] / m["vezu0", 2], m["vezu20000", 4] / m["vezu0", 4]
   }' "$scratch/runs.txt"

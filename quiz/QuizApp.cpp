@@ -49,12 +49,33 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->isInputEvent() || event->type() == QEvent::Close ||
-            event->type() == QEvent::Shortcut || event->type() == QEvent::ShortcutOverride) {
+        if (needsTheWindows(event)) {
             CreateHiddenQuizWindows();
             done();
         }
         return false;
+    }
+
+private:
+    // The pointer only passing over a window (it rests where the window opens, often) asks
+    // nothing of the hidden windows; making them then would hold back the first frame.
+    static bool passesOver(const QEvent* event) {
+        switch (event->type()) {
+            case QEvent::Enter:
+            case QEvent::Leave:
+            case QEvent::MouseMove:
+            case QEvent::HoverEnter:
+            case QEvent::HoverMove:
+            case QEvent::HoverLeave:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    static bool needsTheWindows(const QEvent* event) {
+        return (event->isInputEvent() && !passesOver(event)) || event->type() == QEvent::Close ||
+               event->type() == QEvent::Shortcut || event->type() == QEvent::ShortcutOverride;
     }
 };
 

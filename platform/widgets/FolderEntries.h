@@ -16,10 +16,21 @@ enum class Kind {
 };
 
 // The names of the folder's entries of that kind that wanted accepts, in directory order.
-// wanted sees each name before anything else is asked of the file system about it.
-// A folder that cannot be read gives none.
+// For files, wanted sees each name before anything else is asked of the file system about
+// it. A folder that cannot be read gives none.
 std::vector<QString> read(const QString& folder, Kind kind,
                           const std::function<bool(const QString&)>& wanted);
+
+struct Listing {
+    std::vector<QString> folders;
+    std::vector<QString> files;
+};
+
+// Every subfolder, and the files that wantedFile accepts, from one reading (a link is stat'ed
+// before wantedFile sees it): in a folder of thousands of files the reading costs more than
+// anything else a list does.
+Listing readFoldersAndFiles(const QString& folder,
+                            const std::function<bool(const QString&)>& wantedFile);
 
 // Sorts names as the lists show them: letter case not counting, then by their code units.
 void sortNames(std::vector<QString>& names);

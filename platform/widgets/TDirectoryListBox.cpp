@@ -20,7 +20,7 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QTreeWidget(parent) {
     // single click.
     connect(this, &QTreeWidget::itemDoubleClicked, this, &TDirectoryListBox::open);
     m_directory = FolderPath::clean(PathName::currentFolder());
-    refill();
+    refill(readSubfolders());
 }
 
 void TDirectoryListBox::setFileList(TFileListBox* fileList) {
@@ -37,13 +37,22 @@ void TDirectoryListBox::setFileList(TFileListBox* fileList) {
 
 void TDirectoryListBox::setDirectory(const QString& folder) {
     m_directory = FolderPath::existing(folder);
-    refill();
+    // One reading of the folder serves both lists: in a folder of thousands of papers the
+    // reading is most of the time a move takes.
+    FolderEntries::Listing listing;
+    if (m_fileList != nullptr) {
+        listing = FolderEntries::readFoldersAndFiles(
+            m_directory, [this](const QString& name) { return m_fileList->matchesMask(name); });
+    } else {
+        listing.folders = readSubfolders();
+    }
+    refill(std::move(listing.folders));
     FolderPath::makeCurrent(m_directory);
     if (m_drive != nullptr) {
         m_drive->folderShown(m_directory);
     }
     if (m_fileList != nullptr) {
-        m_fileList->setDirectory(m_directory);
+        m_fileList->showFolder(m_directory, std::move(listing.files));
     }
 }
 
@@ -66,7 +75,12 @@ void TDirectoryListBox::open(QTreeWidgetItem* item) {
     }
 }
 
-void TDirectoryListBox::refill() {
+std::vector<QString> TDirectoryListBox::readSubfolders() const {
+    return FolderEntries::read(m_directory, FolderEntries::Kind::Folders,
+                               [](const QString&) { return true; });
+}
+
+void TDirectoryListBox::refill(std::vector<QString> subfolders) {
     const QSignalBlocker quiet(this);
     clear();
     const QIcon openIcon = ListIcons::folderOpen();
@@ -82,8 +96,6 @@ void TDirectoryListBox::refill() {
     }
     QTreeWidgetItem* current = item;
     const QIcon closedIcon = ListIcons::folderClosed();
-    std::vector<QString> subfolders = FolderEntries::read(m_directory, FolderEntries::Kind::Folders,
-                                                          [](const QString&) { return true; });
     FolderEntries::sortNames(subfolders);
     for (const QString& name : subfolders) {
         auto* sub = new QTreeWidgetItem(current, QStringList{PathName::display(name)});

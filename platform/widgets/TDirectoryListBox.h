@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTreeWidget>
 
+#include <vector>
+
 class TDriveComboBox;
 class TFileListBox;
 
@@ -28,7 +30,8 @@ protected:
 
 private:
     friend class TDriveComboBox;
-    void refill();
+    std::vector<QString> readSubfolders() const;
+    void refill(std::vector<QString> subfolders);
     void open(QTreeWidgetItem* item);
 
     TDriveComboBox* m_drive = nullptr;

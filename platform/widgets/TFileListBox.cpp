@@ -2,18 +2,24 @@
 
 #include "app/PathName.h"
 #include "ini/VezuError.h"
+#include "widgets/FileListModel.h"
 #include "widgets/FolderEntries.h"
 #include "widgets/FolderPath.h"
 #include "widgets/ListIcons.h"
 #include "widgets/TDirectoryListBox.h"
 
+#include <QItemSelectionModel>
+
 #include <sys/stat.h>
 
 namespace {
 
-constexpr int kNameRole = Qt::UserRole;
-
+// ASCII, nearly every character of a paper's name, folds without a call into Qt.
 QChar folded(QChar c) {
+    const char16_t unit = c.unicode();
+    if (unit < 0x80) {
+        return QChar(unit >= 'A' && unit <= 'Z' ? unit + ('a' - 'A') : unit);
+    }
     return c.toCaseFolded();
 }
 
@@ -53,14 +59,15 @@ bool wildcardMatch(const QString& pattern, const QString& name) {
 }  // namespace
 
 TFileListBox::TFileListBox(QWidget* parent, const QString& mask)
-    : QListWidget(parent),
+    : QListView(parent),
+      m_model(new FileListModel(ListIcons::file(), this)),
       m_mask(mask),
-      m_directory(FolderPath::clean(PathName::currentFolder())),
-      m_icon(ListIcons::file()) {
+      m_directory(FolderPath::clean(PathName::currentFolder())) {
+    setModel(m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every row has the same height, so the view need not measure thousands of items.
+    // Every row has the same height, so the view need not measure thousands of rows.
     setUniformItemSizes(true);
-    connect(this, &QListWidget::itemSelectionChanged, this, &TFileListBox::changed);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFileListBox::changed);
     setMaskPatterns(m_mask);
     refill();
 }
@@ -107,26 +114,35 @@ void TFileListBox::setDirectory(const QString& folder) {
     emit changed();
 }
 
-QString TFileListBox::itemName(const QListWidgetItem* item) {
-    const QVariant name = item->data(kNameRole);
-    return name.isValid() ? name.toString() : item->text();
+void TFileListBox::showFolder(const QString& folder, std::vector<QString> names) {
+    m_directory = folder;
+    fill(std::move(names));
+    FolderPath::makeCurrent(m_directory);
+    emit changed();
+}
+
+int TFileListBox::count() const {
+    return m_model->rowCount();
+}
+
+QString TFileListBox::itemName(int row) const {
+    return m_model->name(row);
+}
+
+int TFileListBox::currentRow() const {
+    return currentIndex().row();
+}
+
+void TFileListBox::setCurrentRow(int row) {
+    selectionModel()->setCurrentIndex(m_model->index(row), QItemSelectionModel::ClearAndSelect);
 }
 
 QString TFileListBox::FileName() const {
-    const QList<QListWidgetItem*> selected = selectedItems();
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
     if (selected.isEmpty()) {
         return {};
     }
-    return FolderPath::join(m_directory, itemName(selected.first()));
-}
-
-QListWidgetItem* TFileListBox::findName(const QString& name) const {
-    for (int row = 0; row < count(); ++row) {
-        if (itemName(item(row)) == name) {
-            return item(row);
-        }
-    }
-    return nullptr;
+    return FolderPath::join(m_directory, m_model->name(selected.first().row()));
 }
 
 void TFileListBox::setFileName(const QString& path) {
@@ -144,40 +160,26 @@ void TFileListBox::setFileName(const QString& path) {
     } else {
         setDirectory(folder);
     }
-    QListWidgetItem* found = findName(FolderPath::name(file));
-    if (found == nullptr) {
+    const int row = m_model->rowOf(FolderPath::name(file));
+    if (row < 0) {
         // A hidden file, or one the mask leaves out: the refill left nothing selected.
         refuse(path, "not listed");
     }
     {
         const QSignalBlocker quiet(this);
-        setCurrentItem(found);
+        setCurrentRow(row);
     }
     emit changed();
 }
 
 void TFileListBox::refill() {
+    fill(FolderEntries::read(m_directory, FolderEntries::Kind::Files,
+                             [this](const QString& name) { return matchesMask(name); }));
+}
+
+void TFileListBox::fill(std::vector<QString> names) {
     const QSignalBlocker quiet(this);
-    std::vector<QString> names =
-        FolderEntries::read(m_directory, FolderEntries::Kind::Files,
-                            [this](const QString& name) { return matchesMask(name); });
     FolderEntries::sortNames(names);
-    QStringList shown;
-    shown.reserve(static_cast<qsizetype>(names.size()));
-    for (const QString& name : names) {
-        shown << PathName::display(name);
-    }
-    clear();
-    // One insertion for all the rows; the icons and names go in while the model keeps quiet,
-    // since the view has drawn none of these rows yet and reads them when it lays them out.
-    addItems(shown);
-    const QSignalBlocker quietModel(model());
-    for (int row = 0; row < count(); ++row) {
-        QListWidgetItem* entry = item(row);
-        entry->setIcon(m_icon);
-        // Most names show as they are; only the others need their bytes beside the text.
-        if (shown[row] != names[static_cast<std::size_t>(row)]) {
-            entry->setData(kNameRole, names[static_cast<std::size_t>(row)]);
-        }
-    }
+    // One reset for all the rows; the view reads the rows it draws, when it draws them.
+    m_model->setNames(std::move(names));
 }

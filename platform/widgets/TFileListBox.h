@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QIcon>
-#include <QListWidget>
+#include <QListView>
 #include <QString>
 
 #include <optional>
 #include <vector>
 
+class FileListModel;
 class TDirectoryListBox;
 
 // The files of one folder whose names match a mask, sorted, each with an icon, one
-// selectable at a time. It raises changed() whenever the selected item changes, after
+// selectable at a time. It raises changed() whenever the selected row changes, after
 // every refill (with nothing selected) and when a file is selected from a path.
-// Names keep their bytes (PathName): an item shows its name with U+FFFD for each byte that
-// is not UTF-8, and FileName() gives the path that reaches the very file.
-class TFileListBox : public QListWidget {
+// Names keep their bytes (PathName): a row shows its name with U+FFFD for each byte that is
+// not UTF-8, and FileName() gives the path that reaches the very file.
+class TFileListBox : public QListView {
     Q_OBJECT
 
 public:
@@ -41,8 +41,13 @@ public:
     // the move, with nothing selected.
     void setFileName(const QString& path);
 
-    // The name an item stands for, every byte kept.
-    static QString itemName(const QListWidgetItem* item);
+    // The rows: how many there are, and the name a row (0 to count() - 1) stands for, every
+    // byte kept.
+    int count() const;
+    QString itemName(int row) const;
+    // The current row, or -1; setting it selects that row alone, as a click does.
+    int currentRow() const;
+    void setCurrentRow(int row);
 
 signals:
     void changed();
@@ -51,12 +56,14 @@ private:
     friend class TDirectoryListBox;
     void setMaskPatterns(const QString& mask);
     void refill();
-    QListWidgetItem* findName(const QString& name) const;
+    // Shows these names of the folder, read by the linked folder list: no second reading.
+    void showFolder(const QString& folder, std::vector<QString> names);
+    void fill(std::vector<QString> names);
 
+    FileListModel* m_model;
     TDirectoryListBox* m_dirList = nullptr;
     QString m_mask;
     std::vector<QString> m_patterns;     // the mask's parts, case-folded
     std::optional<QString> m_nameAlone;  // set by setMaskToName
     QString m_directory;
-    QIcon m_icon;  // one icon that every item shares
 };

@@ -101,10 +101,10 @@ protected:
     }
     void TearDown() override { QDir::setCurrent(m_old); }
 
-    QStringList names(const QListWidget& list) const {
+    QStringList names(const TFileListBox& list) const {
         QStringList result;
         for (int i = 0; i < list.count(); ++i) {
-            result << list.item(i)->text();
+            result << list.model()->index(i, 0).data().toString();
         }
         return result;
     }
@@ -123,7 +123,7 @@ TEST_F(FileLists, FileListShowsTheMatchingFilesSortedAndReportsChanges) {
     EXPECT_EQ(names(list), (QStringList{"A.QQQ", "b.qqq"}));
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(list.FileName(), "");
-    EXPECT_FALSE(list.item(0)->icon().isNull());
+    EXPECT_FALSE(qvariant_cast<QIcon>(list.model()->index(0, 0).data(Qt::DecorationRole)).isNull());
     EXPECT_EQ(list.selectionMode(), QAbstractItemView::SingleSelection);
 
     list.setCurrentRow(1);
@@ -350,7 +350,7 @@ TEST_F(FileLists, MaskMadeOfANameListsThatNameAlone) {
         list.setMaskToName(name);
         EXPECT_EQ(changes.count(), 1);
         ASSERT_EQ(list.count(), 1);
-        EXPECT_EQ(TFileListBox::itemName(list.item(0)), name);
+        EXPECT_EQ(list.itemName(0), name);
         for (const char* other : c.others) {
             EXPECT_FALSE(list.matchesMask(PathName::fromBytes(other))) << other;
         }

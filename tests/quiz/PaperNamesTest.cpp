@@ -42,7 +42,8 @@ TEST_F(PaperNames, PaperNamedInLatin1IsListedSelectedAndRun) {
     start({PathName::fromBytes(paper)});
     EXPECT_TRUE(MessageBox::recorded().empty());
     ASSERT_EQ(setup()->FileList->count(), 1);
-    EXPECT_EQ(setup()->FileList->item(0)->text(), "caf" + QString(QChar(0xFFFD)) + ".qqq");
+    EXPECT_EQ(setup()->FileList->model()->index(0, 0).data().toString(),
+              "caf" + QString(QChar(0xFFFD)) + ".qqq");
     EXPECT_EQ(PathName::toBytes(setup()->FileList->FileName()), paper);
     EXPECT_EQ(PathName::toBytes(QuizState.PaperPath), paper);
     EXPECT_EQ(setup()->TopicName->text(), QString::fromLatin1("Caf\xe9s"));
@@ -59,9 +60,9 @@ TEST_F(PaperNames, PaperNamedInLatin1IsListedSelectedAndRun) {
     setup()->DirectoryList->setDirectory(PathName::fromBytes(folderBytes));
     ASSERT_EQ(setup()->FileList->count(), 1);
     EXPECT_TRUE(QuizState.PaperPath.isEmpty());
-    QListWidget* list = setup()->FileList;
+    TFileListBox* list = setup()->FileList;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(0)).center());
+                      list->visualRect(list->model()->index(0, 0)).center());
     EXPECT_EQ(PathName::toBytes(QuizState.PaperPath), paper);
     EXPECT_EQ(setup()->TopicName->text(), QString::fromLatin1("Caf\xe9s"));
     setup()->BeginQuiz();
@@ -118,7 +119,7 @@ TEST_F(PaperNames, CommandLinePaperOutsideTheMaskIsListedAloneWhateverItsName) {
         EXPECT_TRUE(MessageBox::recorded().empty())
             << (MessageBox::recorded().empty() ? "" : MessageBox::recorded()[0].text.toStdString());
         ASSERT_EQ(setup()->FileList->count(), 1);
-        EXPECT_EQ(PathName::toBytes(TFileListBox::itemName(setup()->FileList->item(0))), c.name);
+        EXPECT_EQ(PathName::toBytes(setup()->FileList->itemName(0)), c.name);
         EXPECT_EQ(PathName::toBytes(setup()->FileList->FileName()), sub + "/" + c.name);
         EXPECT_EQ(setup()->TopicName->text(), "Named alone");
         EXPECT_EQ(QuizState.QuestionCount, 3);

@@ -179,6 +179,36 @@ TEST_F(StartQuizWindowsTest, InputBeforeTheFirstFrameFindsEveryWindowMade) {
     }
 }
 
+// The pointer resting where the window opens (an enter event before the first frame) or
+// passing over it makes nothing early: the first frame does not wait for the hidden windows.
+TEST_F(StartQuizWindowsTest, ThePointerPassingOverBeforeTheFirstFrameMakesNoWindows) {
+    const QPointF at(5, 5);
+    const std::function<QEvent*()> passing[] = {
+        [at] { return new QEnterEvent(at, at, at); },
+        [at] {
+            return new QMouseEvent(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton,
+                                   Qt::NoModifier);
+        },
+        [at] { return new QHoverEvent(QEvent::HoverMove, at, at, at); },
+        [] { return new QEvent(QEvent::Leave); },
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        int runs = 0;
+        StartQuizWindows({"Vezu"}, [&] { ++runs; });
+        for (const auto& make : passing) {
+            std::unique_ptr<QEvent> event(make());
+            QCoreApplication::sendEvent(QuizState.TeachersForm, event.get());
+        }
+        EXPECT_FALSE(hiddenWindowsExist()) << "made for the pointer passing over";
+        // They still come right after the first frame.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 1000));
+        EXPECT_TRUE(hiddenWindowsExist());
+        DestroyQuizWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(StartQuizWindowsTest, TheCommandLinePaperAndTheSettingsAreThereWhenTheWindowShows) {
     const QString paper = write("Fractions.qqq", PaperText("Fractions", 1, {}));
     write("settings.dat", "N\r\nN\r\n17\r\n");
