@@ -1,8 +1,8 @@
 // The setup window's file and folder lists in folders of 0, 1,000 and 20,000 papers (with a
 // hundredth as many subfolders and as many files of other types), in-process: how long a
 // refill takes when the folder list moves there, and how the cost grows per file, against the
-// floor of reading the folder. Also the editor's open dialog, until its list holds every
-// paper of the folder.
+// floor of reading the folder. Also the editor's open dialog, until it shows the whole list.
+#include "DialogFrames.h"
 #include "dialogs/PaperFileDialog.h"
 #include "widgets/TDirectoryListBox.h"
 #include "widgets/TFileListBox.h"
@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
 
@@ -22,6 +24,7 @@
 
 #include <cstdio>
 #include <map>
+#include <tuple>
 #include <memory>
 
 namespace {
@@ -110,46 +113,140 @@ BENCHMARK(BM_ShownListMovesIntoFolder)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond);
 
-// Qt's open dialog: from exec to a list that holds every paper. QFileSystemModel reads the
-// folder on a thread of its own and hands the entries over in batches.
-// The editor's open dialog (ours: 1) and Qt's dialog as it comes, with the same filter (0):
-// from exec to a list that holds every paper. QFileSystemModel reads the folder on a thread
-// of its own and hands the entries over in batches.
-void BM_OpenDialogListsFolder(benchmark::State& state) {
+// Which dialog and view a case measures: the editor's open dialog (ours) or Qt's dialog as it
+// comes with the same filter; the detail view (Qt's default) or the list view, which the
+// teacher may pick and Qt remembers.
+struct DialogCase {
+    bool ours;
+    bool listView;
+
+    explicit DialogCase(const benchmark::State& state)
+        : ours(state.range(1) != 0), listView(state.range(2) != 0) {}
+    const char* label() const {
+        return ours ? (listView ? "PaperFileDialog, list" : "PaperFileDialog, detail")
+                    : (listView ? "QFileDialog as it comes, list" : "QFileDialog as it comes");
+    }
+};
+
+// Qt's dialog starts in the folder visited last in the run (it reads that folder as it is
+// made, whatever folder it is then given); this makes it the folder the case asks for, so that
+// no case finds the folder of another already read.
+void visitLast(const QString& folder) {
+    QFileDialog visiting;
+    visiting.setDirectory(folder);
+}
+
+// The dialog as File, Open makes it, moved to the folder.
+std::unique_ptr<QFileDialog> makeDialog(const DialogCase& which, const QString& folder) {
+    std::unique_ptr<QFileDialog> dialog;
+    if (which.ours) {
+        dialog = std::make_unique<PaperFileDialog>(nullptr, FileDialog::Kind::Open,
+                                                   FileDialog::kFilter, FileDialog::kDefaultSuffix);
+    } else {
+        dialog = std::make_unique<QFileDialog>();
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setNameFilter(FileDialog::kFilter);
+    }
+    dialog->setDirectory(folder);
+    dialog->setViewMode(which.listView ? QFileDialog::List : QFileDialog::Detail);
+    return dialog;
+}
+
+// The list as it must end up: every subfolder and paper (the other files filtered out),
+// folders first, in natural order.
+bool listsEveryPaper(const ListState& state, int papers) {
+    if (papers == 0) {
+        return state.rows == 0;
+    }
+    return state.rows == papers + papers / 100 && state.first == "folder0" &&
+           state.last == QString("paper%1.qqq").arg(papers - 1, 5, 10, QChar('0'));
+}
+
+// The state the list settles in, from a dialog opened on the folder beforehand.
+ListState settledIn(const QString& folder, const DialogCase& which, int papers,
+                    benchmark::State& state) {
+    static std::map<std::tuple<QString, bool, bool>, ListState> known;
+    ListState& settled = known[{folder, which.ours, which.listView}];
+    if (settled.rows < 0) {
+        visitLast(folder);
+        const std::unique_ptr<QFileDialog> dialog = makeDialog(which, folder);
+        dialog->show();
+        settled = settledState(dialog.get(), folder);
+    }
+    if (!listsEveryPaper(settled, papers)) {
+        state.SkipWithError("the dialog does not list the folder as it should");
+    }
+    return settled;
+}
+
+// File, Open on the folder: from making the dialog to the first frame that shows the whole
+// list (every row, sorted, laid out); first_frame_ms is the dialog's first frame of the list.
+void BM_OpenDialogShowsFolder(benchmark::State& state) {
     const int papers = static_cast<int>(state.range(0));
-    const bool ours = state.range(1) != 0;
+    const DialogCase which(state);
     const QString folder = folderOf(papers);
+    const ListState settled = settledIn(folder, which, papers, state);
+    double firstFrames = 0;
     for (auto _ : state) {
-        std::unique_ptr<QFileDialog> dialog;
-        if (ours) {
-            dialog = std::make_unique<PaperFileDialog>(
-                nullptr, FileDialog::Kind::Open, FileDialog::kFilter, FileDialog::kDefaultSuffix);
-        } else {
-            dialog = std::make_unique<QFileDialog>();
-            dialog->setOption(QFileDialog::DontUseNativeDialog);
-            dialog->setFileMode(QFileDialog::ExistingFile);
-            dialog->setNameFilter(FileDialog::kFilter);
-        }
+        visitLast(folder);
         QElapsedTimer clock;
         clock.start();
-        dialog->setDirectory(folder);
+        const std::unique_ptr<QFileDialog> dialog = makeDialog(which, folder);
+        FrameWatch watch(dialog.get(), folder, settled, clock);
         dialog->show();
-        auto* view = dialog->findChild<QListView*>("listView");
-        while (view == nullptr || view->model()->rowCount(view->rootIndex()) < papers) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (clock.elapsed() > 60000) {
-                state.SkipWithError("the dialog did not list the folder");
-                break;
-            }
+        if (!watch.waitForComplete(60000)) {
+            state.SkipWithError("the dialog did not show the whole folder");
+            break;
         }
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        state.SetIterationTime(watch.completeMs() / 1e3);
+        firstFrames += watch.firstFrameMs();
     }
-    state.SetLabel(ours ? "PaperFileDialog" : "QFileDialog as it comes");
+    state.counters["first_frame_ms"] =
+        benchmark::Counter(firstFrames, benchmark::Counter::kAvgIterations);
+    state.SetLabel(which.label());
 }
-BENCHMARK(BM_OpenDialogListsFolder)
-    ->ArgsProduct({{0, 1000, 20000}, {0, 1}})
+BENCHMARK(BM_OpenDialogShowsFolder)
+    ->ArgsProduct({{0, 1000, 20000}, {0, 1}, {0, 1}})
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
+
+// The dialog open on the folder's parent; the teacher types the folder's path and presses
+// Enter (as a double click on it does, the dialog moves there): from then to the first frame
+// that shows the whole list.
+void BM_OpenDialogMovesIntoFolder(benchmark::State& state) {
+    const int papers = static_cast<int>(state.range(0));
+    const DialogCase which(state);
+    const QString folder = folderOf(papers);
+    const QString parent = QFileInfo(folder).path();
+    const ListState settled = settledIn(folder, which, papers, state);
+    for (auto _ : state) {
+        visitLast(parent);
+        const std::unique_ptr<QFileDialog> dialog = makeDialog(which, parent);
+        dialog->show();
+        settledState(dialog.get(), parent);
+        QElapsedTimer clock;
+        clock.start();
+        FrameWatch watch(dialog.get(), folder, settled, clock);
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(folder);
+        QMetaObject::invokeMethod(dialog.get(), "accept", Qt::DirectConnection);
+        if (!watch.waitForComplete(60000)) {
+            state.SkipWithError("the dialog did not show the whole folder");
+            break;
+        }
+        state.SetIterationTime(watch.completeMs() / 1e3);
+    }
+    state.SetLabel(which.label());
+}
+BENCHMARK(BM_OpenDialogMovesIntoFolder)
+    ->ArgsProduct({{0, 1000, 20000}, {0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly()
     ->Unit(benchmark::kMillisecond);
 
 // The floor of any listing: opendir, readdir to the end, closedir.
@@ -175,11 +272,20 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            // "BM_OpenDialogListsFolder/20000/1/iterations:5/manual_time" -> its first parts.
-            std::string name = run.benchmark_name();
+            // Of repeated runs the median counts.
+            if (!run.aggregate_name.empty() && run.aggregate_name != "median") {
+                continue;
+            }
+            // "BM_OpenDialogShowsFolder/20000/1/iterations:1/repeats:7/..." -> its first parts.
+            std::string name = run.run_name.str();
             name = name.substr(0, name.find("/iterations"));
+            name = name.substr(0, name.find("/repeats"));
             m_ms[name] =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+            const auto first = run.counters.find("first_frame_ms");
+            if (first != run.counters.end()) {
+                m_ms[name + "/first_frame"] = first->second.value;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -223,20 +329,39 @@ void printTable(const TableReporter& r) {
             return floor > 0 ? r.ms("BM_FolderListMovesIntoFolder/" + n) / floor : 0.0;
         },
         "%12.1f");
-    row(
-        "open dialog lists them (ms)",
-        [&](const std::string& n, int) { return r.ms("BM_OpenDialogListsFolder/" + n + "/1"); },
-        "%12.1f");
-    row(
-        "Qt's dialog as it comes (ms)",
-        [&](const std::string& n, int) { return r.ms("BM_OpenDialogListsFolder/" + n + "/0"); },
-        "%12.1f");
-    std::printf("Target: the file list refilled within 100 ms at 20,000 papers, cost linear.\n");
+    auto dialogRow = [&](const char* label, const std::string& bench, const char* suffix) {
+        row(
+            label, [&](const std::string& n, int) { return r.ms(bench + n + suffix); }, "%12.1f");
+    };
+    dialogRow("open dialog: first frame (ms)", "BM_OpenDialogShowsFolder/", "/1/0/first_frame");
+    dialogRow("  whole list shown (ms)", "BM_OpenDialogShowsFolder/", "/1/0");
+    dialogRow("  moved into it, whole list (ms)", "BM_OpenDialogMovesIntoFolder/", "/1/0");
+    dialogRow("  list view: whole list shown (ms)", "BM_OpenDialogShowsFolder/", "/1/1");
+    dialogRow("  list view: moved into it (ms)", "BM_OpenDialogMovesIntoFolder/", "/1/1");
+    dialogRow("Qt's dialog as it comes: first frame", "BM_OpenDialogShowsFolder/",
+              "/0/0/first_frame");
+    dialogRow("  whole list shown (ms)", "BM_OpenDialogShowsFolder/", "/0/0");
+    dialogRow("  moved into it, whole list (ms)", "BM_OpenDialogMovesIntoFolder/", "/0/0");
+    dialogRow("  list view: whole list shown (ms)", "BM_OpenDialogShowsFolder/", "/0/1");
+    dialogRow("  list view: moved into it (ms)", "BM_OpenDialogMovesIntoFolder/", "/0/1");
+    std::printf(
+        "Target: the file list refilled and the open dialog's whole list shown within\n"
+        "100 ms at 20,000 papers, cost linear; the dialog's first frame within twice the\n"
+        "empty folder's.\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Qt's dialog keeps its view, history and sidebar in the user's settings; a folder of the
+    // run's own keeps every case starting alike and the user's settings untouched.
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    // Names sort as on a teacher's desktop: in the C locale Qt compares them code by code and
+    // the collation's cost would not show.
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_COLLATE");
+    qputenv("LANG", "en_US.UTF-8");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     TableReporter reporter(::isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults

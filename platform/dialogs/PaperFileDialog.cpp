@@ -1,11 +1,14 @@
 #include "dialogs/PaperFileDialog.h"
 
+#include "dialogs/RememberedSizes.h"
+
 #include "app/MessageBox.h"
 #include "app/PathName.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QListView>
 #include <QMessageBox>
 #include <QStyle>
 
@@ -59,10 +62,45 @@ bool heldEveryByte(const QString& path) {
 
 }  // namespace
 
-SharedFileIcons::SharedFileIcons()
-    : m_file(QApplication::style()->standardIcon(QStyle::SP_FileIcon)),
-      m_folder(QApplication::style()->standardIcon(QStyle::SP_DirIcon)),
-      m_drive(QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon)) {}
+namespace {
+
+// The style's pictures, made once for every dialog of the run (each costs a few PNG files to
+// decode) and let go with the application.
+struct StyleIcons {
+    QIcon file = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    QIcon folder = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    QIcon drive = QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon);
+};
+
+StyleIcons* madeIcons = nullptr;
+
+void dropStyleIcons() {
+    delete madeIcons;
+    madeIcons = nullptr;
+}
+
+const StyleIcons& styleIcons() {
+    if (madeIcons == nullptr) {
+        madeIcons = new StyleIcons;
+        qAddPostRoutine(dropStyleIcons);
+    }
+    return *madeIcons;
+}
+
+QString translated(const char* text) {
+    return QApplication::translate("QAbstractFileIconProvider", text);
+}
+
+}  // namespace
+
+SharedFileIcons::SharedFileIcons(const QString& suffix)
+    : m_file(styleIcons().file),
+      m_folder(styleIcons().folder),
+      m_drive(styleIcons().drive),
+      m_folderType(translated("Folder")),
+      m_fileType(translated("File")),
+      m_suffix(suffix),
+      m_suffixType(suffix.toUpper() + ' ' + m_fileType) {}
 
 QIcon SharedFileIcons::icon(IconType type) const {
     switch (type) {
@@ -80,26 +118,31 @@ QIcon SharedFileIcons::icon(IconType type) const {
     return m_file;
 }
 
+// Asked for every entry of a folder as it is listed, so the answers are made beforehand.
 QIcon SharedFileIcons::icon(const QFileInfo& info) const {
-    if (info.isRoot()) {
-        return m_drive;
+    if (!info.isDir()) {
+        return m_file;
     }
-    return info.isDir() ? m_folder : m_file;
+    return info.isRoot() ? m_drive : m_folder;
 }
 
 QString SharedFileIcons::type(const QFileInfo& info) const {
     if (info.isDir()) {
-        return QApplication::translate("QAbstractFileIconProvider", "Folder");
+        return m_folderType;
     }
     const QString suffix = info.suffix();
-    return suffix.isEmpty() ? QApplication::translate("QAbstractFileIconProvider", "File")
-                            : suffix.toUpper() + ' ' +
-                                  QApplication::translate("QAbstractFileIconProvider", "File");
+    if (suffix.isEmpty()) {
+        return m_fileType;
+    }
+    if (suffix.compare(m_suffix, Qt::CaseInsensitive) == 0) {
+        return m_suffixType;
+    }
+    return suffix.toUpper() + ' ' + m_fileType;
 }
 
 PaperFileDialog::PaperFileDialog(QWidget* parent, FileDialog::Kind kind, const QString& filter,
                                  const QString& defaultSuffix)
-    : QFileDialog(parent), m_kind(kind) {
+    : QFileDialog(parent), m_kind(kind), m_icons(defaultSuffix) {
     const bool save = kind == FileDialog::Kind::Save;
     setObjectName(save ? "SaveTo" : "OpenFile");
     setOption(QFileDialog::DontUseNativeDialog);
@@ -109,6 +152,9 @@ PaperFileDialog::PaperFileDialog(QWidget* parent, FileDialog::Kind kind, const Q
     setDefaultSuffix(defaultSuffix);
     setSizeGripEnabled(true);
     setIconProvider(&m_icons);
+    if (auto* list = findChild<QListView*>("listView")) {
+        list->setItemDelegate(new RememberedSizes(list));
+    }
 }
 
 bool PaperFileDialog::mayReplace(const QString& path) {

@@ -6,12 +6,13 @@
 #include <QFileDialog>
 #include <QIcon>
 
-// Icons from the style, one for folders and one for files, shared by every entry. Qt's own
-// provider asks the MIME database about each file, which made a folder of 20,000 papers
-// take eight times as long to list.
+// Icons from the style, one for folders and one for files, shared by every entry and every
+// dialog. Qt's own provider asks the MIME database about each file, which made a folder of
+// 20,000 papers take eight times as long to list. The type texts ("QQQ File" for the
+// suffix given, "Folder") are made once too.
 class SharedFileIcons : public QAbstractFileIconProvider {
 public:
-    SharedFileIcons();
+    explicit SharedFileIcons(const QString& suffix);
     QIcon icon(IconType type) const override;
     QIcon icon(const QFileInfo& info) const override;
     QString type(const QFileInfo& info) const override;
@@ -20,6 +21,10 @@ private:
     QIcon m_file;
     QIcon m_folder;
     QIcon m_drive;
+    QString m_folderType;
+    QString m_fileType;
+    QString m_suffix;
+    QString m_suffixType;
 };
 
 // The open or save dialog for papers: Qt's widget dialog with the papers' filter, suffix and

@@ -1,0 +1,112 @@
+#include "DialogFrames.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+
+QAbstractItemView* shownView(QFileDialog* dialog) {
+    if (dialog->viewMode() == QFileDialog::Detail) {
+        return dialog->findChild<QTreeView*>("treeView");
+    }
+    return dialog->findChild<QListView*>("listView");
+}
+
+ListState listStateOf(QAbstractItemView* view) {
+    ListState state;
+    const QAbstractItemModel* model = view->model();
+    const QModelIndex root = view->rootIndex();
+    state.rows = model->rowCount(root);
+    if (state.rows > 0) {
+        state.first = model->index(0, 0, root).data().toString();
+        state.last = model->index(state.rows - 1, 0, root).data().toString();
+    }
+    state.horizontalRange = view->horizontalScrollBar()->maximum();
+    state.verticalRange = view->verticalScrollBar()->maximum();
+    return state;
+}
+
+FrameWatch::FrameWatch(QFileDialog* dialog, const QString& folder, const ListState& settled,
+                       const QElapsedTimer& clock)
+    : m_clock(clock), m_view(shownView(dialog)), m_settled(settled) {
+    const QString wanted = QDir::cleanPath(folder);
+    // The dialog's own model; a proxy set on the dialog is no QFileSystemModel.
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    connect(model, &QFileSystemModel::directoryLoaded, this, [this, wanted](const QString& path) {
+        if (QDir::cleanPath(path) == wanted && m_loadedNs < 0) {
+            m_loadedNs = m_clock.nsecsElapsed();
+            noteIfComplete();
+        }
+    });
+    m_view->viewport()->installEventFilter(this);
+}
+
+bool FrameWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Paint || complete()) {
+        return false;
+    }
+    if (m_firstNs < 0) {
+        m_firstNs = m_clock.nsecsElapsed();
+    }
+    if (listStateOf(m_view) != m_settled) {
+        m_shownNs = -1;
+        return false;
+    }
+    // This paint shows the whole list: let it paint, then note the time.
+    watched->removeEventFilter(this);
+    QCoreApplication::sendEvent(watched, event);
+    watched->installEventFilter(this);
+    if (m_shownNs < 0) {
+        m_shownNs = m_clock.nsecsElapsed();
+    }
+    noteIfComplete();
+    return true;
+}
+
+// An empty list shows as the settled one before the folder is read; it is whole only once
+// the folder has been read.
+void FrameWatch::noteIfComplete() {
+    if (m_loadedNs >= 0 && m_shownNs >= 0) {
+        m_completeNs = std::max(m_loadedNs, m_shownNs);
+        m_loop.quit();
+    }
+}
+
+bool FrameWatch::waitForComplete(int limitMs) {
+    if (!complete()) {
+        QTimer::singleShot(limitMs, &m_loop, &QEventLoop::quit);
+        m_loop.exec();
+    }
+    return complete();
+}
+
+void runEventsFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+ListState settledState(QFileDialog* dialog, const QString& folder) {
+    const QString wanted = QDir::cleanPath(folder);
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    QEventLoop loop;
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    const QMetaObject::Connection connection =
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) {
+            if (QDir::cleanPath(path) == wanted) {
+                loop.quit();
+            }
+        });
+    loop.exec();
+    QObject::disconnect(connection);
+    runEventsFor(1000);
+    return listStateOf(shownView(dialog));
+}
