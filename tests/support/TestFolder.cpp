@@ -6,6 +6,39 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int openUp(const char* path, const struct stat* status, int type, FTW*) {
+    if (type == FTW_D || type == FTW_DNR) {
+        ::chmod(path, status->st_mode | S_IRWXU);
+    }
+    return 0;
+}
+
+int removeEntry(const char* path, const struct stat*, int type, FTW*) {
+    if (type == FTW_DP) {
+        ::rmdir(path);
+    } else {
+        ::unlink(path);
+    }
+    return 0;
+}
+
+// Removes the folder by its bytes: Qt reaches entries only by names it can decode, so it
+// leaves behind those whose names are not UTF-8 (and the folders holding them). Folders a
+// test made read-only are opened up first.
+void removeTree(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    ::nftw(path.constData(), openUp, 16, FTW_PHYS);
+    ::nftw(path.constData(), removeEntry, 16, FTW_PHYS | FTW_DEPTH);
+}
+
+}  // namespace
+
 TestFolder::TestFolder()
     : m_oldData(qgetenv("XDG_DATA_HOME")),
       m_oldConfig(qgetenv("XDG_CONFIG_HOME")),
@@ -19,6 +52,7 @@ TestFolder::TestFolder()
 }
 
 TestFolder::~TestFolder() {
+    removeTree(m_dir.path());
     if (m_hadData) {
         qputenv("XDG_DATA_HOME", m_oldData);
     } else {
