@@ -76,8 +76,20 @@ bool isLineStart(std::string_view text, std::size_t pos) {
     return pos == 0 || isBreak(text[pos - 1]);
 }
 
+// Whether two bytes may be one letter in either case (Windows-1252).
+bool mayBeSameLetter(unsigned char here, unsigned char want) {
+    if (here == want) {
+        return true;
+    }
+    // Two different ASCII bytes are one letter only if they differ in the case bit.
+    const bool mayFold = (here ^ want) == 0x20 || here >= 0x80 || want >= 0x80;
+    return mayFold && Win1252::upper(here) == Win1252::upper(want);
+}
+
 // Whether the text after a "[" may be the header of the section: the name, with blanks
-// before and after it, then "]". Rejects most headers without reading their lines.
+// before and after it, then "]". Rejects most headers without reading their lines: the
+// byte after the name is looked at first, then the name from its end, since the sections
+// of a paper differ in their numbers.
 bool mayBeHeaderOf(std::string_view text, std::size_t pos, std::string_view section) {
     while (pos < text.size() && isBlank(text[pos])) {
         ++pos;
@@ -85,16 +97,17 @@ bool mayBeHeaderOf(std::string_view text, std::size_t pos, std::string_view sect
     if (text.size() - pos <= section.size()) {
         return true;  // too near the end to tell; the whole line decides
     }
-    for (char c : section) {
-        const auto here = static_cast<unsigned char>(text[pos++]);
-        const auto want = static_cast<unsigned char>(c);
-        // Two different ASCII bytes are one letter only if they differ in the case bit.
-        const bool mayFold = (here ^ want) == 0x20 || here >= 0x80 || want >= 0x80;
-        if (here != want && (!mayFold || Win1252::upper(here) != Win1252::upper(want))) {
+    const char after = text[pos + section.size()];
+    if (after != ']' && !isBlank(after)) {
+        return false;
+    }
+    for (std::size_t i = section.size(); i-- > 0;) {
+        if (!mayBeSameLetter(static_cast<unsigned char>(text[pos + i]),
+                             static_cast<unsigned char>(section[i]))) {
             return false;
         }
     }
-    return text[pos] == ']' || isBlank(text[pos]);
+    return true;
 }
 
 // The first header line of the named section, found by looking only at the "[" characters.
