@@ -60,10 +60,6 @@ bool heldEveryByte(const QString& path) {
     return PathName::display(path) == path;
 }
 
-}  // namespace
-
-namespace {
-
 // The style's pictures, made once for every dialog of the run (each costs a few PNG files to
 // decode) and let go with the application.
 struct StyleIcons {
@@ -94,36 +90,36 @@ QString translated(const char* text) {
 }  // namespace
 
 SharedFileIcons::SharedFileIcons(const QString& suffix)
-    : m_file(styleIcons().file),
-      m_folder(styleIcons().folder),
-      m_drive(styleIcons().drive),
-      m_folderType(translated("Folder")),
+    : m_folderType(translated("Folder")),
       m_fileType(translated("File")),
       m_suffix(suffix),
-      m_suffixType(suffix.toUpper() + ' ' + m_fileType) {}
+      m_suffixType(suffix.toUpper() + ' ' + m_fileType) {
+    // Made here, on the thread of the windows, before the dialog's model asks for any.
+    styleIcons();
+}
 
 QIcon SharedFileIcons::icon(IconType type) const {
     switch (type) {
         case Computer:
         case Drive:
         case Network:
-            return m_drive;
+            return styleIcons().drive;
         case Folder:
         case Desktop:
         case Trashcan:
-            return m_folder;
+            return styleIcons().folder;
         case File:
             break;
     }
-    return m_file;
+    return styleIcons().file;
 }
 
 // Asked for every entry of a folder as it is listed, so the answers are made beforehand.
 QIcon SharedFileIcons::icon(const QFileInfo& info) const {
     if (!info.isDir()) {
-        return m_file;
+        return styleIcons().file;
     }
-    return info.isRoot() ? m_drive : m_folder;
+    return info.isRoot() ? styleIcons().drive : styleIcons().folder;
 }
 
 QString SharedFileIcons::type(const QFileInfo& info) const {

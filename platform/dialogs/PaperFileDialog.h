@@ -18,9 +18,6 @@ public:
     QString type(const QFileInfo& info) const override;
 
 private:
-    QIcon m_file;
-    QIcon m_folder;
-    QIcon m_drive;
     QString m_folderType;
     QString m_fileType;
     QString m_suffix;

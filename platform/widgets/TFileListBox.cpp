@@ -108,10 +108,8 @@ bool TFileListBox::matchesMask(const QString& fileName) const {
 }
 
 void TFileListBox::setDirectory(const QString& folder) {
-    m_directory = FolderPath::existing(folder);
-    refill();
-    FolderPath::makeCurrent(m_directory);
-    emit changed();
+    const QString shown = FolderPath::existing(folder);
+    showFolder(shown, readMatching(shown));
 }
 
 void TFileListBox::showFolder(const QString& folder, std::vector<QString> names) {
@@ -172,9 +170,13 @@ void TFileListBox::setFileName(const QString& path) {
     emit changed();
 }
 
+std::vector<QString> TFileListBox::readMatching(const QString& folder) const {
+    return FolderEntries::read(folder, FolderEntries::Kind::Files,
+                               [this](const QString& name) { return matchesMask(name); });
+}
+
 void TFileListBox::refill() {
-    fill(FolderEntries::read(m_directory, FolderEntries::Kind::Files,
-                             [this](const QString& name) { return matchesMask(name); }));
+    fill(readMatching(m_directory));
 }
 
 void TFileListBox::fill(std::vector<QString> names) {

@@ -55,6 +55,7 @@ signals:
 private:
     friend class TDirectoryListBox;
     void setMaskPatterns(const QString& mask);
+    std::vector<QString> readMatching(const QString& folder) const;
     void refill();
     // Shows these names of the folder, read by the linked folder list: no second reading.
     void showFolder(const QString& folder, std::vector<QString> names);
