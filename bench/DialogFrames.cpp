@@ -13,6 +13,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// Processes events for so long.
+void runEventsFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}  // namespace
+
 QAbstractItemView* shownView(QFileDialog* dialog) {
     if (dialog->viewMode() == QFileDialog::Detail) {
         return dialog->findChild<QTreeView*>("treeView");
@@ -86,12 +97,6 @@ bool FrameWatch::waitForComplete(int limitMs) {
         m_loop.exec();
     }
     return complete();
-}
-
-void runEventsFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 ListState settledState(QFileDialog* dialog, const QString& folder) {

@@ -61,6 +61,3 @@ private:
 // The state the dialog's list settles in within the folder: loaded, then a second of events
 // more, which is long past any sort or layout batch Qt still has queued.
 ListState settledState(QFileDialog* dialog, const QString& folder);
-
-// Processes events for so long.
-void runEventsFor(int ms);

@@ -23,11 +23,22 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <tuple>
 #include <memory>
 
 namespace {
+
+// The folder sizes every case runs at.
+constexpr int kPapers[] = {0, 1000, 20000};
+
+void folderSizes(benchmark::internal::Benchmark* b) {
+    for (int papers : kPapers) {
+        b->Arg(papers);
+    }
+    b->Unit(benchmark::kMillisecond);
+}
 
 struct PaperFolder {
     QTemporaryDir scratch;
@@ -76,11 +87,7 @@ void BM_FolderListMovesIntoFolder(benchmark::State& state) {
         listed, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
         benchmark::Counter::kIs1000);
 }
-BENCHMARK(BM_FolderListMovesIntoFolder)
-    ->Arg(0)
-    ->Arg(1000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FolderListMovesIntoFolder)->Apply(folderSizes);
 
 // The same on screen: the lists shown, each move laid out and painted before it counts, as
 // the window does before it shows the new folder.
@@ -107,11 +114,7 @@ void BM_ShownListMovesIntoFolder(benchmark::State& state) {
     }
     state.counters["files"] = listed;
 }
-BENCHMARK(BM_ShownListMovesIntoFolder)
-    ->Arg(0)
-    ->Arg(1000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShownListMovesIntoFolder)->Apply(folderSizes);
 
 // Which dialog and view a case measures: the editor's open dialog (ours) or Qt's dialog as it
 // comes with the same filter; the detail view (Qt's default) or the list view, which the
@@ -180,6 +183,27 @@ ListState settledIn(const QString& folder, const DialogCase& which, int papers,
     return settled;
 }
 
+// Every folder size, for each dialog and view; each case is timed once a run, seven runs.
+void dialogCases(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{std::begin(kPapers), std::end(kPapers)}, {0, 1}, {0, 1}})
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(7)
+        ->ReportAggregatesOnly()
+        ->Unit(benchmark::kMillisecond);
+}
+
+// Waits for the whole list and takes its time for the run; false (and the run an error) when
+// it never comes.
+bool timedWholeList(FrameWatch& watch, benchmark::State& state) {
+    if (!watch.waitForComplete(60000)) {
+        state.SkipWithError("the dialog did not show the whole folder");
+        return false;
+    }
+    state.SetIterationTime(watch.completeMs() / 1e3);
+    return true;
+}
+
 // File, Open on the folder: from making the dialog to the first frame that shows the whole
 // list (every row, sorted, laid out); first_frame_ms is the dialog's first frame of the list.
 void BM_OpenDialogShowsFolder(benchmark::State& state) {
@@ -195,24 +219,16 @@ void BM_OpenDialogShowsFolder(benchmark::State& state) {
         const std::unique_ptr<QFileDialog> dialog = makeDialog(which, folder);
         FrameWatch watch(dialog.get(), folder, settled, clock);
         dialog->show();
-        if (!watch.waitForComplete(60000)) {
-            state.SkipWithError("the dialog did not show the whole folder");
+        if (!timedWholeList(watch, state)) {
             break;
         }
-        state.SetIterationTime(watch.completeMs() / 1e3);
         firstFrames += watch.firstFrameMs();
     }
     state.counters["first_frame_ms"] =
         benchmark::Counter(firstFrames, benchmark::Counter::kAvgIterations);
     state.SetLabel(which.label());
 }
-BENCHMARK(BM_OpenDialogShowsFolder)
-    ->ArgsProduct({{0, 1000, 20000}, {0, 1}, {0, 1}})
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDialogShowsFolder)->Apply(dialogCases);
 
 // The dialog open on the folder's parent; the teacher types the folder's path and presses
 // Enter (as a double click on it does, the dialog moves there): from then to the first frame
@@ -233,21 +249,13 @@ void BM_OpenDialogMovesIntoFolder(benchmark::State& state) {
         FrameWatch watch(dialog.get(), folder, settled, clock);
         dialog->findChild<QLineEdit*>("fileNameEdit")->setText(folder);
         QMetaObject::invokeMethod(dialog.get(), "accept", Qt::DirectConnection);
-        if (!watch.waitForComplete(60000)) {
-            state.SkipWithError("the dialog did not show the whole folder");
+        if (!timedWholeList(watch, state)) {
             break;
         }
-        state.SetIterationTime(watch.completeMs() / 1e3);
     }
     state.SetLabel(which.label());
 }
-BENCHMARK(BM_OpenDialogMovesIntoFolder)
-    ->ArgsProduct({{0, 1000, 20000}, {0, 1}, {0, 1}})
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDialogMovesIntoFolder)->Apply(dialogCases);
 
 // The floor of any listing: opendir, readdir to the end, closedir.
 void BM_ReadFolderFloor(benchmark::State& state) {
@@ -263,7 +271,7 @@ void BM_ReadFolderFloor(benchmark::State& state) {
         benchmark::DoNotOptimize(entries);
     }
 }
-BENCHMARK(BM_ReadFolderFloor)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFolderFloor)->Apply(folderSizes);
 
 // Keeps each result's time in milliseconds for the table printed at the end.
 class TableReporter : public benchmark::ConsoleReporter {
@@ -300,10 +308,9 @@ private:
 };
 
 void printTable(const TableReporter& r) {
-    const int sizes[] = {0, 1000, 20000};
     auto row = [&](const char* label, auto value, const char* format) {
         std::printf("%-40s", label);
-        for (int n : sizes) {
+        for (int n : kPapers) {
             std::printf(format, value(std::to_string(n), n));
         }
         std::printf("\n");
