@@ -27,6 +27,17 @@ void typeAndAccept(QFileDialog* dialog, const QString& name) {
     QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
 }
 
+// The folder the dialog opens in when it is shown again, cancelled there.
+QString folderShownNext(FileDialog& fileDialog) {
+    QString shown;
+    whenDialogShows([&](QFileDialog* dialog) {
+        shown = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    EXPECT_FALSE(fileDialog.Execute());
+    return shown;
+}
+
 TEST(FileDialog, QueuedAnswersAreGivenWithoutShowingADialog) {
     FileDialog dialog(FileDialog::Kind::Open, nullptr);
     FileDialog::setNextFileName("/tmp/a.qqq");
@@ -89,13 +100,7 @@ TEST(FileDialog, OpenDialogWantsAnExistingFileAndRemembersItsFolder) {
     });
     ASSERT_TRUE(openFile.Execute());
     EXPECT_EQ(openFile.FileName(), folder.file("exists.qqq"));
-    QString shownFolder;
-    whenDialogShows([&](QFileDialog* dialog) {
-        shownFolder = dialog->directory().absolutePath();
-        dialog->reject();
-    });
-    EXPECT_FALSE(openFile.Execute());
-    EXPECT_EQ(shownFolder, folder.path());
+    EXPECT_EQ(folderShownNext(openFile), folder.path());
     EXPECT_EQ(openFile.FileName(), folder.file("exists.qqq"));
 }
 
@@ -144,13 +149,7 @@ TEST(FileDialog, OpenDialogInAFolderNotUtf8GivesTheFileAndOpensAgainFromAParentQ
     });
     ASSERT_TRUE(openFile.Execute());
     EXPECT_EQ(PathName::toBytes(openFile.FileName()), base + "/\xc9l\xe8ves/quiz.qqq");
-    QString shownFolder;
-    whenDialogShows([&](QFileDialog* dialog) {
-        shownFolder = dialog->directory().absolutePath();
-        dialog->reject();
-    });
-    EXPECT_FALSE(openFile.Execute());
-    EXPECT_EQ(shownFolder, folder.path());
+    EXPECT_EQ(folderShownNext(openFile), folder.path());
 }
 
 }  // namespace

@@ -4,11 +4,9 @@
 
 #include "Accessibility.h"
 #include "ChmFixture.h"
+#include "HelpViewerFixture.h"
 #include "TestFolder.h"
-#include "app/ProgramDirectory.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -19,24 +17,8 @@
 
 namespace {
 
-class HelpViewerAccessibility : public ::testing::Test {
+class HelpViewerAccessibility : public HelpViewerFixture {
 protected:
-    void SetUp() override {
-        SetProgramDirectoryForTesting(qEnvironmentVariable("VEZU_BIN_DIR"));
-        HtmlHelpLoad();
-        ASSERT_NE(HtmlHelpA, nullptr);
-    }
-
-    void TearDown() override {
-        HtmlHelpUnload();
-        SetProgramDirectoryForTesting({});
-        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
-    }
-
-    static QWidget* open(const QString& path, unsigned command) {
-        return HtmlHelpA(GetDesktopWindow(), QFile::encodeName(path).constData(), command, 0);
-    }
-
     template <typename Widget>
     static Widget* child(QWidget* window, const char* name) {
         auto* found = window->findChild<Widget*>(name);
@@ -50,7 +32,7 @@ protected:
 TEST_F(HelpViewerAccessibility, EveryControlHasANameOnBothTabs) {
     for (const unsigned command : {HH_DISPLAY_TOC, HH_DISPLAY_INDEX, HH_DISPLAY_TOC}) {
         SCOPED_TRACE(command);
-        QWidget* window = open(BuiltHelpFile(), command);
+        QWidget* window = openNoWait(BuiltHelpFile(), command);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(Accessibility::unnamedControls(window), std::vector<std::string>());
         EXPECT_EQ(Accessibility::name(child<QTreeWidget>(window, "ContentsTree")), "Contents");
@@ -65,7 +47,7 @@ TEST_F(HelpViewerAccessibility, EveryControlHasANameOnBothTabs) {
 }
 
 TEST_F(HelpViewerAccessibility, AFileThatCannotBeReadStillNamesEveryControl) {
-    QWidget* window = open(m_folder.file("missing.chm"), HH_DISPLAY_TOC);
+    QWidget* window = openNoWait(m_folder.file("missing.chm"), HH_DISPLAY_TOC);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Accessibility::unnamedControls(window), std::vector<std::string>());
     HtmlHelpA(nullptr, nullptr, HH_CLOSE_ALL, 0);
@@ -73,7 +55,7 @@ TEST_F(HelpViewerAccessibility, AFileThatCannotBeReadStillNamesEveryControl) {
 
 TEST_F(HelpViewerAccessibility, APathWithMarkupShowsAsWritten) {
     const QString path = m_folder.file("<b>big</b><br>help.chm");
-    QWidget* window = open(path, HH_DISPLAY_TOC);
+    QWidget* window = openNoWait(path, HH_DISPLAY_TOC);
     ASSERT_NE(window, nullptr);
     auto* view = child<QTextBrowser>(window, "PageView");
     ASSERT_NE(view, nullptr);

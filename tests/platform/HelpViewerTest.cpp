@@ -3,6 +3,7 @@
 #include "helpreader/HelpReader.h"
 
 #include "ChmFixture.h"
+#include "HelpViewerFixture.h"
 #include "app/ProgramDirectory.h"
 #include "TestFolder.h"
 #include "app/PathName.h"
@@ -83,29 +84,13 @@ void clickLink(QTextBrowser* view, const QString& href) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
 }
 
-class HelpViewer : public ::testing::Test {
+class HelpViewer : public HelpViewerFixture {
 protected:
-    void SetUp() override {
-        SetProgramDirectoryForTesting(qEnvironmentVariable("VEZU_BIN_DIR"));
-        HtmlHelpLoad();
-        ASSERT_NE(HtmlHelpA, nullptr);
-    }
-
-    void TearDown() override {
-        HtmlHelpUnload();
-        SetProgramDirectoryForTesting({});
-        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
-    }
-
     // Opens the file and waits until the window has read it.
     QWidget* open(const QString& path, unsigned command) {
         QWidget* window = openNoWait(path, command);
         waitLoaded(window);
         return window;
-    }
-
-    static QWidget* openNoWait(const QString& path, unsigned command) {
-        return HtmlHelpA(GetDesktopWindow(), QFile::encodeName(path).constData(), command, 0);
     }
 
     static void waitLoaded(QWidget* window) {

@@ -309,6 +309,15 @@ TEST(MimeAppsList, SetsTheDefaultAndKeepsEveryOtherLine) {
     EXPECT_TRUE(MimeAppsList::readable(text));
 }
 
+void registerOpenCommand() {
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(".QQQ", true));
+    registry.WriteString("", "QQQfile");
+    ASSERT_TRUE(registry.OpenKey("QQQfile\\shell\\open\\command", true));
+    registry.WriteString("", "\"/opt/v/Vezu\" \"%1\"");
+    SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+}
+
 TEST(MimeAppsList, UnreadableListIsRepairedAndKeptAside) {
     const QByteArray huge(17 * 1024 * 1024, '#');
     const BadFile lists[] = {{"[Default Applications]\ntext/plain=a.desktop\nno key here\n"
@@ -319,12 +328,7 @@ TEST(MimeAppsList, UnreadableListIsRepairedAndKeptAside) {
         SCOPED_TRACE(old.start.left(20).toStdString());
         TestFolder folder;
         writeBadFile(folder, "config/mimeapps.list", old);
-        TRegistry registry;
-        ASSERT_TRUE(registry.OpenKey(".QQQ", true));
-        registry.WriteString("", "QQQfile");
-        ASSERT_TRUE(registry.OpenKey("QQQfile\\shell\\open\\command", true));
-        registry.WriteString("", "\"/opt/v/Vezu\" \"%1\"");
-        SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+        ASSERT_NO_FATAL_FAILURE(registerOpenCommand());
         const std::string list = folder.read("config/mimeapps.list").toStdString();
         EXPECT_TRUE(MimeAppsList::readable(list));
         EXPECT_EQ(GLibKeyFile::defaultApplication(list, "application/x-qqq"),
@@ -333,15 +337,6 @@ TEST(MimeAppsList, UnreadableListIsRepairedAndKeptAside) {
         EXPECT_EQ(list.find("text/plain=a.desktop") != std::string::npos, old.size < 1000);
         EXPECT_TRUE(holdsBadFile(folder, "config/mimeapps.list.old", old));
     }
-}
-
-void registerOpenCommand() {
-    TRegistry registry;
-    ASSERT_TRUE(registry.OpenKey(".QQQ", true));
-    registry.WriteString("", "QQQfile");
-    ASSERT_TRUE(registry.OpenKey("QQQfile\\shell\\open\\command", true));
-    registry.WriteString("", "\"/opt/v/Vezu\" \"%1\"");
-    SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
 }
 
 struct ListCase {
