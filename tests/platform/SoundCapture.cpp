@@ -174,3 +174,11 @@ double SoundCapture::lastSound() const {
     }
     return -1;
 }
+
+std::string SoundCapture::profile() const {
+    std::string marks = "recorded, 50 ms a mark: ";
+    for (const double step : loudness()) {
+        marks += step > kSilence ? '#' : '.';
+    }
+    return marks;
+}

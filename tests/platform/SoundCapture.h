@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 // What reaches the tests' sound server: records the monitor of its null sink with parec
@@ -36,6 +37,9 @@ public:
     // The first and the last step louder than silence, in seconds; -1 when none is.
     double firstSound() const;
     double lastSound() const;
+    // What was recorded, a mark a step ("#" louder than silence, "." silence), for a failing
+    // test to show whether a sound was cut, stretched by a gap or heard twice.
+    std::string profile() const;
 
     // One sound heard: a run of loud steps, gaps of silence up to 0.3 s bridged (a clap
     // pauses between claps).

@@ -47,6 +47,7 @@ TEST_F(SoundOutput, AFileArrivesWholeAtTheSink) {
     Sound::playFile(folder.file("Tone.wav"));
     capture.recordUntilEnded(1, 2000);
     capture.stop();
+    SCOPED_TRACE(capture.profile());
     ASSERT_GE(capture.firstSound(), 0) << "nothing arrived at the sink";
     EXPECT_NEAR(capture.lastSound() - capture.firstSound(), 0.8, 0.25);
     EXPECT_EQ(defaultSounds, 0);
@@ -63,6 +64,7 @@ TEST_F(SoundOutput, ABuiltInSoundPlaysFromWhatWasLoaded) {
     EXPECT_TRUE(Sound::playBuiltIn("chime"));
     capture.recordUntilEnded(1, 1500);
     capture.stop();
+    SCOPED_TRACE(capture.profile());
     ASSERT_GE(capture.firstSound(), 0) << "nothing arrived at the sink";
     EXPECT_NEAR(capture.lastSound() - capture.firstSound(), 0.5, 0.2);
 }
@@ -80,6 +82,7 @@ TEST_F(SoundOutput, ABrokenBuiltInSoundIsNone) {
     Sound::playBuiltIn("chime");
     capture.record(1200);
     capture.stop();
+    SCOPED_TRACE(capture.profile());
     EXPECT_GE(capture.firstSound(), 0.5) << "the good built-in sound did not arrive";
     EXPECT_EQ(defaultSounds, 0);
 }
@@ -96,6 +99,7 @@ TEST_F(SoundOutput, ASecondSoundCutsOffTheFirst) {
     Sound::playFile(folder.file("Short.wav"));
     capture.recordUntilEnded(1, 3000);
     capture.stop();
+    SCOPED_TRACE(capture.profile());
     ASSERT_GE(capture.firstSound(), 0) << "nothing arrived at the sink";
     // Uncut, the long tone would sound for 3 s; cut at once, the short one follows without
     // a pause and ends 0.4 s later.
@@ -121,6 +125,7 @@ TEST_F(SoundOutput, EachOfManyReplaysIsHeardWholeAndOnTime) {
     }
     capture.recordUntilEnded(12, 1000);
     capture.stop();
+    SCOPED_TRACE(capture.profile());
     const std::vector<SoundCapture::Heard> heard = capture.sounds();
     ASSERT_EQ(heard.size(), 12u);
     for (std::size_t i = 0; i < heard.size(); ++i) {
@@ -162,6 +167,7 @@ TEST_F(SoundOutput, ManySoundsInQuickSuccessionLeaveItWorking) {
     Sound::playFile(folder.file("Beep.wav"));
     capture.recordUntilEnded(capture.sounds().size() + 1, 3000);
     capture.stop();
+    SCOPED_TRACE(capture.profile());
     const std::vector<SoundCapture::Heard> heard = capture.sounds();
     ASSERT_FALSE(heard.empty()) << "the last sound was not heard";
     std::string steps;
@@ -212,6 +218,7 @@ TEST_F(SoundOutput, AFileThatCannotBePlayedGivesTheDefaultSound) {
     EXPECT_LT(call.elapsed(), 100);
     capture.recordUntilEnded(1, 1500);
     capture.stop();
+    SCOPED_TRACE(capture.profile());
     EXPECT_GE(capture.firstSound(), 0) << "nothing arrived at the sink";
     EXPECT_EQ(defaultSounds, expected);
 
@@ -232,6 +239,7 @@ TEST_F(SoundOutput, AFileChangedBetweenTwoPlaysIsHeardAsItIsNow) {
     Sound::playFile(folder.file("Answer.wav"));
     capture.recordUntilEnded(1, 2000);
     capture.stop();
+    SCOPED_TRACE(capture.profile());
     ASSERT_GE(capture.firstSound(), 0) << "nothing arrived at the sink";
     EXPECT_NEAR(capture.lastSound() - capture.firstSound(), 1.2, 0.2);
 }

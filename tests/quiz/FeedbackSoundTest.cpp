@@ -83,6 +83,7 @@ TEST_F(ProgramSounds, AnAnswerSoundArrivesWhole) {
     PlayAnswerSound("correct");
     capture.recordUntilEnded(1, 2000);
     capture.stop();
+    SCOPED_TRACE(capture.profile());
     EXPECT_NEAR(heard(capture), 1.0, 0.25);
 }
 
@@ -92,6 +93,7 @@ TEST_F(ProgramSounds, ABandSoundArrivesWhole) {
     PlayResultSound(ScoreBand::TryAgain);
     capture.recordUntilEnded(1, 2200);
     capture.stop();
+    SCOPED_TRACE(capture.profile());
     EXPECT_NEAR(heard(capture), 1.2, 0.3);
 }
 
@@ -103,6 +105,7 @@ TEST_F(ProgramSounds, AnAnswerSoundCutsOffTheBandSoundStillPlaying) {
     PlayAnswerSound("wrong");
     capture.recordUntilEnded(1, 2500);
     capture.stop();
+    SCOPED_TRACE(capture.profile());
     // The clap alone lasts 5.8 s; cut off by the half-second buzz it ends at about 1.5 s.
     const double length = heard(capture);
     EXPECT_GT(length, 1.1);
@@ -118,6 +121,7 @@ TEST_F(ProgramSounds, TheTeachersAnswerFilePlaysFromTheProgramsFolder) {
     PlayAnswerSound("correct");
     capture.recordUntilEnded(1, 1600);
     capture.stop();
+    SCOPED_TRACE(capture.profile());
     EXPECT_NEAR(heard(capture), 0.7, 0.25);
 }
 
@@ -144,6 +148,7 @@ TEST_F(ProgramSounds, TwelveAnswersAreEachHeardWholeAndOnTime) {
     }
     capture.recordUntilEnded(std::size(right), 1000);
     capture.stop();
+    SCOPED_TRACE(capture.profile());
     const std::vector<SoundCapture::Heard> heard = capture.sounds();
     ASSERT_EQ(heard.size(), std::size(right));
     for (std::size_t i = 0; i < heard.size(); ++i) {
@@ -166,6 +171,7 @@ TEST_F(ProgramSounds, TheBandSoundIsHeardWholeAfterTheLastAnswer) {
     PlayResultSound(ScoreBand::Brilliant);
     capture.recordUntilEnded(2, 8000);
     capture.stop();
+    SCOPED_TRACE(capture.profile());
     const std::vector<SoundCapture::Heard> heard = capture.sounds();
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_NEAR(heard[0].length, correct, 0.1 * correct);
@@ -200,6 +206,7 @@ TEST_F(ProgramSounds, AHostileAnswerFileGivesTheDefaultSound) {
     PlayAnswerSound("wrong");
     capture.recordUntilEnded(1, 1500);
     capture.stop();
+    SCOPED_TRACE(capture.profile());
     EXPECT_NEAR(heard(capture), 0.3, 0.1);
     QElapsedTimer ending;
     ending.start();
