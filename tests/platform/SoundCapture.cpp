@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -176,9 +177,15 @@ double SoundCapture::lastSound() const {
 }
 
 std::string SoundCapture::profile() const {
+    constexpr std::size_t stepsAMark = 5;
+    const std::vector<double> steps = loudness();
     std::string marks = "recorded, 50 ms a mark: ";
-    for (const double step : loudness()) {
-        marks += step > kSilence ? '#' : '.';
+    for (std::size_t first = 0; first < steps.size(); first += stepsAMark) {
+        const auto end = steps.begin() + std::min(steps.size(), first + stepsAMark);
+        marks +=
+            std::any_of(steps.begin() + first, end, [](double step) { return step > kSilence; })
+                ? '#'
+                : '.';
     }
     return marks;
 }

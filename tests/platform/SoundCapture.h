@@ -32,12 +32,12 @@ public:
     double now() const;
     void stop();
 
-    // Loudness in steps of 50 ms, from the moment start() returned.
+    // Loudness in steps of kStep, from the moment start() returned.
     std::vector<double> loudness() const;
     // The first and the last step louder than silence, in seconds; -1 when none is.
     double firstSound() const;
     double lastSound() const;
-    // What was recorded, a mark a step ("#" louder than silence, "." silence), for a failing
+    // What was recorded, a mark each 50 ms ("#" louder than silence, "." silence), for a failing
     // test to show whether a sound was cut, stretched by a gap or heard twice.
     std::string profile() const;
 
@@ -49,7 +49,10 @@ public:
     };
     std::vector<Heard> sounds() const;
 
-    static constexpr double kStep = 0.05;
+    // Fine enough that a sound's measured length is within 20 ms of what it is: with steps
+    // of 50 ms, a half-second sound that began late in a step was now and then measured as
+    // 0.6 s.
+    static constexpr double kStep = 0.01;
 
 private:
     void collect();

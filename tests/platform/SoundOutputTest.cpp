@@ -170,12 +170,8 @@ TEST_F(SoundOutput, ManySoundsInQuickSuccessionLeaveItWorking) {
     SCOPED_TRACE(capture.profile());
     const std::vector<SoundCapture::Heard> heard = capture.sounds();
     ASSERT_FALSE(heard.empty()) << "the last sound was not heard";
-    std::string steps;
-    for (const double step : capture.loudness()) {
-        steps += std::to_string(static_cast<int>(step)) + " ";
-    }
-    EXPECT_NEAR(heard.back().start, call, 0.2) << "loudness by 50 ms: " << steps;
-    EXPECT_NEAR(heard.back().length, 0.3, 0.06) << "loudness by 50 ms: " << steps;
+    EXPECT_NEAR(heard.back().start, call, 0.2);
+    EXPECT_NEAR(heard.back().length, 0.3, 0.06);
 }
 
 TEST_F(SoundOutput, AFileThatCannotBePlayedGivesTheDefaultSound) {

@@ -67,7 +67,7 @@ QByteArray bigEndian(const QByteArray& tone) {
 }
 
 double audibleSeconds(const QByteArray& wave) {
-    constexpr int step = 400;
+    constexpr int step = 80;  // SoundCapture::kStep
     const QByteArray samples = wave.mid(44);
     double first = -1, last = -1;
     for (qsizetype at = 0; at + step <= samples.size(); at += step) {

@@ -17,8 +17,8 @@ QByteArray tone(double seconds, double frequency);
 // A file of tone() made big-endian, as "RIFX" has it: every size and format field swapped.
 QByteArray bigEndian(const QByteArray& tone);
 // How long a file of tone()'s format (8000 samples per second, mono, 8 bits, 44-byte
-// header) is heard: from its first to its last step of 50 ms louder than silence, as
-// SoundCapture measures it.
+// header) is heard: from its first to its last step louder than silence, as SoundCapture
+// measures it.
 double audibleSeconds(const QByteArray& wave);
 // Files that cannot be played safely, each named: format fields out of range or at odds
 // with each other, data the file does not hold, encodings other than 8- and 16-bit PCM.
