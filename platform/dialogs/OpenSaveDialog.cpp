@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 QToolButton* toolButton(QWidget* parent, const char* name, const QIcon& icon, const QString& text) {
@@ -84,6 +86,11 @@ OpenSaveDialog::OpenSaveDialog(QWidget* parent, FileDialog::Kind kind, const QSt
     layout->addWidget(splitter, 1);
     layout->addWidget(makeNameRows());
     connectParts();
+    QWidget* const order[] = {m_lookIn, m_back, m_toParent, m_newFolder, m_places,
+                              m_list,   m_name, m_type,     m_buttons};
+    for (std::size_t k = 1; k < std::size(order); ++k) {
+        setTabOrder(order[k - 1], order[k]);
+    }
     resize(620, 400);
     m_name->setFocus();
 }
