@@ -173,6 +173,8 @@ protected:
         makeBytesFolder(pupils);
         writeBytesFile(pupils + "/quiz.qqq", "[Main]\r\n");
         writeBytesFile(pupils + "/caf\xe9.qqq", "[Main]\r\n");
+        // Shows as the one above; sorts before it.
+        writeBytesFile(pupils + "/caf\xe8.qqq", "[Main]\r\n");
     }
 };
 
@@ -187,7 +189,8 @@ TEST_F(FileDialogNotUtf8, TypedPathGivesTheFileAndTheDialogOpensAgainInItsFolder
     EXPECT_EQ(PathName::toBytes(folderShownNext(openFile)), pupils);
 }
 
-// Through the list: into the folder, its paper picked, and back there next time.
+// Through the list: into the folder, its paper picked (of two that show alike, the one
+// clicked), and back there next time.
 TEST_F(FileDialogNotUtf8, ListBrowsesIntoTheFolderAndPicksThePaper) {
     FileDialog openFile(FileDialog::Kind::Open, nullptr);
     QStringList inside;
@@ -197,11 +200,11 @@ TEST_F(FileDialogNotUtf8, ListBrowsesIntoTheFolderAndPicksThePaper) {
         doubleClickRow(dialog, pupilsShown);
         inside = shownNames(dialog);
         caption = dialog->findChild<QComboBox*>("lookInCombo")->currentText();
-        clickRow(dialog, "caf" + r + ".qqq");
+        clickRowAt(dialog, 1);
         QTest::keyClick(listOf(dialog), Qt::Key_Return);
     });
     ASSERT_TRUE(openFile.Execute());
-    EXPECT_EQ(inside, QStringList({"caf" + r + ".qqq", "quiz.qqq"}));
+    EXPECT_EQ(inside, QStringList({"caf" + r + ".qqq", "caf" + r + ".qqq", "quiz.qqq"}));
     EXPECT_EQ(caption, folder.path() + "/" + pupilsShown);
     EXPECT_EQ(PathName::toBytes(openFile.FileName()), pupils + "/caf\xe9.qqq");
     EXPECT_EQ(PathName::toBytes(folderShownNext(openFile)), pupils);

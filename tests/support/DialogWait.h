@@ -71,18 +71,26 @@ inline QStringList shownNames(QDialog* dialog) {
     return names;
 }
 
-// The centre of the row that shows the name, scrolled into view; a null point when no row
-// shows it.
-inline QPoint rowPoint(QDialog* dialog, const QString& shown) {
+// The centre of the row, scrolled into view.
+inline QPoint rowPointAt(QDialog* dialog, int row) {
     QListView* list = listOf(dialog);
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    return list->visualRect(index).center();
+}
+
+// The centre of the first row that shows the name; a null point when no row shows it.
+inline QPoint rowPoint(QDialog* dialog, const QString& shown) {
     const int row = static_cast<int>(shownNames(dialog).indexOf(shown));
     if (row < 0) {
         ADD_FAILURE() << "no row shows " << shown.toStdString();
         return {};
     }
-    const QModelIndex index = list->model()->index(row, 0);
-    list->scrollTo(index);
-    return list->visualRect(index).center();
+    return rowPointAt(dialog, row);
+}
+
+inline void clickRowAt(QDialog* dialog, int row) {
+    QTest::mouseClick(listOf(dialog)->viewport(), Qt::LeftButton, {}, rowPointAt(dialog, row));
 }
 
 inline void clickRow(QDialog* dialog, const QString& shown) {
