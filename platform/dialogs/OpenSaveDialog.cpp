@@ -1,6 +1,7 @@
 #include "dialogs/OpenSaveDialog.h"
 
 #include "dialogs/FolderModel.h"
+#include "dialogs/MountedDrives.h"
 #include "dialogs/StyleIcons.h"
 
 #include "app/PathName.h"
@@ -122,6 +123,9 @@ QWidget* OpenSaveDialog::makePlaces() {
     m_places->setAccessibleName(tr("Places"));
     addPlace(m_places, StyleIcons::home(), tr("Home"), homeFolder());
     addPlace(m_places, StyleIcons::drive(), tr("Computer"), "/");
+    for (const QString& drive : MountedDrives::current()) {
+        addPlace(m_places, StyleIcons::drive(), PathName::display(FolderPath::name(drive)), drive);
+    }
     return m_places;
 }
 

@@ -4,6 +4,8 @@
 #include "TestFolder.h"
 #include "Unprivileged.h"
 #include "app/MessageBox.h"
+#include "app/PathName.h"
+#include "dialogs/MountedDrives.h"
 #include "dialogs/OpenSaveDialog.h"
 
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -295,6 +298,45 @@ TEST_F(FileDialogBehaviour, FieldsHaveTheirLabelsAndButtonsTheirNames) {
     EXPECT_EQ(button(dialog.get(), "toParentButton")->accessibleName(), "Parent Directory");
     EXPECT_EQ(button(dialog.get(), "newFolderButton")->accessibleName(), "Create New Folder");
     EXPECT_FALSE(listOf(dialog.get())->accessibleName().isEmpty());
+}
+
+// The places at the side move there with a click: home, the root, each drive mounted.
+TEST_F(FileDialogBehaviour, PlacesMoveThere) {
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(at("sub")));
+    const auto dialog = shown(FileDialog::Kind::Open);
+    qputenv("HOME", home);
+    auto* places = dialog->findChild<QListWidget*>("sidebar");
+    ASSERT_GE(places->count(), 2);
+    const struct {
+        int row;
+        QString text;
+        QString folder;
+    } cases[] = {{0, "Home", at("sub")}, {1, "Computer", "/"}, {0, "Home", at("sub")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(places->item(c.row)->text(), c.text);
+        QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
+                          places->visualItemRect(places->item(c.row)).center());
+        EXPECT_EQ(dialog->folder(), c.folder);
+    }
+}
+
+// Drives are the mount points under /media, /mnt and /run/media, blanks and other bytes of
+// their names undone from the table's escapes.
+TEST(MountedDrives, AreTheMountPointsWhereDrivesGo) {
+    const QByteArray table =
+        "/dev/sda1 / ext4 rw 0 0\n"
+        "proc /proc proc rw 0 0\n"
+        "/dev/sdb1 /media/teacher/USB\\040STICK vfat rw 0 0\n"
+        "/dev/sdc1 /mnt/caf\\351 ext4 rw 0 0\n"
+        "/dev/sdd1 /run/media/t/Photos exfat rw 0 0\n"
+        "tmpfs /mnt tmpfs rw 0 0\n"
+        "/dev/sde1 /mediabox ext4 rw 0 0\n"
+        "broken\n";
+    EXPECT_EQ(MountedDrives::inTable(table),
+              QStringList({"/media/teacher/USB STICK", PathName::fromBytes("/mnt/caf\xe9"),
+                           "/run/media/t/Photos"}));
 }
 
 // A folder that cannot be read shows empty (root reads it all the same); the dialog moves on
