@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -121,6 +122,9 @@ QWidget* OpenSaveDialog::makePlaces() {
     m_places = new QListWidget(this);
     m_places->setObjectName("sidebar");
     m_places->setAccessibleName(tr("Places"));
+    // The home folder's picture is larger than the others in some styles.
+    const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_places);
+    m_places->setIconSize(QSize(side, side));
     addPlace(m_places, StyleIcons::home(), tr("Home"), homeFolder());
     addPlace(m_places, StyleIcons::drive(), tr("Computer"), "/");
     for (const QString& drive : MountedDrives::current()) {
