@@ -9,6 +9,7 @@
 #include "dialogs/TypedPath.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -125,6 +126,20 @@ TEST(FileDialog, OpenDialogWantsAnExistingFileAndRemembersItsFolder) {
     EXPECT_EQ(openFile.FileName(), folder.file("exists.qqq"));
     EXPECT_EQ(folderShownNext(openFile), folder.path());
     EXPECT_EQ(openFile.FileName(), folder.file("exists.qqq"));
+}
+
+// The folder of the file chosen last, gone since: the dialog opens in its nearest parent that
+// is still there, each time.
+TEST(FileDialog, OpensAgainInTheNearestFolderStillThere) {
+    TestFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.file("term/week")));
+    FileDialog saveTo(FileDialog::Kind::Save, nullptr);
+    whenDialogShows(
+        [&](OpenSaveDialog* dialog) { typeAndEnter(dialog, folder.file("term/week/p")); });
+    ASSERT_TRUE(saveTo.Execute());
+    ASSERT_TRUE(QDir(folder.file("term")).removeRecursively());
+    EXPECT_EQ(folderShownNext(saveTo), folder.path());
+    EXPECT_EQ(folderShownNext(saveTo), folder.path());
 }
 
 // A name shown with U+FFFD, typed or pasted back, stands for the entry it shows: every byte as
