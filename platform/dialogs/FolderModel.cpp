@@ -4,6 +4,10 @@
 
 #include "app/PathName.h"
 #include "widgets/FolderEntries.h"
+#include "widgets/FolderPath.h"
+
+#include <fcntl.h>
+#include <stdio.h>
 
 #include <algorithm>
 #include <iterator>
@@ -19,6 +23,7 @@ void FolderModel::read(const QString& folder,
     FolderEntries::sortNames(listing.folders);
     FolderEntries::sortNames(listing.files);
     beginResetModel();
+    m_folder = folder;
     m_folders = static_cast<int>(listing.folders.size());
     m_names = std::move(listing.folders);
     m_names.insert(m_names.end(), std::make_move_iterator(listing.files.begin()),
@@ -41,6 +46,7 @@ QVariant FolderModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
         case Qt::DisplayRole:
+        case Qt::EditRole:
         case Qt::AccessibleTextRole:
             // A name that is all UTF-8 comes back shared, without a copy.
             return PathName::display(name(index.row()));
@@ -55,5 +61,29 @@ Qt::ItemFlags FolderModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) {
         return Qt::NoItemFlags;
     }
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    return isFolder(index.row()) ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool FolderModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
+        !isFolder(index.row())) {
+        return false;
+    }
+    const QString& old = name(index.row());
+    const QString wanted = value.toString();
+    if (wanted == PathName::display(old)) {
+        return false;
+    }
+    const bool named =
+        !wanted.isEmpty() && !wanted.contains('/') && wanted != "." && wanted != ".." &&
+        renameat2(AT_FDCWD, PathName::toBytes(FolderPath::join(m_folder, old)).c_str(), AT_FDCWD,
+                  PathName::toBytes(FolderPath::join(m_folder, wanted)).c_str(),
+                  RENAME_NOREPLACE) == 0;
+    if (!named) {
+        emit renameRefused(wanted);
+        return false;
+    }
+    emit renamed(wanted);
+    return true;
 }

@@ -11,7 +11,7 @@
 // wants, each part sorted as the file lists sort. Each name is held once, as read (every byte
 // kept, PathName), its shown text made only when a row is drawn or read, so a folder of
 // 20,000 papers costs its reading and its names and nothing more. A folder that cannot be
-// read gives no rows.
+// read gives no rows. Folders' rows can be renamed (a new folder is named so).
 class FolderModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -29,8 +29,15 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // A folder's row takes a new name: the folder is renamed, never over another entry.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+signals:
+    void renamed(const QString& name);
+    void renameRefused(const QString& name);
 
 private:
+    QString m_folder;
     std::vector<QString> m_names;  // the folders, then the files
     int m_folders = 0;
     QVariant m_folderIcon;

@@ -166,6 +166,11 @@ void OpenSaveDialog::connectParts() {
     connect(m_list, &QListView::activated, this, &OpenSaveDialog::rowActivated);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &OpenSaveDialog::rowSelected);
+    // After the editor has closed: the rows are read again.
+    connect(m_model, &FolderModel::renamed, this, &OpenSaveDialog::folderRenamed,
+            Qt::QueuedConnection);
+    connect(m_model, &FolderModel::renameRefused, this, &OpenSaveDialog::renameRefused,
+            Qt::QueuedConnection);
     connect(m_lookIn, &QComboBox::activated, this, &OpenSaveDialog::lookInChosen);
     connect(m_places, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { placeChosen(m_places->row(item)); });

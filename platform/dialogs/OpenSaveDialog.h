@@ -58,6 +58,8 @@ private:
     void goBack();
     void goUp();
     void makeNewFolder();
+    void folderRenamed(const QString& name);
+    void renameRefused(const QString& name);
     void rowSelected(const QModelIndex& index);
     void rowActivated(const QModelIndex& index);
     bool listKey(int key);

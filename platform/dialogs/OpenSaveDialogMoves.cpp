@@ -46,7 +46,8 @@ void OpenSaveDialog::goUp() {
     }
 }
 
-// A folder named "New Folder", or "New Folder 2" and on when that is taken, selected.
+// A folder named "New Folder", or "New Folder 2" and on when that is taken, selected, its
+// name open for typing another.
 void OpenSaveDialog::makeNewFolder() {
     const QString base = tr("New Folder");
     QString name = base;
@@ -64,7 +65,22 @@ void OpenSaveDialog::makeNewFolder() {
     if (row >= 0) {
         m_list->setCurrentIndex(m_model->index(row));
         m_list->setFocus();
+        m_list->edit(m_model->index(row));
     }
+}
+
+// The folder's new name is read again with the rest, and selected.
+void OpenSaveDialog::folderRenamed(const QString& name) {
+    showFolder(m_folder);
+    const int row = m_model->rowOf(name);
+    if (row >= 0) {
+        m_list->setCurrentIndex(m_model->index(row));
+    }
+}
+
+void OpenSaveDialog::renameRefused(const QString& name) {
+    MessageBox::show(this, tr("Could not rename the folder to \"%1\".").arg(name), windowTitle(),
+                     MessageBox::Icon::Warning);
 }
 
 // A file's name goes to "File name:"; a folder is noted, for Open to move into it.
@@ -110,6 +126,11 @@ bool OpenSaveDialog::listKey(int key) {
 bool OpenSaveDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Enter in a folder's name being typed ends the typing (the editor has taken it); it
+        // reaches neither the row nor the dialog's default button.
+        if (m_list->indexWidget(m_list->currentIndex()) != nullptr) {
+            return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        }
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             return listKey(key->key());
         }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -269,16 +270,77 @@ TEST_F(FileDialogBehaviour, TypeAheadFindsARow) {
     EXPECT_EQ(nameEditOf(dialog.get())->text(), "other.qqq");
 }
 
-// New Folder makes "New Folder", then "New Folder 2", each selected in the list.
+// The editor open on the current row's name (a new folder's), or null.
+QLineEdit* nameBeingTyped(QDialog* dialog) {
+    QListView* list = listOf(dialog);
+    return qobject_cast<QLineEdit*>(list->indexWidget(list->currentIndex()));
+}
+
+// New Folder makes "New Folder", then "New Folder 2", each selected with its name open for
+// typing; Escape keeps the name.
 TEST_F(FileDialogBehaviour, NewFolderMakesANumberedFolderEachTime) {
     const auto dialog = shown(FileDialog::Kind::Save);
     for (const QString name : {"New Folder", "New Folder 2"}) {
         QTest::mouseClick(button(dialog.get(), "newFolderButton"), Qt::LeftButton);
         EXPECT_TRUE(QFileInfo(at(name)).isDir()) << name.toStdString();
         EXPECT_EQ(listOf(dialog.get())->currentIndex().data().toString(), name);
+        QLineEdit* typing = nameBeingTyped(dialog.get());
+        ASSERT_NE(typing, nullptr);
+        EXPECT_EQ(typing->text(), name);
+        QTest::keyClick(typing, Qt::Key_Escape);
+        QCoreApplication::processEvents();
     }
     EXPECT_EQ(shownNames(dialog.get()),
               QStringList({"New Folder", "New Folder 2", "sub", "exists.qqq", "other.qqq"}));
+    EXPECT_TRUE(MessageBox::recorded().empty());
+}
+
+// The name typed for a new folder, ended with Enter, renames it; the dialog stays in the
+// folder, with the new name selected. A name taken already, or none, is refused and said.
+TEST_F(FileDialogBehaviour, NewFolderTakesTheNameTyped) {
+    // An empty folder, which a plain rename would replace.
+    ASSERT_TRUE(QDir(papers).mkdir("Spare"));
+    const struct {
+        QString typed;
+        QStringList names;
+        QString refused;
+    } cases[] = {
+        {"Week 1", {"Spare", "sub", "Week 1", "exists.qqq", "other.qqq"}, ""},
+        {"sub", {"New Folder", "Spare", "sub", "exists.qqq", "other.qqq"}, "sub"},
+        {"Spare", {"New Folder", "Spare", "sub", "exists.qqq", "other.qqq"}, "Spare"},
+        {"a/b", {"New Folder", "Spare", "sub", "exists.qqq", "other.qqq"}, "a/b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        MessageBox::clearRecorded();
+        const auto dialog = shown(FileDialog::Kind::Save);
+        QTest::keyClicks(nameEditOf(dialog.get()), "paper");
+        QTest::mouseClick(button(dialog.get(), "newFolderButton"), Qt::LeftButton);
+        QLineEdit* typing = nameBeingTyped(dialog.get());
+        ASSERT_NE(typing, nullptr);
+        typing->selectAll();
+        QTest::keyClicks(typing, c.typed);
+        QTest::keyClick(typing, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownNames(dialog.get()), c.names);
+        EXPECT_EQ(dialog->folder(), papers);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(dialog->chosenPath().isEmpty());
+        EXPECT_EQ(nameEditOf(dialog.get())->text(), "paper");
+        if (c.refused.isEmpty()) {
+            EXPECT_TRUE(MessageBox::recorded().empty());
+            EXPECT_EQ(listOf(dialog.get())->currentIndex().data().toString(), c.typed);
+            ASSERT_TRUE(QDir(at(c.typed)).removeRecursively());
+        } else {
+            ASSERT_EQ(MessageBox::recorded().size(), 1u);
+            EXPECT_EQ(MessageBox::recorded()[0].text,
+                      "Could not rename the folder to \"" + c.refused + "\".");
+            ASSERT_TRUE(QDir(at("New Folder")).removeRecursively());
+        }
+        EXPECT_TRUE(QFileInfo(at("sub/inner.qqq")).isFile());
+        EXPECT_TRUE(QFileInfo(at("Spare")).isDir());
+    }
 }
 
 // Screen readers say what each field is: the labels name their fields, the buttons their
