@@ -3,6 +3,7 @@
 #include "dialogs/FolderModel.h"
 #include "dialogs/MountedDrives.h"
 #include "dialogs/StyleIcons.h"
+#include "dialogs/TypedPath.h"
 
 #include "app/PathName.h"
 #include "widgets/FolderPath.h"
@@ -40,13 +41,6 @@ QLabel* labelFor(QWidget* parent, const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
     return label;
-}
-
-// The home folder as the system names it, every byte kept (Qt's own would lose bytes that are
-// not UTF-8).
-QString homeFolder() {
-    const QByteArray home = qgetenv("HOME");
-    return home.isEmpty() ? QString("/") : FolderPath::clean(PathName::fromBytes(home.data()));
 }
 
 void addPlace(QListWidget* places, const QIcon& icon, const QString& text, const QString& path) {
@@ -125,7 +119,7 @@ QWidget* OpenSaveDialog::makePlaces() {
     // The home folder's picture is larger than the others in some styles.
     const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_places);
     m_places->setIconSize(QSize(side, side));
-    addPlace(m_places, StyleIcons::home(), tr("Home"), homeFolder());
+    addPlace(m_places, StyleIcons::home(), tr("Home"), TypedPath::home());
     addPlace(m_places, StyleIcons::drive(), tr("Computer"), "/");
     for (const QString& drive : MountedDrives::current()) {
         addPlace(m_places, StyleIcons::drive(), PathName::display(FolderPath::name(drive)), drive);

@@ -44,8 +44,16 @@ std::vector<std::string> entriesShownAs(const QString& folder, const QString& sh
 namespace TypedPath {
 
 QString resolve(const QString& folder, const QString& text) {
+    if (text == "~" || text.startsWith("~/")) {
+        return RealPathOf(home() + text.mid(1));
+    }
     const QString path = text.startsWith('/') ? text : FolderPath::join(folder, text);
     return RealPathOf(path);
+}
+
+QString home() {
+    const QByteArray path = qgetenv("HOME");
+    return path.isEmpty() ? QString("/") : FolderPath::clean(PathName::fromBytes(path.data()));
 }
 
 QString withSuffix(const QString& path, const QString& suffix) {

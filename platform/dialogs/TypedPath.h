@@ -7,7 +7,8 @@
 namespace TypedPath {
 
 // The absolute, clean path (no "." or "..", no doubled "/") that the text names: from the
-// root when it starts with "/", otherwise from the folder. Parts that name nothing as they
+// root when it starts with "/", from the home folder when it is "~" or starts with "~/",
+// otherwise from the folder. Parts that name nothing as they
 // stand are looked up as RealPathOf does, so a name shown with U+FFFD and typed or pasted
 // back finds its entry.
 QString resolve(const QString& folder, const QString& text);
@@ -15,6 +16,9 @@ QString resolve(const QString& folder, const QString& text);
 // The path with ".suffix" added when its name has no suffix of its own (no "."); as it was
 // when suffix is empty.
 QString withSuffix(const QString& path, const QString& suffix);
+
+// The home folder as the system names it ($HOME), every byte kept; "/" without one.
+QString home();
 
 enum class Kind { Missing, Folder, Other };
 // What the path names, links followed.

@@ -122,7 +122,8 @@ TEST_F(FileDialogBehaviour, MovesIntoAFolderAndOutAgainTwice) {
     }
 }
 
-// A typed folder path moves there and leaves "File name:" empty; nothing is accepted.
+// A typed folder path moves there and leaves "File name:" empty; nothing is accepted. "~"
+// stands for the home folder.
 TEST_F(FileDialogBehaviour, TypedFolderPathsMoveThere) {
     const struct {
         QString typed;
@@ -135,7 +136,13 @@ TEST_F(FileDialogBehaviour, TypedFolderPathsMoveThere) {
         {"..", folder.path()},
         {"sub/../sub/deeper/..", papers + "/sub"},
         {"/", "/"},
+        {"~", papers + "/sub"},
+        {"~/deeper", papers + "/sub/deeper"},
+        {"~deeper", papers + "/~deeper"},
     };
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(at("sub")));
+    ASSERT_TRUE(QDir(papers).mkdir("~deeper"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         const auto dialog = shown(FileDialog::Kind::Save);
@@ -145,6 +152,7 @@ TEST_F(FileDialogBehaviour, TypedFolderPathsMoveThere) {
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(dialog->chosenPath().isEmpty());
     }
+    qputenv("HOME", home);
     EXPECT_TRUE(MessageBox::recorded().empty());
 }
 
