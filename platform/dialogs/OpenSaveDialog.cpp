@@ -65,16 +65,7 @@ OpenSaveDialog::OpenSaveDialog(QWidget* parent, FileDialog::Kind kind, const QSt
     setSizeGripEnabled(true);
     auto* splitter = new QSplitter(this);
     splitter->addWidget(makePlaces());
-    m_list = new QListView(splitter);
-    m_list->setObjectName("listView");
-    m_list->setAccessibleName(tr("Files and folders"));
-    m_list->setModel(m_model);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // One row height for all, so the view never measures thousands of names.
-    m_list->setUniformItemSizes(true);
-    m_list->installEventFilter(this);
-    splitter->addWidget(m_list);
+    splitter->addWidget(makeList());
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({130, 420});
     auto* layout = new QVBoxLayout(this);
@@ -82,13 +73,32 @@ OpenSaveDialog::OpenSaveDialog(QWidget* parent, FileDialog::Kind kind, const QSt
     layout->addWidget(splitter, 1);
     layout->addWidget(makeNameRows());
     connectParts();
+    orderTabs();
+    resize(620, 400);
+    m_name->setFocus();
+}
+
+QWidget* OpenSaveDialog::makeList() {
+    m_list = new QListView(this);
+    m_list->setObjectName("listView");
+    m_list->setAccessibleName(tr("Files and folders"));
+    m_list->setModel(m_model);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Only a new folder's name is typed in place (Create New Folder opens it).
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One row height for all, so the view never measures thousands of names.
+    m_list->setUniformItemSizes(true);
+    m_list->installEventFilter(this);
+    return m_list;
+}
+
+// From Look in to the buttons, as they stand on the screen.
+void OpenSaveDialog::orderTabs() {
     QWidget* const order[] = {m_lookIn, m_back, m_toParent, m_newFolder, m_places,
                               m_list,   m_name, m_type,     m_buttons};
     for (std::size_t k = 1; k < std::size(order); ++k) {
-        setTabOrder(order[k - 1], order[k]);
+        QWidget::setTabOrder(order[k - 1], order[k]);
     }
-    resize(620, 400);
-    m_name->setFocus();
 }
 
 QWidget* OpenSaveDialog::makeLookInRow() {

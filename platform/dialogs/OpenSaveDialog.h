@@ -49,6 +49,8 @@ private:
     // Construction (OpenSaveDialog.cpp).
     QWidget* makeLookInRow();
     QWidget* makePlaces();
+    QWidget* makeList();
+    void orderTabs();
     QWidget* makeNameRows();
     void connectParts();
     void showFolder(const QString& folder);
@@ -69,6 +71,7 @@ private:
 
     // Accepting (OpenSaveDialogAccept.cpp).
     QString typedPath() const;
+    bool movedInto(const QString& path);
     bool folderExists(const QString& folder);
     bool mayOpen(const QString& path);
     bool mayReplace(const QString& path);

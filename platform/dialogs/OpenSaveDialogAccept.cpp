@@ -20,6 +20,16 @@ QString OpenSaveDialog::typedPath() const {
     return TypedPath::resolve(m_folder, text);
 }
 
+// A folder's path moves there; true when it did.
+bool OpenSaveDialog::movedInto(const QString& path) {
+    if (TypedPath::kindOf(path) != TypedPath::Kind::Folder) {
+        return false;
+    }
+    setFolder(path);
+    m_name->clear();
+    return true;
+}
+
 void OpenSaveDialog::accept() {
     if (m_folderPicked) {
         setFolder(FolderPath::join(m_folder, m_selected));
@@ -29,9 +39,7 @@ void OpenSaveDialog::accept() {
         return;
     }
     const QString typed = typedPath();
-    if (TypedPath::kindOf(typed) == TypedPath::Kind::Folder) {
-        setFolder(typed);
-        m_name->clear();
+    if (movedInto(typed)) {
         return;
     }
     // "name/" asks for a folder, never for a file called name.
@@ -40,12 +48,8 @@ void OpenSaveDialog::accept() {
         return;
     }
     const QString path = TypedPath::withSuffix(typed, m_suffix);
-    if (TypedPath::kindOf(path) == TypedPath::Kind::Folder) {
-        setFolder(path);
-        m_name->clear();
-        return;
-    }
-    if (!folderExists(FolderPath::parent(path)) || !mayOpen(path) || !mayReplace(path)) {
+    if (movedInto(path) || !folderExists(FolderPath::parent(path)) || !mayOpen(path) ||
+        !mayReplace(path)) {
         return;
     }
     m_chosen = path;
