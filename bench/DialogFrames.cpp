@@ -1,15 +1,11 @@
 #include "DialogFrames.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileSystemModel>
-#include <QListView>
 #include <QScrollBar>
 #include <QTimer>
-#include <QTreeView>
 
 #include <algorithm>
 
@@ -23,13 +19,6 @@ void runEventsFor(int ms) {
 }
 
 }  // namespace
-
-QAbstractItemView* shownView(QFileDialog* dialog) {
-    if (dialog->viewMode() == QFileDialog::Detail) {
-        return dialog->findChild<QTreeView*>("treeView");
-    }
-    return dialog->findChild<QListView*>("listView");
-}
 
 ListState listStateOf(QAbstractItemView* view) {
     ListState state;
@@ -45,19 +34,17 @@ ListState listStateOf(QAbstractItemView* view) {
     return state;
 }
 
-FrameWatch::FrameWatch(QFileDialog* dialog, const QString& folder, const ListState& settled,
+FrameWatch::FrameWatch(QAbstractItemView* view, const ListState& settled,
                        const QElapsedTimer& clock)
-    : m_clock(clock), m_view(shownView(dialog)), m_settled(settled) {
-    const QString wanted = QDir::cleanPath(folder);
-    // The dialog's own model; a proxy set on the dialog is no QFileSystemModel.
-    auto* model = dialog->findChild<QFileSystemModel*>();
-    connect(model, &QFileSystemModel::directoryLoaded, this, [this, wanted](const QString& path) {
-        if (QDir::cleanPath(path) == wanted && m_loadedNs < 0) {
-            m_loadedNs = m_clock.nsecsElapsed();
-            noteIfComplete();
-        }
-    });
+    : m_clock(clock), m_view(view), m_settled(settled) {
     m_view->viewport()->installEventFilter(this);
+}
+
+void FrameWatch::noteLoaded() {
+    if (m_loadedNs < 0) {
+        m_loadedNs = m_clock.nsecsElapsed();
+        noteIfComplete();
+    }
 }
 
 bool FrameWatch::eventFilter(QObject* watched, QEvent* event) {
@@ -99,19 +86,12 @@ bool FrameWatch::waitForComplete(int limitMs) {
     return complete();
 }
 
-ListState settledState(QFileDialog* dialog, const QString& folder) {
-    const QString wanted = QDir::cleanPath(folder);
-    auto* model = dialog->findChild<QFileSystemModel*>();
-    QEventLoop loop;
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    const QMetaObject::Connection connection =
-        QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) {
-            if (QDir::cleanPath(path) == wanted) {
-                loop.quit();
-            }
-        });
-    loop.exec();
-    QObject::disconnect(connection);
+ListState settledState(QAbstractItemView* view, const std::function<bool()>& loaded) {
+    QElapsedTimer limit;
+    limit.start();
+    while (!loaded() && limit.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     runEventsFor(1000);
-    return listStateOf(shownView(dialog));
+    return listStateOf(view);
 }

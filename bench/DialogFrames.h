@@ -5,11 +5,12 @@
 #include <QObject>
 #include <QString>
 
-class QAbstractItemView;
-class QFileDialog;
+#include <functional>
 
-// What the open dialog's view of the folder shows once it has settled: the rows under its
-// root, the first and the last name, and the scroll range laid out for all of them.
+class QAbstractItemView;
+
+// What a dialog's view of the folder shows once it has settled: the rows under its root, the
+// first and the last name, and the scroll range laid out for all of them.
 struct ListState {
     int rows = -1;
     QString first;
@@ -20,20 +21,20 @@ struct ListState {
     bool operator==(const ListState&) const = default;
 };
 
-// The view that shows the folder: the detail view (Qt's default) or the list view.
-QAbstractItemView* shownView(QFileDialog* dialog);
-
 ListState listStateOf(QAbstractItemView* view);
 
 // Watches a dialog's list from the moment it is asked for until the first paint of the list
 // that shows the folder whole: every row there in its sorted place and the view laid out for
-// all of them (the state it is known to settle in), once the model has read the folder. The
-// time includes that paint. Also notes the first paint of the list at all (the dialog shown).
+// all of them (the state it is known to settle in), once the dialog has read the folder
+// (noteLoaded). The time includes that paint. Also notes the first paint of the list at all
+// (the dialog shown).
 class FrameWatch : public QObject {
 public:
     // clock runs from the moment the teacher asked for the dialog or the folder.
-    FrameWatch(QFileDialog* dialog, const QString& folder, const ListState& settled,
-               const QElapsedTimer& clock);
+    FrameWatch(QAbstractItemView* view, const ListState& settled, const QElapsedTimer& clock);
+
+    // The dialog has read the folder (Qt's reads it on a thread, ours as it moves there).
+    void noteLoaded();
 
     bool complete() const { return m_completeNs >= 0; }
     double firstFrameMs() const { return static_cast<double>(m_firstNs) / 1e6; }
@@ -58,6 +59,6 @@ private:
     qint64 m_completeNs = -1;
 };
 
-// The state the dialog's list settles in within the folder: loaded, then a second of events
-// more, which is long past any sort or layout batch Qt still has queued.
-ListState settledState(QFileDialog* dialog, const QString& folder);
+// The state the view settles in once loaded() holds, and then a second of events more, which
+// is long past any sort or layout batch Qt still has queued.
+ListState settledState(QAbstractItemView* view, const std::function<bool()>& loaded);

@@ -3,7 +3,7 @@
 // refill takes when the folder list moves there, and how the cost grows per file, against the
 // floor of reading the folder. Also the editor's open dialog, until it shows the whole list.
 #include "DialogFrames.h"
-#include "dialogs/PaperFileDialog.h"
+#include "dialogs/OpenSaveDialog.h"
 #include "widgets/TDirectoryListBox.h"
 #include "widgets/TFileListBox.h"
 
@@ -14,9 +14,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <benchmark/benchmark.h>
 #include <dirent.h>
@@ -116,19 +118,13 @@ void BM_ShownListMovesIntoFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_ShownListMovesIntoFolder)->Apply(folderSizes);
 
-// Which dialog and view a case measures: the editor's open dialog (ours) or Qt's dialog as it
-// comes with the same filter; the detail view (Qt's default) or the list view, which the
-// teacher may pick and Qt remembers.
+// Which dialog a case measures: the editor's open dialog (ours) or Qt's file dialog as it comes
+// with the same filter, in its default (detail) view.
 struct DialogCase {
     bool ours;
-    bool listView;
 
-    explicit DialogCase(const benchmark::State& state)
-        : ours(state.range(1) != 0), listView(state.range(2) != 0) {}
-    const char* label() const {
-        return ours ? (listView ? "PaperFileDialog, list" : "PaperFileDialog, detail")
-                    : (listView ? "QFileDialog as it comes, list" : "QFileDialog as it comes");
-    }
+    explicit DialogCase(const benchmark::State& state) : ours(state.range(1) != 0) {}
+    const char* label() const { return ours ? "OpenSaveDialog" : "QFileDialog as it comes"; }
 };
 
 // Qt's dialog starts in the folder visited last in the run (it reads that folder as it is
@@ -139,25 +135,70 @@ void visitLast(const QString& folder) {
     visiting.setDirectory(folder);
 }
 
-// The dialog as File, Open makes it, moved to the folder.
-std::unique_ptr<QFileDialog> makeDialog(const DialogCase& which, const QString& folder) {
-    std::unique_ptr<QFileDialog> dialog;
-    if (which.ours) {
-        dialog = std::make_unique<PaperFileDialog>(nullptr, FileDialog::Kind::Open,
-                                                   FileDialog::kFilter, FileDialog::kDefaultSuffix);
-    } else {
-        dialog = std::make_unique<QFileDialog>();
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        dialog->setFileMode(QFileDialog::ExistingFile);
-        dialog->setNameFilter(FileDialog::kFilter);
+// A dialog as File, Open makes it on the folder (Qt's after visitLast), and what the watch needs of
+// it: the view that shows the folder, and word of each folder it has read.
+class BenchDialog {
+public:
+    BenchDialog(const DialogCase& which, const QString& folder) {
+        if (which.ours) {
+            auto* ours = new OpenSaveDialog(nullptr, FileDialog::Kind::Open, FileDialog::kFilter,
+                                            FileDialog::kDefaultSuffix);
+            ours->setFolder(folder);
+            m_dialog.reset(ours);
+            m_view = ours->findChild<QListView*>("listView");
+            m_read = folder;
+            QObject::connect(m_view->model(), &QAbstractItemModel::modelReset, ours,
+                             [this, ours] { noteRead(ours->folder()); });
+        } else {
+            auto* qts = new QFileDialog;
+            qts->setOption(QFileDialog::DontUseNativeDialog);
+            qts->setFileMode(QFileDialog::ExistingFile);
+            qts->setNameFilter(FileDialog::kFilter);
+            qts->setDirectory(folder);
+            qts->setViewMode(QFileDialog::Detail);
+            m_dialog.reset(qts);
+            m_view = qts->findChild<QTreeView*>("treeView");
+            QObject::connect(qts->findChild<QFileSystemModel*>(),
+                             &QFileSystemModel::directoryLoaded, qts,
+                             [this](const QString& path) { noteRead(QDir::cleanPath(path)); });
+        }
     }
-    dialog->setDirectory(folder);
-    dialog->setViewMode(which.listView ? QFileDialog::List : QFileDialog::Detail);
-    return dialog;
-}
+
+    QDialog* dialog() const { return m_dialog.get(); }
+    QAbstractItemView* view() const { return m_view; }
+    bool hasRead(const QString& folder) const { return m_read == QDir::cleanPath(folder); }
+    // The watch hears of the folder once it has been read (at once if it already has).
+    void tell(FrameWatch* watch, const QString& folder) {
+        m_watch = watch;
+        m_wanted = QDir::cleanPath(folder);
+        if (hasRead(folder)) {
+            watch->noteLoaded();
+        }
+    }
+    // The teacher types the folder's path and presses Enter (as a double click on it does,
+    // the dialog moves there).
+    void moveTo(const QString& folder) {
+        m_dialog->findChild<QLineEdit*>("fileNameEdit")->setText(folder);
+        QMetaObject::invokeMethod(m_dialog.get(), "accept", Qt::DirectConnection);
+    }
+
+private:
+    void noteRead(const QString& folder) {
+        m_read = folder;
+        if (m_watch != nullptr && folder == m_wanted) {
+            m_watch->noteLoaded();
+        }
+    }
+
+    std::unique_ptr<QDialog> m_dialog;
+    QAbstractItemView* m_view = nullptr;
+    QString m_read;
+    FrameWatch* m_watch = nullptr;
+    QString m_wanted;
+};
 
 // The list as it must end up: every subfolder and paper (the other files filtered out),
-// folders first, in natural order.
+// folders first.
 bool listsEveryPaper(const ListState& state, int papers) {
     if (papers == 0) {
         return state.rows == 0;
@@ -166,16 +207,22 @@ bool listsEveryPaper(const ListState& state, int papers) {
            state.last == QString("paper%1.qqq").arg(papers - 1, 5, 10, QChar('0'));
 }
 
+ListState settledOn(BenchDialog& bench, const QString& folder) {
+    return settledState(bench.view(), [&] { return bench.hasRead(folder); });
+}
+
 // The state the list settles in, from a dialog opened on the folder beforehand.
 ListState settledIn(const QString& folder, const DialogCase& which, int papers,
                     benchmark::State& state) {
-    static std::map<std::tuple<QString, bool, bool>, ListState> known;
-    ListState& settled = known[{folder, which.ours, which.listView}];
+    static std::map<std::tuple<QString, bool>, ListState> known;
+    ListState& settled = known[{folder, which.ours}];
     if (settled.rows < 0) {
-        visitLast(folder);
-        const std::unique_ptr<QFileDialog> dialog = makeDialog(which, folder);
-        dialog->show();
-        settled = settledState(dialog.get(), folder);
+        if (!which.ours) {
+            visitLast(folder);
+        }
+        BenchDialog bench(which, folder);
+        bench.dialog()->show();
+        settled = settledOn(bench, folder);
     }
     if (!listsEveryPaper(settled, papers)) {
         state.SkipWithError("the dialog does not list the folder as it should");
@@ -183,9 +230,9 @@ ListState settledIn(const QString& folder, const DialogCase& which, int papers,
     return settled;
 }
 
-// Every folder size, for each dialog and view; each case is timed once a run, seven runs.
+// Every folder size, for each dialog; each case is timed once a run, seven runs.
 void dialogCases(benchmark::internal::Benchmark* b) {
-    b->ArgsProduct({{std::begin(kPapers), std::end(kPapers)}, {0, 1}, {0, 1}})
+    b->ArgsProduct({{std::begin(kPapers), std::end(kPapers)}, {0, 1}})
         ->UseManualTime()
         ->Iterations(1)
         ->Repetitions(7)
@@ -213,12 +260,15 @@ void BM_OpenDialogShowsFolder(benchmark::State& state) {
     const ListState settled = settledIn(folder, which, papers, state);
     double firstFrames = 0;
     for (auto _ : state) {
-        visitLast(folder);
+        if (!which.ours) {
+            visitLast(folder);
+        }
         QElapsedTimer clock;
         clock.start();
-        const std::unique_ptr<QFileDialog> dialog = makeDialog(which, folder);
-        FrameWatch watch(dialog.get(), folder, settled, clock);
-        dialog->show();
+        BenchDialog bench(which, folder);
+        FrameWatch watch(bench.view(), settled, clock);
+        bench.tell(&watch, folder);
+        bench.dialog()->show();
         if (!timedWholeList(watch, state)) {
             break;
         }
@@ -231,8 +281,7 @@ void BM_OpenDialogShowsFolder(benchmark::State& state) {
 BENCHMARK(BM_OpenDialogShowsFolder)->Apply(dialogCases);
 
 // The dialog open on the folder's parent; the teacher types the folder's path and presses
-// Enter (as a double click on it does, the dialog moves there): from then to the first frame
-// that shows the whole list.
+// Enter: from then to the first frame that shows the whole list.
 void BM_OpenDialogMovesIntoFolder(benchmark::State& state) {
     const int papers = static_cast<int>(state.range(0));
     const DialogCase which(state);
@@ -240,15 +289,17 @@ void BM_OpenDialogMovesIntoFolder(benchmark::State& state) {
     const QString parent = QFileInfo(folder).path();
     const ListState settled = settledIn(folder, which, papers, state);
     for (auto _ : state) {
-        visitLast(parent);
-        const std::unique_ptr<QFileDialog> dialog = makeDialog(which, parent);
-        dialog->show();
-        settledState(dialog.get(), parent);
+        if (!which.ours) {
+            visitLast(parent);
+        }
+        BenchDialog bench(which, parent);
+        bench.dialog()->show();
+        settledOn(bench, parent);
         QElapsedTimer clock;
         clock.start();
-        FrameWatch watch(dialog.get(), folder, settled, clock);
-        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(folder);
-        QMetaObject::invokeMethod(dialog.get(), "accept", Qt::DirectConnection);
+        FrameWatch watch(bench.view(), settled, clock);
+        bench.tell(&watch, folder);
+        bench.moveTo(folder);
         if (!timedWholeList(watch, state)) {
             break;
         }
@@ -340,17 +391,13 @@ void printTable(const TableReporter& r) {
         row(
             label, [&](const std::string& n, int) { return r.ms(bench + n + suffix); }, "%12.1f");
     };
-    dialogRow("open dialog: first frame (ms)", "BM_OpenDialogShowsFolder/", "/1/0/first_frame");
-    dialogRow("  whole list shown (ms)", "BM_OpenDialogShowsFolder/", "/1/0");
-    dialogRow("  moved into it, whole list (ms)", "BM_OpenDialogMovesIntoFolder/", "/1/0");
-    dialogRow("  list view: whole list shown (ms)", "BM_OpenDialogShowsFolder/", "/1/1");
-    dialogRow("  list view: moved into it (ms)", "BM_OpenDialogMovesIntoFolder/", "/1/1");
+    dialogRow("open dialog: first frame (ms)", "BM_OpenDialogShowsFolder/", "/1/first_frame");
+    dialogRow("  whole list shown (ms)", "BM_OpenDialogShowsFolder/", "/1");
+    dialogRow("  moved into it, whole list (ms)", "BM_OpenDialogMovesIntoFolder/", "/1");
     dialogRow("Qt's dialog as it comes: first frame", "BM_OpenDialogShowsFolder/",
-              "/0/0/first_frame");
-    dialogRow("  whole list shown (ms)", "BM_OpenDialogShowsFolder/", "/0/0");
-    dialogRow("  moved into it, whole list (ms)", "BM_OpenDialogMovesIntoFolder/", "/0/0");
-    dialogRow("  list view: whole list shown (ms)", "BM_OpenDialogShowsFolder/", "/0/1");
-    dialogRow("  list view: moved into it (ms)", "BM_OpenDialogMovesIntoFolder/", "/0/1");
+              "/0/first_frame");
+    dialogRow("  whole list shown (ms)", "BM_OpenDialogShowsFolder/", "/0");
+    dialogRow("  moved into it, whole list (ms)", "BM_OpenDialogMovesIntoFolder/", "/0");
     std::printf(
         "Target: the file list refilled and the open dialog's whole list shown within\n"
         "100 ms at 20,000 papers, cost linear; the dialog's first frame within twice the\n"

@@ -1,10 +1,10 @@
 #include "dialogs/FileDialog.h"
 
-#include "dialogs/PaperFileDialog.h"
+#include "dialogs/OpenSaveDialog.h"
 
 #include "app/PathName.h"
+#include "widgets/FolderPath.h"
 
-#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -14,15 +14,6 @@ namespace {
 std::deque<std::optional<QString>>& nextAnswers() {
     static std::deque<std::optional<QString>> answers;
     return answers;
-}
-
-// Qt reaches a folder only by its name as text, so a folder whose name is not UTF-8 is shown
-// from its nearest parent that Qt can reach.
-QString reachableFolder(QString folder) {
-    while (PathName::display(folder) != folder) {
-        folder = folder.left(std::max<qsizetype>(folder.lastIndexOf('/'), 1));
-    }
-    return folder;
 }
 
 }  // namespace
@@ -48,15 +39,13 @@ bool FileDialog::Execute() {
 }
 
 bool FileDialog::showDialog() {
-    PaperFileDialog dialog(m_parent, m_kind, m_filter, m_defaultSuffix);
-    if (!m_folder.isEmpty()) {
-        dialog.setDirectory(reachableFolder(m_folder));
-    }
+    OpenSaveDialog dialog(m_parent, m_kind, m_filter, m_defaultSuffix);
+    dialog.setFolder(m_folder.isEmpty() ? PathName::currentFolder() : m_folder);
     if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty()) {
         return false;
     }
     m_fileName = dialog.chosenPath();
-    m_folder = m_fileName.left(std::max<qsizetype>(m_fileName.lastIndexOf('/'), 1));
+    m_folder = FolderPath::parent(m_fileName);
     return true;
 }
 

@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// The open and save dialogs: Qt's own widget dialog (never the desktop's), for question
-// papers unless another filter and default suffix are given. Each object remembers the file
+// The open and save dialogs (OpenSaveDialog, never the desktop's), for question papers unless
+// another filter and default suffix are given. Each object remembers the file
 // and the folder chosen last. Tests queue the next answers, so that no dialog shows and nothing
 // waits for a click.
 class FileDialog {

@@ -3,6 +3,7 @@
 #include "app/PathName.h"
 #include "ini/VezuError.h"
 #include "widgets/FileListModel.h"
+#include "widgets/FileMask.h"
 #include "widgets/FolderEntries.h"
 #include "widgets/FolderPath.h"
 #include "widgets/ListIcons.h"
@@ -13,43 +14,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// ASCII, nearly every character of a paper's name, folds without a call into Qt.
-QChar folded(QChar c) {
-    const char16_t unit = c.unicode();
-    if (unit < 0x80) {
-        return QChar(unit >= 'A' && unit <= 'Z' ? unit + ('a' - 'A') : unit);
-    }
-    return c.toCaseFolded();
-}
-
-// A Windows file mask: "*" any run of characters, "?" any one, everything else itself
-// without regard to letter case. pattern is case-folded already. Greedy with one point of
-// return, so the cost stays linear in the name for masks like "*.qqq".
-bool wildcardMatch(const QString& pattern, const QString& name) {
-    qsizetype p = 0;
-    qsizetype n = 0;
-    qsizetype starAt = -1;
-    qsizetype resumeAt = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == '*') {
-            starAt = p++;
-            resumeAt = n;
-        } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == folded(name[n]))) {
-            ++p;
-            ++n;
-        } else if (starAt >= 0) {
-            p = starAt + 1;
-            n = ++resumeAt;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*') {
-        ++p;
-    }
-    return p == pattern.size();
-}
 
 [[noreturn]] void refuse(const QString& path, const char* why) {
     throw EVezuError(
@@ -100,7 +64,7 @@ bool TFileListBox::matchesMask(const QString& fileName) const {
         return fileName == *m_nameAlone;
     }
     for (const QString& pattern : m_patterns) {
-        if (wildcardMatch(pattern, fileName)) {
+        if (FileMask::matches(pattern, fileName)) {
             return true;
         }
     }

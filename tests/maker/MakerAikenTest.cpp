@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -79,21 +78,18 @@ protected:
 struct Shown {
     QString filter;
     QString suffix;
-    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    FileDialog::Kind kind = FileDialog::Kind::Open;
 };
 
 // Notes what the dialog offers, then answers with the name typed in it.
-std::function<void(QFileDialog*)> noteAndAnswer(Shown& shown, const QString& name,
-                                                std::function<void()> next = {}) {
-    return [&shown, name, next](QFileDialog* dialog) {
-        shown = {dialog->nameFilters().join(';'), dialog->defaultSuffix(), dialog->acceptMode()};
+std::function<void(OpenSaveDialog*)> noteAndAnswer(Shown& shown, const QString& name,
+                                                   std::function<void()> next = {}) {
+    return [&shown, name, next](OpenSaveDialog* dialog) {
+        shown = {dialog->filter(), dialog->defaultSuffix(), dialog->kind()};
         if (next) {
             next();
         }
-        auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(nameEdit, nullptr);
-        nameEdit->setText(name);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        typeAndEnter(dialog, name);
     };
 }
 
@@ -108,9 +104,9 @@ TEST_F(MakerAikenTest, DialogsOfferAikenFilesAndThePaper) {
     form->ImportAikenMM->trigger();
     EXPECT_EQ(from.filter, "Aiken Files (*.txt)");
     EXPECT_EQ(from.suffix, "txt");
-    EXPECT_EQ(from.mode, QFileDialog::AcceptOpen);
+    EXPECT_EQ(from.kind, FileDialog::Kind::Open);
     EXPECT_EQ(into.filter, "Question Files (*.qqq)");
-    EXPECT_EQ(into.mode, QFileDialog::AcceptSave);
+    EXPECT_EQ(into.kind, FileDialog::Kind::Save);
     EXPECT_EQ(caption(), "Tallowick - " + folder.file("imported.qqq"));
     MessageBox::clearRecorded();
 
@@ -118,7 +114,7 @@ TEST_F(MakerAikenTest, DialogsOfferAikenFilesAndThePaper) {
     form->ExportAikenMM->trigger();
     EXPECT_EQ(to.filter, "Aiken Files (*.txt)");
     EXPECT_EQ(to.suffix, "txt");
-    EXPECT_EQ(to.mode, QFileDialog::AcceptSave);
+    EXPECT_EQ(to.kind, FileDialog::Kind::Save);
     EXPECT_TRUE(folder.read("out.txt").startsWith("Which city is the capital of Scotland?\r\n"));
 }
 

@@ -3,15 +3,16 @@
 #include "MakerFixture.h"
 
 #include "ByteNames.h"
+#include "DialogWait.h"
 #include "app/PathName.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -19,31 +20,14 @@ const QByteArray kPaper =
     paperText({"[Main]", "Topic=Caf\xe9s", "Questions=1", "[Q1]", "Question=Which drink?",
                "Answer1=Tea", "Answer2=Coffee", "Answer3=Milk", "Answer4=Water", "Correct=Coffee"});
 
-// Answers the next file dialog by typing its name as the dialog shows it, then accepting.
+// Answers the next file dialog by typing (pasting) its name as the dialog shows it, then
+// pressing Enter.
 void answerDialogWith(const QString& shownName, std::function<void()> meanwhile = {}) {
-    QTimer::singleShot(0, [shownName, meanwhile] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            ADD_FAILURE() << "no file dialog is showing";
-            return;
-        }
-        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(shownName);
+    whenDialogShows([shownName, meanwhile](OpenSaveDialog* dialog) {
         if (meanwhile) {
             meanwhile();
         }
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
-}
-
-// Answers the question box (replace the file?) with Yes once it shows, and notes that it came.
-void answerQuestionYes(bool& asked, int triesLeft = 200) {
-    QTimer::singleShot(10, [&asked, triesLeft] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            asked = true;
-            box->button(QMessageBox::Yes)->click();
-        } else if (triesLeft > 0) {
-            answerQuestionYes(asked, triesLeft - 1);
-        }
+        typeAndEnter(dialog, shownName);
     });
 }
 
@@ -99,14 +83,43 @@ TEST_F(MakerPaperNames, OpenDialogGivesTheRealFile) {
     editAndSaveInPlace();
 }
 
+// A folder whose name is not UTF-8, browsed through the open dialog's list: into the folder,
+// the paper double-clicked; the editor opens the very file, and the dialog opens there again.
+TEST_F(MakerPaperNames, OpenDialogBrowsesIntoAFolderNotUtf8) {
+    const std::string pupils = folderBytes() + "/\xc9l\xe8ves";
+    makeBytesFolder(pupils);
+    writeBytesFile(pupils + "/" + kLatin1Paper, kPaper);
+    const QString r(QChar(0xFFFD));
+    start();
+    FileDialog::clearNextAnswers();
+    QString shownAgain;
+    for (int round = 0; round < 2; ++round) {
+        whenDialogShows([&, round](OpenSaveDialog* dialog) {
+            if (round == 0) {
+                dialog->setFolder(papers());
+                doubleClickRow(dialog, r + "l" + r + "ves");
+            }
+            shownAgain = dialog->folder();
+            doubleClickRow(dialog, shownName);
+        });
+        form->OpenFileMM->trigger();
+        EXPECT_EQ(PathName::toBytes(EditorState.PaperPath), pupils + "/" + kLatin1Paper);
+        EXPECT_EQ(PathName::toBytes(shownAgain), pupils);
+        EXPECT_EQ(edit("QuestionEd")->text(), "Which drink?");
+    }
+}
+
 TEST_F(MakerPaperNames, SaveDialogOnTheRealFileAsksAndKeepsItsName) {
     writeBytesFile(paper(), kPaper);
     start();
     FileDialog::clearNextAnswers();
-    bool asked = false;
-    answerDialogWith(papers() + "/" + shownName, [&asked] { answerQuestionYes(asked); });
+    std::shared_ptr<QString> asked;
+    answerDialogWith(papers() + "/" + shownName,
+                     [&asked] { asked = answerQuestion(QMessageBox::Yes); });
     form->NewFileMM->trigger();
-    EXPECT_TRUE(asked) << "replacing a file asks first";
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(*asked, shownName + " already exists.\nDo you want to replace it?")
+        << "replacing a file asks first";
     EXPECT_EQ(PathName::toBytes(EditorState.PaperPath), paper());
     fill({"New topic", "Q", "a", "b", "c", "d", "a"});
     click("SaveBtn");

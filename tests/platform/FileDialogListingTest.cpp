@@ -1,74 +1,48 @@
-// What the open dialog lists in a folder, with the icon provider and list view it is made
-// with: folders first, papers in natural order, links as what they lead to, hidden and other
-// files left out; the same again when the dialog moves away and back and when it opens again.
+// What the open dialog lists in a folder: folders first, then the papers, each part sorted as
+// the setup window's lists sort, links as what they lead to, hidden and other files left out;
+// the same again when the dialog moves away and back and when it opens again.
 #include "dialogs/FileDialog.h"
 
 #include "DialogWait.h"
 #include "TestFolder.h"
-#include "dialogs/PaperFileDialog.h"
+#include "dialogs/OpenSaveDialog.h"
+#include "dialogs/StyleIcons.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QLineEdit>
 #include <QListView>
-#include <QLocale>
-#include <QStyledItemDelegate>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace {
 
-// One row as the teacher sees it: name, the icon drawn (folder or file) and the type shown in
-// the detail view.
+// One row as the teacher sees it: name and the icon drawn (folder or file).
 struct Row {
     QString name;
     bool folderIcon;
-    QString type;
     bool operator==(const Row&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& row) {
-    return out << row.name.toStdString() << (row.folderIcon ? " [folder icon] " : " [file icon] ")
-               << row.type.toStdString();
+    return out << row.name.toStdString() << (row.folderIcon ? " [folder icon]" : " [file icon]");
 }
 
-std::vector<Row> shownRows(QFileDialog* dialog) {
-    auto* view = dialog->findChild<QListView*>("listView");
-    const QAbstractItemModel* model = view->model();
-    const QModelIndex root = view->rootIndex();
-    const qint64 folderIcon =
-        dialog->iconProvider()->icon(QAbstractFileIconProvider::Folder).cacheKey();
+std::vector<Row> shownRows(OpenSaveDialog* dialog) {
+    const QAbstractItemModel* model = listOf(dialog)->model();
+    const qint64 folderIcon = StyleIcons::folder().cacheKey();
     std::vector<Row> rows;
-    for (int row = 0; row < model->rowCount(root); ++row) {
-        const QModelIndex name = model->index(row, 0, root);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex name = model->index(row, 0);
         rows.push_back({name.data().toString(),
-                        name.data(Qt::DecorationRole).value<QIcon>().cacheKey() == folderIcon,
-                        model->index(row, 2, root).data().toString()});
+                        name.data(Qt::DecorationRole).value<QIcon>().cacheKey() == folderIcon});
     }
     return rows;
-}
-
-// Qt reads the folder on a thread and sorts it after; this waits until the list is as
-// expected or ten seconds have gone, so a wrong list fails instead of hanging.
-std::vector<Row> rowsOnceListed(QFileDialog* dialog, const std::vector<Row>& expected) {
-    QElapsedTimer limit;
-    limit.start();
-    std::vector<Row> rows = shownRows(dialog);
-    while (rows != expected && limit.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        rows = shownRows(dialog);
-    }
-    return rows;
-}
-
-void moveTo(QFileDialog* dialog, const QString& path) {
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
-    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
 }
 
 void link(const QString& target, const QString& path) {
@@ -78,10 +52,7 @@ void link(const QString& target, const QString& path) {
 
 class FileDialogListing : public ::testing::Test {
 protected:
-    // Names sort as in a teacher's locale, numbers by their value (the C locale compares them
-    // character by character).
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ASSERT_TRUE(QDir().mkpath(papers + "/sub"));
         for (const char* name : {"paper10.qqq", "paper9.qqq", "Capitals.qqq", "ALPS.QQQ",
                                  "notes.txt", ".hidden.qqq", "README", "sub/inner.qqq"}) {
@@ -94,128 +65,137 @@ protected:
         link(at("Archive"), at("shortcut"));
         link(at("gone.qqq"), at("broken.qqq"));
     }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
     QString at(const QString& name) const { return papers + "/" + name; }
     void write(const QString& name) const { folder.write("papers/" + name, "[Main]\r\n"); }
 
-    TestFolder folder;  // also holds the dialog's settings, beside the papers
+    TestFolder folder;
     const QString papers = folder.file("papers");
+    // Letter case does not count, then the names' code units: "paper10" before "paper9", as
+    // the setup window lists them.
     const std::vector<Row> top = {
-        {"Archive", true, "Folder"},
-        {"shortcut", true, "Folder"},
-        {"sub", true, "Folder"},
-        {"ALPS.QQQ", false, "QQQ File"},
-        {"Capitals.qqq", false, "QQQ File"},
-        {"linked.qqq", false, "QQQ File"},
-        {"paper9.qqq", false, "QQQ File"},
-        {"paper10.qqq", false, "QQQ File"},
+        {"Archive", true},      {"shortcut", true},      {"sub", true},
+        {"ALPS.QQQ", false},    {"Capitals.qqq", false}, {"linked.qqq", false},
+        {"paper10.qqq", false}, {"paper9.qqq", false},
     };
-    const std::vector<Row> sub = {{"inner.qqq", false, "QQQ File"}};
+    const std::vector<Row> sub = {{"inner.qqq", false}};
 };
 
 TEST_F(FileDialogListing, FolderListsTheSameAfterMovingAwayAndBackAndWhenOpenedAgain) {
     FileDialog openFile(FileDialog::Kind::Open, nullptr);
-    whenDialogShows([&](QFileDialog* dialog) {
-        moveTo(dialog, papers);
-        EXPECT_EQ(rowsOnceListed(dialog, top), top);
-        moveTo(dialog, at("sub"));
-        EXPECT_EQ(rowsOnceListed(dialog, sub), sub);
-        moveTo(dialog, papers);
-        EXPECT_EQ(rowsOnceListed(dialog, top), top);
-        moveTo(dialog, at("sub"));
-        EXPECT_EQ(rowsOnceListed(dialog, sub), sub);
-        moveTo(dialog, at("linked.qqq"));
+    whenDialogShows([&](OpenSaveDialog* dialog) {
+        typeAndEnter(dialog, papers);
+        EXPECT_EQ(shownRows(dialog), top);
+        typeAndEnter(dialog, at("sub"));
+        EXPECT_EQ(shownRows(dialog), sub);
+        typeAndEnter(dialog, papers);
+        EXPECT_EQ(shownRows(dialog), top);
+        typeAndEnter(dialog, at("sub"));
+        EXPECT_EQ(shownRows(dialog), sub);
+        typeAndEnter(dialog, at("linked.qqq"));
     });
     ASSERT_TRUE(openFile.Execute());
     // A link to a paper is chosen as the link, so saving through it keeps the link.
     EXPECT_EQ(openFile.FileName(), at("linked.qqq"));
-    whenDialogShows([&](QFileDialog* dialog) {
-        EXPECT_EQ(dialog->directory().absolutePath(), papers);
-        EXPECT_EQ(rowsOnceListed(dialog, top), top);
-        moveTo(dialog, "paper9.qqq");
+    whenDialogShows([&](OpenSaveDialog* dialog) {
+        EXPECT_EQ(dialog->folder(), papers);
+        EXPECT_EQ(shownRows(dialog), top);
+        typeAndEnter(dialog, "paper9.qqq");
     });
     ASSERT_TRUE(openFile.Execute());
     EXPECT_EQ(openFile.FileName(), at("paper9.qqq"));
 }
 
-std::vector<QRect> layoutWith(QListView* view, QAbstractItemDelegate* delegate) {
-    view->setItemDelegate(delegate);
-    view->doItemsLayout();
-    std::vector<QRect> rects;
-    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
-        rects.push_back(view->visualRect(view->model()->index(row, 0, view->rootIndex())));
-    }
-    return rects;
+// The Aiken dialogs list their own files, and letter case does not count there either.
+TEST_F(FileDialogListing, AnotherFilterListsItsOwnFiles) {
+    write("MORE.TXT");
+    OpenSaveDialog dialog(nullptr, FileDialog::Kind::Open, "Aiken Files (*.txt)", "txt");
+    dialog.setFolder(papers);
+    const std::vector<Row> expected = {{"Archive", true},
+                                       {"shortcut", true},
+                                       {"sub", true},
+                                       {"MORE.TXT", false},
+                                       {"notes.txt", false}};
+    EXPECT_EQ(shownRows(&dialog), expected);
 }
 
-// The list view remembers each name's size; it lays the names out as Qt's own delegate would,
-// in another folder and back, and with another font.
-TEST_F(FileDialogListing, ListViewLaysOutNamesAsQtsDelegateDoes) {
+// Every row is as high as the others and as wide as the list, so names as long as the list
+// is wide show whole, at any font size; the rows follow a change of font.
+TEST_F(FileDialogListing, RowsAreAsWideAsTheListAndFollowTheFont) {
     const QString longName = "A paper with a much longer name than the others.qqq";
     write(longName);
-    PaperFileDialog dialog(nullptr, FileDialog::Kind::Open, FileDialog::kFilter,
-                           FileDialog::kDefaultSuffix);
-    dialog.setViewMode(QFileDialog::List);
+    OpenSaveDialog dialog(nullptr, FileDialog::Kind::Open, FileDialog::kFilter,
+                          FileDialog::kDefaultSuffix);
+    dialog.resize(900, 500);
+    dialog.setFolder(papers);
     dialog.show();
-    auto* view = dialog.findChild<QListView*>("listView");
-    QAbstractItemDelegate* remembering = view->itemDelegate();
-    QStyledItemDelegate qts;
-    std::vector<Row> expected = top;
-    expected.insert(expected.begin() + 3, {longName, false, "QQQ File"});
+    QListView* view = listOf(&dialog);
     for (const int pointSize : {0, 18, 0}) {
         SCOPED_TRACE(pointSize);
+        QFont font;
         if (pointSize > 0) {
-            QFont font = view->font();
             font.setPointSize(pointSize);
-            view->setFont(font);
-        } else {
-            view->setFont(QFont());
         }
-        moveTo(&dialog, papers);
-        ASSERT_EQ(rowsOnceListed(&dialog, expected), expected);
-        const std::vector<QRect> measured = layoutWith(view, &qts);
-        EXPECT_EQ(layoutWith(view, remembering), measured);
-        // No name is cut.
-        EXPECT_GE(measured[3].width(), QFontMetrics(view->font()).horizontalAdvance(longName));
-        moveTo(&dialog, at("sub"));
-        ASSERT_EQ(rowsOnceListed(&dialog, sub), sub);
-        EXPECT_EQ(layoutWith(view, remembering), layoutWith(view, &qts));
+        view->setFont(font);
+        view->doItemsLayout();
+        const int rows = view->model()->rowCount();
+        ASSERT_EQ(rows, static_cast<int>(top.size()) + 1);
+        const QRect first = view->visualRect(view->model()->index(0, 0));
+        EXPECT_GE(first.height(), QFontMetrics(font).height());
+        EXPECT_GE(first.width(), QFontMetrics(font).horizontalAdvance(longName));
+        for (int row = 1; row < rows; ++row) {
+            const QRect rect = view->visualRect(view->model()->index(row, 0));
+            EXPECT_EQ(rect.size(), first.size()) << row;
+            EXPECT_EQ(rect.top(), first.top() + row * first.height()) << row;
+        }
     }
-    view->setItemDelegate(remembering);
 }
 
-TEST_F(FileDialogListing, IconsAndTypesFollowWhatEachEntryIs) {
-    const SharedFileIcons icons("qqq");
-    const qint64 file = icons.icon(QAbstractFileIconProvider::File).cacheKey();
-    const qint64 dir = icons.icon(QAbstractFileIconProvider::Folder).cacheKey();
-    const qint64 drive = icons.icon(QAbstractFileIconProvider::Drive).cacheKey();
-    EXPECT_NE(file, dir);
-    EXPECT_NE(dir, drive);
-    const struct {
-        QString path;
-        qint64 icon;
-        QString type;
-    } cases[] = {
-        {at("Capitals.qqq"), file, "QQQ File"},
-        {at("ALPS.QQQ"), file, "QQQ File"},
-        {at("linked.qqq"), file, "QQQ File"},
-        {at("broken.qqq"), file, "QQQ File"},
-        {at("notes.txt"), file, "TXT File"},
-        {at("README"), file, "File"},
-        {at("sub"), dir, "Folder"},
-        {at("shortcut"), dir, "Folder"},
-        {"/", drive, "Folder"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path.toStdString());
-        const QFileInfo info(c.path);
-        EXPECT_EQ(icons.icon(info).cacheKey(), c.icon);
-        EXPECT_EQ(icons.type(info), c.type);
+TEST_F(FileDialogListing, FolderAndFileIconsAreTheStylesAndTwoApart) {
+    EXPECT_NE(StyleIcons::folder().cacheKey(), StyleIcons::file().cacheKey());
+    EXPECT_FALSE(StyleIcons::folder().isNull());
+    EXPECT_FALSE(StyleIcons::file().isNull());
+}
+
+// A folder of 20,000 papers in letter cases of both kinds, with 200 subfolders and 200 other
+// files, lists every folder and paper, each once, in its place.
+TEST(FileDialogLargeFolder, ListsEveryPaperInItsPlace) {
+    TestFolder folder;
+    const std::string base = QFile::encodeName(folder.path()).toStdString();
+    QStringList folders;
+    QStringList files;
+    for (int k = 0; k < 20000; ++k) {
+        const QString name = QString(k % 2 ? "paper%1.QQQ" : "Paper%1.qqq").arg(k * 7919 % 20000);
+        files.push_back(name);
+        const int fd = ::open((base + "/" + name.toStdString()).c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
     }
-    // Another dialog's provider, for Aiken files, names its own suffix the same way.
-    EXPECT_EQ(SharedFileIcons("txt").type(QFileInfo(at("notes.txt"))), "TXT File");
-    EXPECT_EQ(SharedFileIcons("txt").type(QFileInfo(at("ALPS.QQQ"))), "QQQ File");
+    for (int k = 0; k < 200; ++k) {
+        folders.push_back(QString(k % 2 ? "folder%1" : "Folder%1").arg(k));
+        ASSERT_TRUE(QDir(folder.path()).mkdir(folders.back()));
+        folder.write(QString("notes%1.txt").arg(k), "");
+    }
+    // Letter case not counting, then the name itself.
+    const auto byName = [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    };
+    std::sort(folders.begin(), folders.end(), byName);
+    std::sort(files.begin(), files.end(), byName);
+    OpenSaveDialog dialog(nullptr, FileDialog::Kind::Open, FileDialog::kFilter,
+                          FileDialog::kDefaultSuffix);
+    dialog.setFolder(folder.path());
+    dialog.show();
+    EXPECT_EQ(shownNames(&dialog), folders + files);
+    const std::vector<Row> rows = shownRows(&dialog);
+    EXPECT_TRUE(rows[199].folderIcon);
+    EXPECT_FALSE(rows[200].folderIcon);
+    // The last row is reached and drawn where the rows end.
+    QListView* view = listOf(&dialog);
+    const QModelIndex last = view->model()->index(20199, 0);
+    view->scrollTo(last);
+    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(last)));
 }
 
 }  // namespace

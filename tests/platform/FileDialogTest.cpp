@@ -5,33 +5,25 @@
 #include "DialogWait.h"
 #include "TestFolder.h"
 #include "app/PathName.h"
-#include "dialogs/PaperFileDialog.h"
+#include "dialogs/OpenSaveDialog.h"
+#include "dialogs/TypedPath.h"
 
-#include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QTimer>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
-
-void typeAndAccept(QFileDialog* dialog, const QString& name) {
-    auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(nameEdit, nullptr);
-    nameEdit->setText(name);
-    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-}
 
 // The folder the dialog opens in when it is shown again, cancelled there.
 QString folderShownNext(FileDialog& fileDialog) {
     QString shown;
-    whenDialogShows([&](QFileDialog* dialog) {
-        shown = dialog->directory().absolutePath();
+    whenDialogShows([&](OpenSaveDialog* dialog) {
+        shown = dialog->folder();
         dialog->reject();
     });
     EXPECT_FALSE(fileDialog.Execute());
@@ -48,23 +40,49 @@ TEST(FileDialog, QueuedAnswersAreGivenWithoutShowingADialog) {
     EXPECT_EQ(dialog.FileName(), "/tmp/a.qqq");
 }
 
+// What a dialog offers, as the teacher sees it.
+struct Offered {
+    QString objectName;
+    FileDialog::Kind kind;
+    QString filter;
+    QString typeShown;
+    QString suffix;
+    QString acceptText;
+    bool sizeGrip;
+    bool qtsDialog;
+};
+
+Offered offeredBy(OpenSaveDialog* dialog) {
+    auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    const bool save = dialog->kind() == FileDialog::Kind::Save;
+    return {dialog->objectName(),
+            dialog->kind(),
+            dialog->filter(),
+            dialog->findChild<QComboBox*>("fileTypeCombo")->currentText(),
+            dialog->defaultSuffix(),
+            buttons->button(save ? QDialogButtonBox::Save : QDialogButtonBox::Open)->text(),
+            dialog->isSizeGripEnabled(),
+            qobject_cast<QFileDialog*>(dialog) != nullptr};
+}
+
 TEST(FileDialog, SaveDialogHasTheFilterSuffixAndOptions) {
     TestFolder folder;
     FileDialog saveTo(FileDialog::Kind::Save, nullptr);
-    QString filter;
-    whenDialogShows([&](QFileDialog* dialog) {
-        filter = dialog->nameFilters().join(';');
-        EXPECT_EQ(dialog->objectName(), "SaveTo");
-        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
-        EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
-        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-        EXPECT_EQ(dialog->defaultSuffix(), "qqq");
-        EXPECT_TRUE(dialog->isSizeGripEnabled());
-        dialog->setDirectory(folder.path());
-        typeAndAccept(dialog, folder.file("paper"));
+    Offered offered{};
+    whenDialogShows([&](OpenSaveDialog* dialog) {
+        offered = offeredBy(dialog);
+        dialog->setFolder(folder.path());
+        typeAndEnter(dialog, "paper");
     });
     ASSERT_TRUE(saveTo.Execute());
-    EXPECT_EQ(filter, "Question Files (*.qqq)");
+    EXPECT_EQ(offered.objectName, "SaveTo");
+    EXPECT_EQ(offered.kind, FileDialog::Kind::Save);
+    EXPECT_EQ(offered.filter, "Question Files (*.qqq)");
+    EXPECT_EQ(offered.typeShown, "Question Files (*.qqq)");
+    EXPECT_EQ(offered.suffix, "qqq");
+    EXPECT_EQ(offered.acceptText, "Save");
+    EXPECT_TRUE(offered.sizeGrip);
+    EXPECT_FALSE(offered.qtsDialog);
     EXPECT_EQ(saveTo.FileName(), folder.file("paper.qqq"));
 }
 
@@ -73,15 +91,17 @@ TEST(FileDialog, SaveDialogRefusesAFolderThatDoesNotExist) {
     MessageBox::startRecording();
     FileDialog saveTo(FileDialog::Kind::Save, nullptr);
     bool stayedOpen = false;
-    whenDialogShows([&](QFileDialog* dialog) {
-        typeAndAccept(dialog, folder.file("missing/paper.qqq"));
+    whenDialogShows([&](OpenSaveDialog* dialog) {
+        typeAndEnter(dialog, folder.file("missing/paper.qqq"));
         stayedOpen = dialog->isVisible();
         dialog->reject();
     });
     EXPECT_FALSE(saveTo.Execute());
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(MessageBox::recorded().size(), 1u);
-    EXPECT_TRUE(MessageBox::recorded()[0].text.startsWith(folder.file("missing") + "\n"));
+    EXPECT_EQ(MessageBox::recorded()[0].text,
+              folder.file("missing") +
+                  "\nFolder not found.\nPlease verify the correct folder name was given.");
     EXPECT_EQ(MessageBox::recorded()[0].icon, MessageBox::Icon::Warning);
     MessageBox::stopRecording();
 }
@@ -90,22 +110,40 @@ TEST(FileDialog, OpenDialogWantsAnExistingFileAndRemembersItsFolder) {
     TestFolder folder;
     folder.write("exists.qqq", "[Main]\r\n");
     FileDialog openFile(FileDialog::Kind::Open, nullptr);
-    whenDialogShows([&](QFileDialog* dialog) {
-        EXPECT_EQ(dialog->objectName(), "OpenFile");
-        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
-        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
-        EXPECT_EQ(dialog->nameFilters(), QStringList{"Question Files (*.qqq)"});
-        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
-        typeAndAccept(dialog, folder.file("exists.qqq"));
+    Offered offered{};
+    whenDialogShows([&](OpenSaveDialog* dialog) {
+        offered = offeredBy(dialog);
+        typeAndEnter(dialog, folder.file("exists.qqq"));
     });
     ASSERT_TRUE(openFile.Execute());
+    EXPECT_EQ(offered.objectName, "OpenFile");
+    EXPECT_EQ(offered.kind, FileDialog::Kind::Open);
+    EXPECT_EQ(offered.filter, "Question Files (*.qqq)");
+    EXPECT_EQ(offered.typeShown, "Question Files (*.qqq)");
+    EXPECT_EQ(offered.acceptText, "Open");
+    EXPECT_TRUE(offered.sizeGrip);
+    EXPECT_FALSE(offered.qtsDialog);
     EXPECT_EQ(openFile.FileName(), folder.file("exists.qqq"));
     EXPECT_EQ(folderShownNext(openFile), folder.path());
     EXPECT_EQ(openFile.FileName(), folder.file("exists.qqq"));
 }
 
-// Qt shows a name that is not UTF-8 with U+FFFD and gives it back so; the dialog's answer is
-// the entry it stands for, every byte as the folder holds it.
+// The folder of the file chosen last, gone since: the dialog opens in its nearest parent that
+// is still there, each time.
+TEST(FileDialog, OpensAgainInTheNearestFolderStillThere) {
+    TestFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.file("term/week")));
+    FileDialog saveTo(FileDialog::Kind::Save, nullptr);
+    whenDialogShows(
+        [&](OpenSaveDialog* dialog) { typeAndEnter(dialog, folder.file("term/week/p")); });
+    ASSERT_TRUE(saveTo.Execute());
+    ASSERT_TRUE(QDir(folder.file("term")).removeRecursively());
+    EXPECT_EQ(folderShownNext(saveTo), folder.path());
+    EXPECT_EQ(folderShownNext(saveTo), folder.path());
+}
+
+// A name shown with U+FFFD, typed or pasted back, stands for the entry it shows: every byte as
+// the folder holds it.
 TEST(FileDialog, RealPathOfMapsNamesAsTheyShowToTheEntries) {
     TestFolder folder;
     const std::string base = QFile::encodeName(folder.path()).toStdString();
@@ -134,22 +172,57 @@ TEST(FileDialog, RealPathOfMapsNamesAsTheyShowToTheEntries) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(PathName::toBytes(RealPathOf(c.shown)), c.real);
+        EXPECT_EQ(PathName::toBytes(TypedPath::resolve("/elsewhere", c.shown)), c.real);
     }
 }
 
-TEST(FileDialog, OpenDialogInAFolderNotUtf8GivesTheFileAndOpensAgainFromAParentQtReaches) {
+class FileDialogNotUtf8 : public ::testing::Test {
+protected:
     TestFolder folder;
     const std::string base = QFile::encodeName(folder.path()).toStdString();
-    makeBytesFolder(base + "/\xc9l\xe8ves");
-    writeBytesFile(base + "/\xc9l\xe8ves/quiz.qqq", "[Main]\r\n");
-    const QString r(QChar(0xFFFD));
+    const std::string pupils = base + "/\xc9l\xe8ves";
+    const QString r = QString(QChar(0xFFFD));
+    const QString pupilsShown = r + "l" + r + "ves";
+
+    void SetUp() override {
+        makeBytesFolder(pupils);
+        writeBytesFile(pupils + "/quiz.qqq", "[Main]\r\n");
+        writeBytesFile(pupils + "/caf\xe9.qqq", "[Main]\r\n");
+        // Shows as the one above; sorts before it.
+        writeBytesFile(pupils + "/caf\xe8.qqq", "[Main]\r\n");
+    }
+};
+
+// Typed as it shows, the path reaches the file; the dialog opens again in that very folder.
+TEST_F(FileDialogNotUtf8, TypedPathGivesTheFileAndTheDialogOpensAgainInItsFolder) {
     FileDialog openFile(FileDialog::Kind::Open, nullptr);
-    whenDialogShows([&](QFileDialog* dialog) {
-        typeAndAccept(dialog, folder.path() + "/" + r + "l" + r + "ves/quiz.qqq");
+    whenDialogShows([&](OpenSaveDialog* dialog) {
+        typeAndEnter(dialog, folder.path() + "/" + pupilsShown + "/quiz.qqq");
     });
     ASSERT_TRUE(openFile.Execute());
-    EXPECT_EQ(PathName::toBytes(openFile.FileName()), base + "/\xc9l\xe8ves/quiz.qqq");
-    EXPECT_EQ(folderShownNext(openFile), folder.path());
+    EXPECT_EQ(PathName::toBytes(openFile.FileName()), pupils + "/quiz.qqq");
+    EXPECT_EQ(PathName::toBytes(folderShownNext(openFile)), pupils);
+}
+
+// Through the list: into the folder, its paper picked (of two that show alike, the one
+// clicked), and back there next time.
+TEST_F(FileDialogNotUtf8, ListBrowsesIntoTheFolderAndPicksThePaper) {
+    FileDialog openFile(FileDialog::Kind::Open, nullptr);
+    QStringList inside;
+    QString caption;
+    whenDialogShows([&](OpenSaveDialog* dialog) {
+        dialog->setFolder(folder.path());
+        doubleClickRow(dialog, pupilsShown);
+        inside = shownNames(dialog);
+        caption = dialog->findChild<QComboBox*>("lookInCombo")->currentText();
+        clickRowAt(dialog, 1);
+        QTest::keyClick(listOf(dialog), Qt::Key_Return);
+    });
+    ASSERT_TRUE(openFile.Execute());
+    EXPECT_EQ(inside, QStringList({"caf" + r + ".qqq", "caf" + r + ".qqq", "quiz.qqq"}));
+    EXPECT_EQ(caption, folder.path() + "/" + pupilsShown);
+    EXPECT_EQ(PathName::toBytes(openFile.FileName()), pupils + "/caf\xe9.qqq");
+    EXPECT_EQ(PathName::toBytes(folderShownNext(openFile)), pupils);
 }
 
 }  // namespace
