@@ -8,6 +8,7 @@
 #include "TeachersForm.h"
 
 #include "app/TApplication.h"
+#include "widgets/PluginFreeStyle.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -27,6 +28,8 @@ void destroy(Window*& window) {
 
 void createSetupWindow(const QStringList& arguments) {
     TApplication::setTitle(kApplicationTitle);
+    // Before the first widget: the menu bar takes its overflow icon as it is made.
+    PluginFreeStyle::install();
     QApplication::setWindowIcon(VezuIcon());
     // Hiding one window to show the next must never end the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -455,4 +455,26 @@ TEST(LazyIcon, MakesItsPicturesOnceWhenFirstDrawn) {
     EXPECT_EQ(made, 1);
 }
 
+// Without sizes given, the first question about sizes makes the pictures, and the answers
+// are theirs, for pictures that are not square too.
+TEST(LazyIcon, WithoutSizesAsksItsPictures) {
+    int made = 0;
+    QPixmap wide(16, 10);
+    wide.fill(Qt::blue);
+    const QIcon own(wide);
+    const QIcon icon = LazyIcon([&made, own] {
+        ++made;
+        return own;
+    });
+    EXPECT_EQ(made, 0);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(icon.availableSizes(), own.availableSizes());
+        for (const QSize& size : {QSize(8, 8), QSize(16, 16), QSize(32, 20)}) {
+            EXPECT_EQ(icon.actualSize(size), own.actualSize(size));
+            EXPECT_EQ(icon.pixmap(size).toImage(), own.pixmap(size).toImage());
+        }
+    }
+    EXPECT_EQ(made, 1);
+}
+
 }  // namespace
