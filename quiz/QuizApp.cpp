@@ -8,6 +8,7 @@
 #include "TeachersForm.h"
 
 #include "app/TApplication.h"
+#include "widgets/PluginFreeStyle.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -27,7 +28,10 @@ void destroy(Window*& window) {
 
 void createSetupWindow(const QStringList& arguments) {
     TApplication::setTitle(kApplicationTitle);
-    QApplication::setWindowIcon(VezuIcon());
+    // Drawn while the setup window is made, which sets it before it can show anything.
+    StartDrawingVezuIcon();
+    // Before the first widget: the menu bar takes its overflow icon as it is made.
+    PluginFreeStyle::install();
     // Hiding one window to show the next must never end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QuizState.TeachersForm = new TTeachersForm(arguments);

@@ -3,11 +3,13 @@
 #include "widgets/LazyIcon.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 #include <functional>
+#include <future>
 
 namespace {
 
@@ -15,17 +17,31 @@ using Drawing = std::function<void(QPainter&, qreal size)>;
 
 constexpr int kSizes[] = {16, 24, 32, 48, 64};
 
-QIcon drawn(const Drawing& draw) {
-    QIcon icon;
+// Drawn into images, which any thread may paint.
+QList<QImage> drawnPictures(const Drawing& draw) {
+    QList<QImage> pictures;
     for (int size : kSizes) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
+        QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
         draw(painter, size);
-        icon.addPixmap(pixmap);
+        painter.end();
+        pictures << picture;
+    }
+    return pictures;
+}
+
+QIcon iconOf(const QList<QImage>& pictures) {
+    QIcon icon;
+    for (const QImage& picture : pictures) {
+        icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
+}
+
+QIcon drawn(const Drawing& draw) {
+    return iconOf(drawnPictures(draw));
 }
 
 // The question mark is drawn as lines, not as text: a font's first use at five sizes would
@@ -91,9 +107,28 @@ const QIcon& once(QIcon& icon, const Drawing& draw) {
     return icon;
 }
 
+std::future<QList<QImage>>& vezuPictures() {
+    static std::future<QList<QImage>> pictures;
+    return pictures;
+}
+
 }  // namespace
 
+void StartDrawingVezuIcon() {
+    if (vezuIcon().isNull() && !vezuPictures().valid()) {
+        vezuPictures() = std::async(std::launch::async, DrawVezuIconPictures);
+    }
+}
+
+QList<QImage> DrawVezuIconPictures() {
+    return drawnPictures(drawQuestionTile);
+}
+
 QIcon VezuIcon() {
+    if (vezuIcon().isNull() && vezuPictures().valid()) {
+        vezuIcon() = iconOf(vezuPictures().get());
+        clearAtExit();
+    }
     return once(vezuIcon(), drawQuestionTile);
 }
 

@@ -19,6 +19,7 @@
 #include "widgets/TSpinEdit.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,12 +67,15 @@ TTeachersForm::TTeachersForm(const QStringList& arguments) : m_arguments(argumen
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(VezuIcon());
     setProperty("HelpContext", 1);
     setFont(tahoma8());
     createMenu();
     createControls();
     placeControls();
+    // The program's icon, drawn meanwhile (StartDrawingVezuIcon), is this window's and every
+    // box's before the first of them can show: FormCreate may report a paper.
+    QApplication::setWindowIcon(VezuIcon());
+    setWindowIcon(VezuIcon());
     TApplication::guard([this] { FormCreate(); });
 }
 

@@ -12,3 +12,7 @@
 // Until then it answers sizes as the picture engine would for square pictures of the given
 // sizes: the largest that fits, or the size asked scaled down.
 QIcon LazyIcon(std::function<QIcon()> make, const QList<QSize>& sizes);
+
+// The same for pictures whose sizes are not known beforehand: a question about sizes makes
+// them too.
+QIcon LazyIcon(std::function<QIcon()> make);

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStyle>
 
 namespace ListIcons {
@@ -20,7 +22,14 @@ QIcon qtPicture(const char* name, QStyle::StandardPixmap fallback) {
         [base] {
             QIcon icon;
             for (int size : {16, 32}) {
-                icon.addFile(base + QString::number(size) + ".png", QSize(size, size));
+                // Read as PNG by name: without the format Qt's reader would first load every
+                // image plugin to ask each whether it can read the file.
+                QImageReader reader(base + QString::number(size) + ".png", "png");
+                reader.setAutoDetectImageFormat(false);
+                QImage picture;
+                if (reader.read(&picture)) {
+                    icon.addPixmap(QPixmap::fromImage(picture));
+                }
             }
             return icon;
         },

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -84,6 +85,41 @@ TEST(SpinEdit, EditorOffRefusesTextButSteps) {
     editor->selectAll();
     QTest::keyClicks(&spin, "17");
     EXPECT_EQ(spin.value(), 17);
+}
+
+// A spin edit is made while the application's font is its parent's (so that Qt's line edit
+// lays out its first, empty text in a font the window has loaded): what it shows, the fonts
+// of both, and the application's fonts afterwards are as they were.
+TEST(SpinEdit, MadeAsAPlainSpinBoxIsInTheSameFonts) {
+    const QFont application = QApplication::font();
+    const QFont menus = QApplication::font("QMenu");
+    const QFont parentFonts[] = {QFont("Tahoma", 8), QFont("DejaVu Serif", 14), application};
+    for (const QFont& font : parentFonts) {
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(font.toString().toStdString());
+            QWidget parent;
+            parent.setFont(font);
+            auto* own = new TSpinEdit(&parent);
+            auto* plain = new QSpinBox(&parent);
+            EXPECT_EQ(QApplication::font(), application);
+            EXPECT_EQ(QApplication::font().resolveMask(), application.resolveMask());
+            EXPECT_EQ(QApplication::font("QMenu"), menus);
+            EXPECT_EQ(QApplication::font(own), QApplication::font(plain));
+            EXPECT_EQ(own->font(), plain->font());
+            EXPECT_EQ(own->findChild<QLineEdit*>()->font(), plain->findChild<QLineEdit*>()->font());
+            for (QSpinBox* spin : {static_cast<QSpinBox*>(own), plain}) {
+                spin->setRange(15, 30);
+                spin->setValue(30);
+                spin->resize(64, 24);
+            }
+            EXPECT_EQ(own->findChild<QLineEdit*>()->sizeHint(),
+                      plain->findChild<QLineEdit*>()->sizeHint());
+            EXPECT_EQ(own->grab().toImage(), plain->grab().toImage());
+        }
+    }
+    TSpinEdit alone;
+    EXPECT_EQ(QApplication::font(), application);
+    EXPECT_EQ(alone.font(), application);
 }
 
 class FileLists : public ::testing::Test {
@@ -451,6 +487,28 @@ TEST(LazyIcon, MakesItsPicturesOnceWhenFirstDrawn) {
     for (int round = 0; round < 3; ++round) {
         EXPECT_EQ(copy.pixmap(24, 24).toImage().pixelColor(3, 3), QColor(Qt::red));
         EXPECT_EQ(icon.pixmap(16, 16).size(), QSize(16, 16));
+    }
+    EXPECT_EQ(made, 1);
+}
+
+// Without sizes given, the first question about sizes makes the pictures, and the answers
+// are theirs, for pictures that are not square too.
+TEST(LazyIcon, WithoutSizesAsksItsPictures) {
+    int made = 0;
+    QPixmap wide(16, 10);
+    wide.fill(Qt::blue);
+    const QIcon own(wide);
+    const QIcon icon = LazyIcon([&made, own] {
+        ++made;
+        return own;
+    });
+    EXPECT_EQ(made, 0);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(icon.availableSizes(), own.availableSizes());
+        for (const QSize& size : {QSize(8, 8), QSize(16, 16), QSize(32, 20)}) {
+            EXPECT_EQ(icon.actualSize(size), own.actualSize(size));
+            EXPECT_EQ(icon.pixmap(size).toImage(), own.pixmap(size).toImage());
+        }
     }
     EXPECT_EQ(made, 1);
 }

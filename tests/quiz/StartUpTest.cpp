@@ -4,12 +4,16 @@
 #include "About.h"
 #include "Output.h"
 #include "QuizFixture.h"
+#include "QuizIcons.h"
 #include "QuizState.h"
 #include "Students.h"
 #include "TeachersForm.h"
 #include "widgets/TSpinEdit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -237,6 +241,40 @@ TEST_F(StartQuizWindowsTest, TheCommandLinePaperAndTheSettingsAreThereWhenTheWin
     EXPECT_EQ(valueWhenShown, 17);
     EXPECT_EQ(pathWhenShown, paper);
     EXPECT_EQ(QuizState.TeachersForm->TopicName->text(), "Fractions");
+}
+
+// The program's icon, drawn on a thread of its own while the setup window is made, is the
+// window's and the application's when the window shows, with every picture at every size.
+TEST_F(StartQuizWindowsTest, TheProgramsIconIsThereWhenTheWindowShows) {
+    QIcon windowIcon;
+    QIcon applicationIcon;
+    class ShowWatch : public QObject {
+    public:
+        std::function<void()> onShow;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Show) {
+                onShow();
+            }
+            return false;
+        }
+    } watch;
+    watch.onShow = [&] {
+        windowIcon = QuizState.TeachersForm->windowIcon();
+        applicationIcon = QApplication::windowIcon();
+    };
+    QApplication::instance()->installEventFilter(&watch);
+    StartQuizWindows({"Vezu"}, {});
+    QApplication::instance()->removeEventFilter(&watch);
+    const QList<QImage> pictures = DrawVezuIconPictures();
+    ASSERT_EQ(pictures.size(), 5);
+    for (const QIcon& icon : {windowIcon, applicationIcon}) {
+        ASSERT_EQ(icon.availableSizes().size(), pictures.size());
+        for (const QImage& picture : pictures) {
+            EXPECT_EQ(icon.pixmap(picture.size()).toImage(), picture);
+        }
+    }
 }
 
 // A setup window destroyed before its first frame takes its pending start-up with it: later

@@ -1,0 +1,79 @@
+#include "widgets/PluginFreeStyle.h"
+
+#include "widgets/LazyIcon.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QStyleOption>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+namespace {
+
+const QString kGroupBoxFrame = ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png";
+
+// Fusion's frame starts this far below the title line.
+constexpr int kFusionGroupBoxTopMargin = 3;
+const QMargins kFusionGroupBoxBorder(6, 6, 6, 6);
+
+bool isOverflowButton(QStyle::StandardPixmap icon) {
+    return icon == QStyle::SP_ToolBarHorizontalExtensionButton ||
+           icon == QStyle::SP_ToolBarVerticalExtensionButton;
+}
+
+QPixmap readPng(const QString& path) {
+    QImageReader reader(path, "png");
+    // Otherwise every plugin is asked first whether it reads PNG.
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+}  // namespace
+
+PluginFreeStyle::PluginFreeStyle(QStyle* base)
+    : QProxyStyle(base), m_fusion(base->name().compare("fusion", Qt::CaseInsensitive) == 0) {}
+
+void PluginFreeStyle::install() {
+    if (dynamic_cast<PluginFreeStyle*>(QApplication::style()) == nullptr) {
+        QApplication::setStyle(new PluginFreeStyle(QApplication::style()));
+    }
+}
+
+QIcon PluginFreeStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                    const QWidget* widget) const {
+    if (!isOverflowButton(standardIcon)) {
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    }
+    // The picture depends on the direction, which is taken now, as the base style would.
+    QStyleOption asked;
+    asked.direction = option != nullptr ? option->direction : QGuiApplication::layoutDirection();
+    const QStyle* base = baseStyle();
+    return LazyIcon(
+        [base, standardIcon, asked] { return base->standardIcon(standardIcon, &asked); });
+}
+
+void PluginFreeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                    QPainter* painter, const QWidget* widget) const {
+    if (element == PE_FrameGroupBox && m_fusion) {
+        drawFusionGroupBoxFrame(option, painter, widget);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void PluginFreeStyle::drawFusionGroupBoxFrame(const QStyleOption* option, QPainter* painter,
+                                              const QWidget* widget) const {
+    if (m_groupBoxFrame.isNull()) {
+        m_groupBoxFrame = readPng(kGroupBoxFrame);
+    }
+    // A box with neither title nor check box has no title line above its frame.
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    const bool titleLine = box == nullptr || box->isCheckable() || !box->title().isEmpty();
+    const int title =
+        titleLine ? std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height())
+                  : 0;
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, title + kFusionGroupBoxTopMargin, 0, 0),
+                      kFusionGroupBoxBorder, m_groupBoxFrame);
+}
