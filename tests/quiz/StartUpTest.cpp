@@ -82,6 +82,28 @@ TEST(AfterFirstFrame, WorkRunsAlsoWhenTheWindowIsNeverDrawn) {
 }
 
 // The program's own start: only the setup window comes before the first frame.
+// Starts the quiz program's windows, calling onShow each time a widget is shown meanwhile.
+void startWatchingShows(const QStringList& arguments, const std::function<void()>& onShow) {
+    class ShowWatch : public QObject {
+    public:
+        explicit ShowWatch(const std::function<void()>& shown) : m_shown(shown) {}
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Show) {
+                m_shown();
+            }
+            return false;
+        }
+
+    private:
+        const std::function<void()>& m_shown;
+    } watch(onShow);
+    QApplication::instance()->installEventFilter(&watch);
+    StartQuizWindows(arguments, {});
+    QApplication::instance()->removeEventFilter(&watch);
+}
+
 class StartQuizWindowsTest : public QuizFixture {
 protected:
     void TearDown() override {
@@ -219,25 +241,10 @@ TEST_F(StartQuizWindowsTest, TheCommandLinePaperAndTheSettingsAreThereWhenTheWin
     int valueWhenShown = -1;
     QString pathWhenShown;
     // What the setup window holds at the moment it is shown, not later.
-    class ShowWatch : public QObject {
-    public:
-        std::function<void()> onShow;
-
-    protected:
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Show) {
-                onShow();
-            }
-            return false;
-        }
-    } watch;
-    watch.onShow = [&] {
+    startWatchingShows({"Vezu", paper}, [&] {
         valueWhenShown = QuizState.TeachersForm->TimeSelect->value();
         pathWhenShown = QuizState.PaperPath;
-    };
-    QApplication::instance()->installEventFilter(&watch);
-    StartQuizWindows({"Vezu", paper}, {});
-    QApplication::instance()->removeEventFilter(&watch);
+    });
     EXPECT_EQ(valueWhenShown, 17);
     EXPECT_EQ(pathWhenShown, paper);
     EXPECT_EQ(QuizState.TeachersForm->TopicName->text(), "Fractions");
@@ -248,25 +255,10 @@ TEST_F(StartQuizWindowsTest, TheCommandLinePaperAndTheSettingsAreThereWhenTheWin
 TEST_F(StartQuizWindowsTest, TheProgramsIconIsThereWhenTheWindowShows) {
     QIcon windowIcon;
     QIcon applicationIcon;
-    class ShowWatch : public QObject {
-    public:
-        std::function<void()> onShow;
-
-    protected:
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Show) {
-                onShow();
-            }
-            return false;
-        }
-    } watch;
-    watch.onShow = [&] {
+    startWatchingShows({"Vezu"}, [&] {
         windowIcon = QuizState.TeachersForm->windowIcon();
         applicationIcon = QApplication::windowIcon();
-    };
-    QApplication::instance()->installEventFilter(&watch);
-    StartQuizWindows({"Vezu"}, {});
-    QApplication::instance()->removeEventFilter(&watch);
+    });
     const QList<QImage> pictures = DrawVezuIconPictures();
     ASSERT_EQ(pictures.size(), 5);
     for (const QIcon& icon : {windowIcon, applicationIcon}) {
