@@ -53,6 +53,7 @@ bool FrameWatch::eventFilter(QObject* watched, QEvent* event) {
     }
     if (m_firstNs < 0) {
         m_firstNs = m_clock.nsecsElapsed();
+        m_firstRows = listStateOf(m_view).rows;
     }
     if (listStateOf(m_view) != m_settled) {
         m_shownNs = -1;

@@ -39,6 +39,8 @@ public:
     bool complete() const { return m_completeNs >= 0; }
     double firstFrameMs() const { return static_cast<double>(m_firstNs) / 1e6; }
     double completeMs() const { return static_cast<double>(m_completeNs) / 1e6; }
+    // The rows the list held at its first frame.
+    int firstFrameRows() const { return m_firstRows; }
 
     // Processes events until the whole list has been painted; false after the time limit.
     bool waitForComplete(int limitMs);
@@ -56,6 +58,7 @@ private:
     qint64 m_loadedNs = -1;
     qint64 m_shownNs = -1;  // the last paint showed the settled list, since this time
     qint64 m_firstNs = -1;
+    int m_firstRows = -1;
     qint64 m_completeNs = -1;
 };
 

@@ -141,13 +141,12 @@ class BenchDialog {
 public:
     BenchDialog(const DialogCase& which, const QString& folder) {
         if (which.ours) {
+            // As File, Open makes it: the folder read on a thread from the start.
             auto* ours = new OpenSaveDialog(nullptr, FileDialog::Kind::Open, FileDialog::kFilter,
-                                            FileDialog::kDefaultSuffix);
-            ours->setFolder(folder);
+                                            FileDialog::kDefaultSuffix, folder);
             m_dialog.reset(ours);
             m_view = ours->findChild<QListView*>("listView");
-            m_read = folder;
-            QObject::connect(m_view->model(), &QAbstractItemModel::modelReset, ours,
+            QObject::connect(ours, &OpenSaveDialog::listed, ours,
                              [this, ours] { noteRead(ours->folder()); });
         } else {
             auto* qts = new QFileDialog;
@@ -259,6 +258,7 @@ void BM_OpenDialogShowsFolder(benchmark::State& state) {
     const QString folder = folderOf(papers);
     const ListState settled = settledIn(folder, which, papers, state);
     double firstFrames = 0;
+    double firstRows = 0;
     for (auto _ : state) {
         if (!which.ours) {
             visitLast(folder);
@@ -273,9 +273,13 @@ void BM_OpenDialogShowsFolder(benchmark::State& state) {
             break;
         }
         firstFrames += watch.firstFrameMs();
+        firstRows += watch.firstFrameRows();
     }
     state.counters["first_frame_ms"] =
         benchmark::Counter(firstFrames, benchmark::Counter::kAvgIterations);
+    // Whether the first frame held the list already (a folder read by then) or none of it.
+    state.counters["first_frame_rows"] =
+        benchmark::Counter(firstRows, benchmark::Counter::kAvgIterations);
     state.SetLabel(which.label());
 }
 BENCHMARK(BM_OpenDialogShowsFolder)->Apply(dialogCases);
@@ -392,6 +396,14 @@ void printTable(const TableReporter& r) {
             label, [&](const std::string& n, int) { return r.ms(bench + n + suffix); }, "%12.1f");
     };
     dialogRow("open dialog: first frame (ms)", "BM_OpenDialogShowsFolder/", "/1/first_frame");
+    row(
+        "  / the empty folder's",
+        [&](const std::string& n, int) {
+            const double empty = r.ms("BM_OpenDialogShowsFolder/0/1/first_frame");
+            return empty > 0 ? r.ms("BM_OpenDialogShowsFolder/" + n + "/1/first_frame") / empty
+                             : 0.0;
+        },
+        "%12.2f");
     dialogRow("  whole list shown (ms)", "BM_OpenDialogShowsFolder/", "/1");
     dialogRow("  moved into it, whole list (ms)", "BM_OpenDialogMovesIntoFolder/", "/1");
     dialogRow("Qt's dialog as it comes: first frame", "BM_OpenDialogShowsFolder/",

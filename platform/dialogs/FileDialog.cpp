@@ -39,8 +39,8 @@ bool FileDialog::Execute() {
 }
 
 bool FileDialog::showDialog() {
-    OpenSaveDialog dialog(m_parent, m_kind, m_filter, m_defaultSuffix);
-    dialog.setFolder(m_folder.isEmpty() ? PathName::currentFolder() : m_folder);
+    OpenSaveDialog dialog(m_parent, m_kind, m_filter, m_defaultSuffix,
+                          m_folder.isEmpty() ? PathName::currentFolder() : m_folder);
     if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty()) {
         return false;
     }

@@ -3,7 +3,6 @@
 #include "dialogs/StyleIcons.h"
 
 #include "app/PathName.h"
-#include "widgets/FolderEntries.h"
 #include "widgets/FolderPath.h"
 
 #include <fcntl.h>
@@ -17,11 +16,7 @@ FolderModel::FolderModel(QObject* parent)
       m_folderIcon(StyleIcons::folder()),
       m_fileIcon(StyleIcons::file()) {}
 
-void FolderModel::read(const QString& folder,
-                       const std::function<bool(const QString&)>& wantedFile) {
-    FolderEntries::Listing listing = FolderEntries::readFoldersAndFiles(folder, wantedFile);
-    FolderEntries::sortNames(listing.folders);
-    FolderEntries::sortNames(listing.files);
+void FolderModel::setListing(const QString& folder, FolderEntries::Listing listing) {
     beginResetModel();
     m_folder = folder;
     m_folders = static_cast<int>(listing.folders.size());

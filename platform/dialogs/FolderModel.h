@@ -1,10 +1,11 @@
 #pragma once
 
+#include "widgets/FolderEntries.h"
+
 #include <QAbstractListModel>
 #include <QString>
 #include <QVariant>
 
-#include <functional>
 #include <vector>
 
 // The rows of a dialog's list: the subfolders of one folder, then the files that its filter
@@ -18,8 +19,9 @@ class FolderModel : public QAbstractListModel {
 public:
     explicit FolderModel(QObject* parent);
 
-    // Replaces every row at once with the folder's entries.
-    void read(const QString& folder, const std::function<bool(const QString&)>& wantedFile);
+    // Replaces every row at once with the folder's entries, each part sorted
+    // (FolderListing::readSorted).
+    void setListing(const QString& folder, FolderEntries::Listing listing);
 
     const QString& name(int row) const { return m_names[static_cast<std::size_t>(row)]; }
     bool isFolder(int row) const { return row < m_folders; }

@@ -1,5 +1,6 @@
 #include "dialogs/OpenSaveDialog.h"
 
+#include "dialogs/FolderListing.h"
 #include "dialogs/FolderModel.h"
 #include "dialogs/MountedDrives.h"
 #include "dialogs/StyleIcons.h"
@@ -52,13 +53,17 @@ void addPlace(QListWidget* places, const QIcon& icon, const QString& text, const
 }  // namespace
 
 OpenSaveDialog::OpenSaveDialog(QWidget* parent, FileDialog::Kind kind, const QString& filter,
-                               const QString& defaultSuffix)
+                               const QString& defaultSuffix, const QString& folder)
     : QDialog(parent),
       m_kind(kind),
       m_filterText(filter),
       m_filter(filter),
       m_suffix(defaultSuffix),
       m_model(new FolderModel(this)) {
+    // Reading starts before anything is built, so that it overlaps the building.
+    if (!folder.isEmpty()) {
+        startListing(FolderPath::existing(folder));
+    }
     const bool save = kind == FileDialog::Kind::Save;
     setObjectName(save ? "SaveTo" : "OpenFile");
     setWindowTitle(save ? tr("Save As") : tr("Open"));
@@ -76,6 +81,16 @@ OpenSaveDialog::OpenSaveDialog(QWidget* parent, FileDialog::Kind kind, const QSt
     orderTabs();
     resize(620, 400);
     m_name->setFocus();
+    if (!m_folder.isEmpty()) {
+        fillLookIn();
+        updateButtons();
+    }
+}
+
+// Every reading still going is told to stop and waited for, while the dialog is whole.
+OpenSaveDialog::~OpenSaveDialog() {
+    m_pending.reset();
+    m_retired.clear();
 }
 
 QWidget* OpenSaveDialog::makeList() {
@@ -184,13 +199,19 @@ void OpenSaveDialog::connectParts() {
     });
 }
 
+// A move reads the folder at once (within the 100 ms a refill may take at 20,000 papers),
+// so the rows are there for what comes next (Up selects the folder left); a listing still
+// being read is dropped.
 void OpenSaveDialog::showFolder(const QString& folder) {
+    ++m_generation;
+    retirePending();
     m_folder = folder;
     m_selected.clear();
     m_folderPicked = false;
-    m_model->read(folder, [this](const QString& name) { return m_filter.matches(name); });
+    m_model->setListing(folder, FolderListing::readSorted(folder, m_filter));
     fillLookIn();
     updateButtons();
+    emit listed();
 }
 
 // The folder and each folder it lies in, out to the root.

@@ -7,6 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class FolderListing;
 class FolderModel;
 class QComboBox;
 class QDialogButtonBox;
@@ -21,12 +26,20 @@ class QToolButton;
 // Names keep every byte (PathName): a folder whose name is not UTF-8 can be browsed like any
 // other, and chosenPath() reaches the very file. Open wants an existing file, Save asks before
 // replacing one, and both want an existing folder; each refusal keeps the dialog open.
+//
+// The folder the dialog opens on is read on a thread from the moment the dialog is made, so a
+// big folder never holds its first frame back: a listing in by then shows in that frame, a
+// later one fills the list when it comes. What the user does meanwhile needs no list (typed
+// names are checked on the file system); a move reads the new folder at once and drops the
+// listing still being read.
 class OpenSaveDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // folder, when given, is listed as setFolder lists it, but on a thread.
     OpenSaveDialog(QWidget* parent, FileDialog::Kind kind, const QString& filter,
-                   const QString& defaultSuffix);
+                   const QString& defaultSuffix, const QString& folder = QString());
+    ~OpenSaveDialog() override;
 
     FileDialog::Kind kind() const { return m_kind; }
     const QString& filter() const { return m_filterText; }
@@ -38,11 +51,18 @@ public:
     void setFolder(const QString& folder);
     // The file accepted, every byte as the folder holds it; empty until then.
     const QString& chosenPath() const { return m_chosen; }
+    // The list holds the folder's entries (false while they are still being read).
+    bool isListed() const { return !m_pending; }
 
     // Takes what "File name:" holds: moves to a folder it names, or checks and accepts a file.
     void accept() override;
 
+signals:
+    // The list has taken the entries of folder(), read then or on the thread.
+    void listed();
+
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -55,6 +75,12 @@ private:
     void connectParts();
     void showFolder(const QString& folder);
     void fillLookIn();
+
+    // The listing on the thread (OpenSaveDialogListing.cpp).
+    void startListing(const QString& folder);
+    void listingArrived(std::uint64_t generation);
+    void takePending();
+    void retirePending();
 
     // Moves and the list (OpenSaveDialogMoves.cpp).
     void goBack();
@@ -85,6 +111,10 @@ private:
     QString m_selected;           // the name of the row selected last, every byte kept
     bool m_folderPicked = false;  // that row is a folder, and nothing was typed since
     QString m_chosen;
+
+    std::uint64_t m_generation = 0;                         // one more for each folder listed
+    std::unique_ptr<FolderListing> m_pending;               // reading folder() for the list
+    std::vector<std::unique_ptr<FolderListing>> m_retired;  // dropped, maybe still reading
 
     FolderModel* m_model;
     QComboBox* m_lookIn = nullptr;

@@ -44,9 +44,9 @@ protected:
     std::unique_ptr<OpenSaveDialog> shown(FileDialog::Kind kind,
                                           const QString& filter = FileDialog::kFilter,
                                           const QString& suffix = FileDialog::kDefaultSuffix) {
-        auto dialog = std::make_unique<OpenSaveDialog>(nullptr, kind, filter, suffix);
-        dialog->setFolder(papers);
+        auto dialog = std::make_unique<OpenSaveDialog>(nullptr, kind, filter, suffix, papers);
         dialog->show();
+        waitUntilListed(dialog.get());
         return dialog;
     }
     QString at(const QString& name) const { return papers + "/" + name; }

@@ -183,19 +183,27 @@ TEST(FileDialogLargeFolder, ListsEveryPaperInItsPlace) {
     };
     std::sort(folders.begin(), folders.end(), byName);
     std::sort(files.begin(), files.end(), byName);
-    OpenSaveDialog dialog(nullptr, FileDialog::Kind::Open, FileDialog::kFilter,
-                          FileDialog::kDefaultSuffix);
-    dialog.setFolder(folder.path());
-    dialog.show();
-    EXPECT_EQ(shownNames(&dialog), folders + files);
-    const std::vector<Row> rows = shownRows(&dialog);
-    EXPECT_TRUE(rows[199].folderIcon);
-    EXPECT_FALSE(rows[200].folderIcon);
-    // The last row is reached and drawn where the rows end.
-    QListView* view = listOf(&dialog);
-    const QModelIndex last = view->model()->index(20199, 0);
-    view->scrollTo(last);
-    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(last)));
+    // Opened on the folder (read on the dialog's thread), and moved into it (read at once).
+    for (const bool openedOnIt : {true, false}) {
+        SCOPED_TRACE(openedOnIt ? "opened on the folder" : "moved into the folder");
+        OpenSaveDialog dialog(nullptr, FileDialog::Kind::Open, FileDialog::kFilter,
+                              FileDialog::kDefaultSuffix, openedOnIt ? folder.path() : QString());
+        if (!openedOnIt) {
+            dialog.setFolder(folder.path());
+        }
+        dialog.show();
+        ASSERT_TRUE(waitUntilListed(&dialog));
+        EXPECT_EQ(shownNames(&dialog), folders + files);
+        const std::vector<Row> rows = shownRows(&dialog);
+        ASSERT_EQ(rows.size(), 20200U);
+        EXPECT_TRUE(rows[199].folderIcon);
+        EXPECT_FALSE(rows[200].folderIcon);
+        // The last row is reached and drawn where the rows end.
+        QListView* view = listOf(&dialog);
+        const QModelIndex last = view->model()->index(20199, 0);
+        view->scrollTo(last);
+        EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(last)));
+    }
 }
 
 }  // namespace

@@ -19,8 +19,19 @@
 #include <functional>
 #include <memory>
 
-// Runs act on the file dialog once it shows; act closes it. A test that expected a dialog and
-// finds another modal window fails and closes that window, so it never waits for ever.
+// Waits (processing events) until the dialog's list holds the folder it shows, read on its
+// thread; false, and the test failed, after five seconds.
+inline bool waitUntilListed(OpenSaveDialog* dialog) {
+    if (!QTest::qWaitFor([dialog] { return dialog->isListed(); }, 5000)) {
+        ADD_FAILURE() << "the dialog's list never came";
+        return false;
+    }
+    return true;
+}
+
+// Runs act on the file dialog once it shows and its list holds the folder; act closes it. A
+// test that expected a dialog and finds another modal window fails and closes that window, so
+// it never waits for ever.
 inline void whenDialogShows(std::function<void(OpenSaveDialog*)> act) {
     QTimer::singleShot(0, [act] {
         auto* dialog = qobject_cast<OpenSaveDialog*>(QApplication::activeModalWidget());
@@ -31,6 +42,7 @@ inline void whenDialogShows(std::function<void(OpenSaveDialog*)> act) {
             }
             return;
         }
+        waitUntilListed(dialog);
         act(dialog);
     });
 }
