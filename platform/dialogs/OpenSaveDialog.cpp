@@ -203,11 +203,7 @@ void OpenSaveDialog::connectParts() {
 // so the rows are there for what comes next (Up selects the folder left); a listing still
 // being read is dropped.
 void OpenSaveDialog::showFolder(const QString& folder) {
-    ++m_generation;
-    retirePending();
-    m_folder = folder;
-    m_selected.clear();
-    m_folderPicked = false;
+    moveTo(folder);
     m_model->setListing(folder, FolderListing::readSorted(folder, m_filter));
     fillLookIn();
     updateButtons();

@@ -78,6 +78,7 @@ private:
 
     // The listing on the thread (OpenSaveDialogListing.cpp).
     void startListing(const QString& folder);
+    void moveTo(const QString& folder);
     void listingArrived(std::uint64_t generation);
     void takePending();
     void retirePending();
@@ -88,6 +89,7 @@ private:
     void makeNewFolder();
     void folderRenamed(const QString& name);
     void renameRefused(const QString& name);
+    QModelIndex selectName(const QString& name);
     void rowSelected(const QModelIndex& index);
     void rowActivated(const QModelIndex& index);
     bool listKey(int key);

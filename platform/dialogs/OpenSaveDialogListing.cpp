@@ -12,16 +12,23 @@
 // runs on the dialog's thread, and a dialog destroyed first never runs it (its destructor
 // waits for the thread, and Qt drops events posted to an object it destroys).
 void OpenSaveDialog::startListing(const QString& folder) {
-    const std::uint64_t generation = ++m_generation;
-    retirePending();
-    m_folder = folder;
-    m_selected.clear();
-    m_folderPicked = false;
+    moveTo(folder);
+    const std::uint64_t generation = m_generation;
     m_model->setListing(folder, {});
     m_pending = std::make_unique<FolderListing>(folder, m_filter, [this, generation] {
         QMetaObject::invokeMethod(
             this, [this, generation] { listingArrived(generation); }, Qt::QueuedConnection);
     });
+}
+
+// The dialog takes another folder: a listing still being read for the last one is dropped,
+// and the row picked there is forgotten.
+void OpenSaveDialog::moveTo(const QString& folder) {
+    ++m_generation;
+    retirePending();
+    m_folder = folder;
+    m_selected.clear();
+    m_folderPicked = false;
 }
 
 // A listing that came for a folder the dialog has left is dropped.

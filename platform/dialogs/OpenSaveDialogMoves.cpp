@@ -40,10 +40,7 @@ void OpenSaveDialog::goUp() {
     }
     const QString left = FolderPath::name(m_folder);
     setFolder(FolderPath::parent(m_folder));
-    const int row = m_model->rowOf(left);
-    if (row >= 0) {
-        m_list->setCurrentIndex(m_model->index(row));
-    }
+    selectName(left);
 }
 
 // A folder named "New Folder", or "New Folder 2" and on when that is taken, selected, its
@@ -61,26 +58,33 @@ void OpenSaveDialog::makeNewFolder() {
         return;
     }
     showFolder(m_folder);
-    const int row = m_model->rowOf(name);
-    if (row >= 0) {
-        m_list->setCurrentIndex(m_model->index(row));
+    const QModelIndex made = selectName(name);
+    if (made.isValid()) {
         m_list->setFocus();
-        m_list->edit(m_model->index(row));
+        m_list->edit(made);
     }
 }
 
 // The folder's new name is read again with the rest, and selected.
 void OpenSaveDialog::folderRenamed(const QString& name) {
     showFolder(m_folder);
-    const int row = m_model->rowOf(name);
-    if (row >= 0) {
-        m_list->setCurrentIndex(m_model->index(row));
-    }
+    selectName(name);
 }
 
 void OpenSaveDialog::renameRefused(const QString& name) {
     MessageBox::show(this, tr("Could not rename the folder to \"%1\".").arg(name), windowTitle(),
                      MessageBox::Icon::Warning);
+}
+
+// Selects the row of that name, when the folder holds it; its index, or none.
+QModelIndex OpenSaveDialog::selectName(const QString& name) {
+    const int row = m_model->rowOf(name);
+    if (row < 0) {
+        return {};
+    }
+    const QModelIndex index = m_model->index(row);
+    m_list->setCurrentIndex(index);
+    return index;
 }
 
 // A file's name goes to "File name:"; a folder is noted, for Open to move into it.

@@ -14,11 +14,6 @@
 
 namespace {
 
-bool exists(const QString& path) {
-    struct stat status {};
-    return stat(PathName::toBytes(path).c_str(), &status) == 0;
-}
-
 struct DirCloser {
     void operator()(DIR* dir) const { closedir(dir); }
 };
@@ -77,7 +72,8 @@ QString RealPathOf(const QString& shownPath) {
     QString path = "/";
     for (const QString& part : QDir::cleanPath(shownPath).split('/', Qt::SkipEmptyParts)) {
         const QString asItStands = FolderPath::join(path, part);
-        if (!part.contains(QChar(0xFFFD)) || exists(asItStands)) {
+        if (!part.contains(QChar(0xFFFD)) ||
+            TypedPath::kindOf(asItStands) != TypedPath::Kind::Missing) {
             path = asItStands;
             continue;
         }

@@ -1,10 +1,10 @@
 #include "widgets/ListIcons.h"
 
 #include "widgets/LazyIcon.h"
+#include "widgets/PluginFreeStyle.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QImageReader>
 #include <QPixmap>
 #include <QStyle>
 
@@ -22,12 +22,8 @@ QIcon qtPicture(const char* name, QStyle::StandardPixmap fallback) {
         [base] {
             QIcon icon;
             for (int size : {16, 32}) {
-                // Read as PNG by name: without the format Qt's reader would first load every
-                // image plugin to ask each whether it can read the file.
-                QImageReader reader(base + QString::number(size) + ".png", "png");
-                reader.setAutoDetectImageFormat(false);
-                QImage picture;
-                if (reader.read(&picture)) {
+                const QImage picture = ReadPngPicture(base + QString::number(size) + ".png");
+                if (!picture.isNull()) {
                     icon.addPixmap(QPixmap::fromImage(picture));
                 }
             }

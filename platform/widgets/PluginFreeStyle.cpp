@@ -23,14 +23,13 @@ bool isOverflowButton(QStyle::StandardPixmap icon) {
            icon == QStyle::SP_ToolBarVerticalExtensionButton;
 }
 
-QPixmap readPng(const QString& path) {
-    QImageReader reader(path, "png");
-    // Otherwise every plugin is asked first whether it reads PNG.
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
-
 }  // namespace
+
+QImage ReadPngPicture(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 PluginFreeStyle::PluginFreeStyle(QStyle* base)
     : QProxyStyle(base), m_fusion(base->name().compare("fusion", Qt::CaseInsensitive) == 0) {}
@@ -66,7 +65,7 @@ void PluginFreeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
 void PluginFreeStyle::drawFusionGroupBoxFrame(const QStyleOption* option, QPainter* painter,
                                               const QWidget* widget) const {
     if (m_groupBoxFrame.isNull()) {
-        m_groupBoxFrame = readPng(kGroupBoxFrame);
+        m_groupBoxFrame = QPixmap::fromImage(ReadPngPicture(kGroupBoxFrame));
     }
     // A box with neither title nor check box has no title line above its frame.
     const auto* box = qobject_cast<const QGroupBox*>(widget);

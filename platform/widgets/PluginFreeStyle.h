@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QProxyStyle>
 
@@ -11,6 +12,11 @@
 // frame some 2 million instructions and 0.4 MB. Here the overflow button's icon is made when
 // first drawn or measured (it shows only when the menus do not fit), and Fusion's group-box
 // frame is drawn as Fusion draws it, from the same picture read as PNG by name.
+// A picture read as PNG by its name, with no image plugin loaded: given no format, Qt's
+// reader would first load every plugin to ask each whether it can read the file. Null when
+// the file is missing or is no PNG.
+QImage ReadPngPicture(const QString& path);
+
 class PluginFreeStyle : public QProxyStyle {
 public:
     // Takes the style, and ownership of it, as QProxyStyle does.

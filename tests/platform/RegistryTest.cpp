@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <string>
 
 namespace {
 
@@ -309,12 +310,12 @@ TEST(MimeAppsList, SetsTheDefaultAndKeepsEveryOtherLine) {
     EXPECT_TRUE(MimeAppsList::readable(text));
 }
 
-void registerOpenCommand() {
+void registerOpenCommand(const std::string& program = "/opt/v/Vezu") {
     TRegistry registry;
     ASSERT_TRUE(registry.OpenKey(".QQQ", true));
     registry.WriteString("", "QQQfile");
     ASSERT_TRUE(registry.OpenKey("QQQfile\\shell\\open\\command", true));
-    registry.WriteString("", "\"/opt/v/Vezu\" \"%1\"");
+    registry.WriteString("", "\"" + program + "\" \"%1\"");
     SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
 }
 
@@ -435,12 +436,7 @@ TEST(SHChangeNotify, AProgramPathWithABlankIsStartedThroughALink) {
         } else if (leftOver != nullptr) {
             folder.write("data/vezu/links/qqq-open/Vezu.new", leftOver);
         }
-        TRegistry registry;
-        ASSERT_TRUE(registry.OpenKey(".QQQ", true));
-        registry.WriteString("", "QQQfile");
-        ASSERT_TRUE(registry.OpenKey("QQQfile\\shell\\open\\command", true));
-        registry.WriteString("", "\"/opt/My Programs/Vezu\" \"%1\"");
-        SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+        ASSERT_NO_FATAL_FAILURE(registerOpenCommand("/opt/My Programs/Vezu"));
         const QByteArray entry = folder.read("data/applications/vezu-qqq-open.desktop");
         EXPECT_TRUE(entry.contains("\nExec=" + QFile::encodeName(links) + "/Vezu %f\n"))
             << entry.toStdString();
