@@ -240,8 +240,9 @@ in_x() {
 press_until() {
   local window=$1 key=$2 pattern=$3 tries
   for tries in 1 2 3 4 5 6; do
-    xdotool windowfocus --sync "$window" key "$key"
-    if timeout 5 xdotool search --sync --name "$pattern" | head -n 1; then
+    # A focus that goes astray (the window unmapped under it) is pressed again.
+    xdotool windowfocus --sync "$window" key "$key" 2>/dev/null || true
+    if timeout 5 xdotool search --sync --onlyvisible --name "$pattern" | head -n 1; then
       return 0
     fi
   done
@@ -256,10 +257,10 @@ drive_vezu() {
   strace -f -s 4096 -o "$trace" -e trace=%file,execve "$root/bin/vezu" "$root/lib/vezu/Sample.qqq" &
   local pid=$!
   local setup quiz
-  setup=$(timeout 30 xdotool search --sync --name '^Vezu$' | head -n 1) ||
+  setup=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vezu$' | head -n 1) ||
     fail "the setup window did not appear"
   xdotool windowfocus --sync "$setup" key F1
-  timeout 30 xdotool search --sync --name '^Vezu Help$' >/dev/null ||
+  timeout 30 xdotool search --sync --onlyvisible --name '^Vezu Help$' >/dev/null ||
     fail "the help window did not appear"
   # The help window may take the focus after the setup window got it back, so Start is
   # pressed again until the quiz shows.
@@ -310,7 +311,7 @@ drive_tallowick() {
   unset QT_QPA_PLATFORM
   "$root/bin/tallowick" "$root/lib/vezu/Sample.qqq" &
   local pid=$!
-  timeout 30 xdotool search --sync --name "^Tallowick - .*/lib/vezu/Sample.qqq$" >/dev/null ||
+  timeout 30 xdotool search --sync --onlyvisible --name "^Tallowick - .*/lib/vezu/Sample.qqq$" >/dev/null ||
     fail "the editor did not open the sample paper"
   kill "$pid"
   wait "$pid" || true
@@ -334,7 +335,7 @@ drive_exit() {
   "${run[@]}" "$root/bin/vezu" &
   local pid=$!
   local setup
-  setup=$(timeout 30 xdotool search --sync --name '^Vezu$' | head -n 1) ||
+  setup=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vezu$' | head -n 1) ||
     fail "the setup window did not appear for $user"
   # File, Exit, pressed again should the key go astray before the window takes it.
   local tries
