@@ -69,8 +69,10 @@ TTeachersForm::TTeachersForm(const QStringList& arguments) : m_arguments(argumen
                    Qt::MSWindowsFixedSizeDialogHint);
     setProperty("HelpContext", 1);
     setFont(tahoma8());
-    createMenu();
+    // The menu bar comes last: making it waits for the session bus, which connects while the
+    // controls are made (TApplication).
     createControls();
+    createMenu();
     placeControls();
     // The program's icon, drawn meanwhile (StartDrawingVezuIcon), is this window's and every
     // box's before the first of them can show: FormCreate may report a paper.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FontConfigLoader.h"
+#include "app/SessionBusConnector.h"
 
 #include <QApplication>
 #include <QString>
@@ -12,7 +13,9 @@
 // the error report; never Qt's display name, which would change every window's title) and
 // turns an error that leaves an event handler into the top-level error report, after which
 // the program goes on. The font configuration loads meanwhile (FontConfigLoader, a base
-// constructed before QApplication), ready by the time the constructor returns.
+// constructed before QApplication), ready by the time the constructor returns; the session
+// bus connects from then on while the first window is made (SessionBusConnector, a member,
+// so made once QApplication is and joined before it goes).
 class TApplication : private FontConfigLoader, public QApplication {
 public:
     TApplication(int& argc, char** argv);
@@ -36,4 +39,7 @@ public:
             showException(error);
         }
     }
+
+private:
+    SessionBusConnector m_sessionBus;
 };
