@@ -2,6 +2,7 @@
 
 #include "app/MessageBox.h"
 
+#include <QDBusConnection>
 #include <QFile>
 
 namespace {
@@ -15,6 +16,10 @@ QString& applicationTitle() {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     FontConfigLoader::wait();
+}
+
+void TApplication::connectSessionBus() {
+    QDBusConnection::sessionBus();
 }
 
 void TApplication::setTitle(const QString& title) {

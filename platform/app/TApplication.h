@@ -1,21 +1,23 @@
 #pragma once
 
 #include "app/FontConfigLoader.h"
-#include "app/SessionBusConnector.h"
 
 #include <QApplication>
 #include <QString>
 
 #include <exception>
+#include <thread>
 #include <utility>
 
 // The application object of both programs. It holds the application title (the caption of
 // the error report; never Qt's display name, which would change every window's title) and
 // turns an error that leaves an event handler into the top-level error report, after which
 // the program goes on. The font configuration loads meanwhile (FontConfigLoader, a base
-// constructed before QApplication), ready by the time the constructor returns; the session
-// bus connects from then on while the first window is made (SessionBusConnector, a member,
-// so made once QApplication is and joined before it goes).
+// constructed before QApplication), ready by the time the constructor returns. From then on
+// the session bus connects on a thread of its own while the first window is made: the first
+// menu bar asks over it whether the desktop shows menus itself and waits until the connection
+// is made (without a bus, until the attempt to start one has failed), and whoever asks later
+// gets the same connection.
 class TApplication : private FontConfigLoader, public QApplication {
 public:
     TApplication(int& argc, char** argv);
@@ -41,5 +43,8 @@ public:
     }
 
 private:
-    SessionBusConnector m_sessionBus;
+    static void connectSessionBus();
+
+    // A member, so started once QApplication is made and joined before it goes.
+    std::jthread m_sessionBus{connectSessionBus};
 };
