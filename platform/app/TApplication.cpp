@@ -22,6 +22,12 @@ void TApplication::connectSessionBus() {
     QDBusConnection::sessionBus();
 }
 
+void TApplication::waitForSessionBus() {
+    if (m_sessionBus.joinable()) {
+        m_sessionBus.join();
+    }
+}
+
 void TApplication::setTitle(const QString& title) {
     applicationTitle() = title;
 }

@@ -42,6 +42,11 @@ public:
         }
     }
 
+    // Waits until the session bus is connected or the attempt has failed. The connecting
+    // thread reads the environment without a lock that setenv would take, so code that
+    // changes the environment (tests do) waits first; the programs never change it.
+    void waitForSessionBus();
+
 private:
     static void connectSessionBus();
 

@@ -10,5 +10,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     TApplication app(argc, argv);
+    // Tests change the environment (HOME, the XDG folders), which the session bus's thread
+    // reads as it connects.
+    app.waitForSessionBus();
     return RUN_ALL_TESTS();
 }
