@@ -1,4 +1,4 @@
-#include "chm/ChmDirectory.h"
+#include "help/chm/ChmDirectory.h"
 
 #include <set>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "chm/ChmFile.h"
+#include "help/chm/ChmFile.h"
 
 #include <sys/stat.h>
 

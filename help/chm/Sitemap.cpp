@@ -1,4 +1,4 @@
-#include "chm/Sitemap.h"
+#include "help/chm/Sitemap.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,16 +1,16 @@
-#include "Help.h"
-
-#include "QuizState.h"
+#include "help/hh/Help.h"
 
 #include "app/MessageBox.h"
 #include "app/PathName.h"
 #include "app/ProgramDirectory.h"
 #include "app/TApplication.h"
-#include "hh/hh.h"
+#include "help/hh/hh.h"
+
+#include <QApplication>
 
 namespace {
 
-void displayHelp(unsigned command) {
+void displayHelp(const QString& helpFilePath, bool& helpOpened, unsigned command) {
     if (HtmlHelpA == nullptr) {
         MessageBox::show(QApplication::activeWindow(), HelpUnavailableText(), TApplication::title(),
                          MessageBox::Icon::Warning);
@@ -18,8 +18,8 @@ void displayHelp(unsigned command) {
     }
     // The desktop is the caller, so the help window stays open while the setup window hides.
     // The path's own bytes: a program folder whose name is not UTF-8 keeps its name.
-    HtmlHelpA(GetDesktopWindow(), PathName::toBytes(QuizState.HelpFilePath).c_str(), command, 0);
-    QuizState.HelpOpened = true;
+    HtmlHelpA(GetDesktopWindow(), PathName::toBytes(helpFilePath).c_str(), command, 0);
+    helpOpened = true;
 }
 
 }  // namespace
@@ -31,21 +31,21 @@ QString HelpUnavailableText() {
         .arg(ProgramDirectory() + HelpViewerFileName);
 }
 
-void HelpSetupShown() {
-    QuizState.HelpFilePath = ProgramDirectory() + "help.chm";
-    QuizState.HelpOpened = false;
+void HelpSetupShown(QString& helpFilePath, bool& helpOpened) {
+    helpFilePath = ProgramDirectory() + "help.chm";
+    helpOpened = false;
 }
 
-void HelpDisplayContents() {
-    displayHelp(HH_DISPLAY_TOC);
+void HelpDisplayContents(const QString& helpFilePath, bool& helpOpened) {
+    displayHelp(helpFilePath, helpOpened, HH_DISPLAY_TOC);
 }
 
-void HelpDisplayIndex() {
-    displayHelp(HH_DISPLAY_INDEX);
+void HelpDisplayIndex(const QString& helpFilePath, bool& helpOpened) {
+    displayHelp(helpFilePath, helpOpened, HH_DISPLAY_INDEX);
 }
 
-void HelpSetupDestroyed() {
-    if (QuizState.HelpOpened && HtmlHelpA != nullptr) {
+void HelpSetupDestroyed(bool helpOpened) {
+    if (helpOpened && HtmlHelpA != nullptr) {
         HtmlHelpA(nullptr, nullptr, HH_CLOSE_ALL, 0);
     }
 }

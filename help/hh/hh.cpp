@@ -1,4 +1,4 @@
-#include "hh/hh.h"
+#include "help/hh/hh.h"
 
 #include "app/PathName.h"
 #include "app/ProgramDirectory.h"

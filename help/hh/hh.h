@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hh/HtmlHelpCommands.h"
+#include "help/hh/HtmlHelpCommands.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "helpreader/ChmArchive.h"
+#include "help/reader/ChmArchive.h"
 
-#include "chm/ChmDirectory.h"
+#include "help/chm/ChmDirectory.h"
 
 #include <chm_lib.h>
 

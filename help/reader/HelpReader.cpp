@@ -1,4 +1,4 @@
-#include "helpreader/HelpReader.h"
+#include "help/reader/HelpReader.h"
 
 #include "app/PathName.h"
 

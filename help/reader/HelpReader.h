@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chm/ChmFile.h"
+#include "help/chm/ChmFile.h"
 
 #include <QString>
 

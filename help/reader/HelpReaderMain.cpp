@@ -1,9 +1,9 @@
 // The help reader: extracts every object of a compiled help file with chmlib and writes
 // them to its output. It runs as a process of its own, so that a damaged file that makes
 // chmlib crash or loop costs this process only, never the program that shows the help.
-#include "helpreader/ChmArchive.h"
-#include "helpreader/HelpReader.h"
-#include "chm/ChmFile.h"
+#include "help/reader/ChmArchive.h"
+#include "help/reader/HelpReader.h"
+#include "help/chm/ChmFile.h"
 
 #include <cstdio>
 #include <string>

@@ -1,6 +1,6 @@
 // The entry point of the help viewer library, which the program loads when it starts.
-#include "helpviewer/HelpWindow.h"
-#include "hh/HtmlHelpCommands.h"
+#include "help/viewer/HelpWindow.h"
+#include "help/hh/HtmlHelpCommands.h"
 #include "app/PathName.h"
 
 #include <QPointer>

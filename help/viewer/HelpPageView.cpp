@@ -1,6 +1,6 @@
-#include "helpviewer/HelpPageView.h"
+#include "help/viewer/HelpPageView.h"
 
-#include "chm/ChmFile.h"
+#include "help/chm/ChmFile.h"
 #include "ini/Win1252.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
-#include "helpviewer/HelpWindow.h"
+#include "help/viewer/HelpWindow.h"
 
-#include "helpviewer/HelpPageView.h"
-#include "helpreader/HelpReader.h"
+#include "help/viewer/HelpPageView.h"
+#include "help/reader/HelpReader.h"
 #include "app/PathName.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chm/ChmFile.h"
-#include "chm/Sitemap.h"
+#include "help/chm/ChmFile.h"
+#include "help/chm/Sitemap.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ini/SafeFile.h"
+#include "files/SafeFile.h"
 
 #include <algorithm>
 #include <cerrno>

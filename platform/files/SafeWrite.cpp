@@ -1,10 +1,10 @@
 // Writing whole files: crash-safe replacement where the new file can be given everything the
 // old one had, writing in place where it cannot.
-#include "ini/SafeFile.h"
+#include "files/SafeFile.h"
 
-#include "ini/FileDescriptor.h"
-#include "ini/FilePath.h"
-#include "ini/TempFile.h"
+#include "files/FileDescriptor.h"
+#include "files/FilePath.h"
+#include "files/TempFile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
-#include "ini/TempFile.h"
+#include "files/TempFile.h"
 
-#include "ini/FilePath.h"
+#include "files/FilePath.h"
 
 #include <cerrno>
 #include <random>

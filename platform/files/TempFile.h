@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ini/FileDescriptor.h"
+#include "files/FileDescriptor.h"
 
 #include <string>
 #include <sys/types.h>

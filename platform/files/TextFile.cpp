@@ -1,4 +1,4 @@
-#include "ini/TextFile.h"
+#include "files/TextFile.h"
 
 #include <cstdio>
 #include <memory>

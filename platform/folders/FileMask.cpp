@@ -1,4 +1,4 @@
-#include "widgets/FileMask.h"
+#include "folders/FileMask.h"
 
 namespace FileMask {
 

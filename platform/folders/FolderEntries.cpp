@@ -1,4 +1,4 @@
-#include "widgets/FolderEntries.h"
+#include "folders/FolderEntries.h"
 
 #include "app/PathName.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/FolderPath.h"
+#include "folders/FolderPath.h"
 
 #include "app/PathName.h"
 

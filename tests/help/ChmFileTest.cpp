@@ -1,7 +1,7 @@
-#include "chm/ChmDirectory.h"
-#include "chm/ChmFile.h"
-#include "helpreader/HelpReader.h"
-#include "chm/Sitemap.h"
+#include "help/chm/ChmDirectory.h"
+#include "help/chm/ChmFile.h"
+#include "help/reader/HelpReader.h"
+#include "help/chm/Sitemap.h"
 
 #include "ChmFixture.h"
 #include "TestFolder.h"

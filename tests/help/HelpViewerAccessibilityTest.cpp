@@ -1,6 +1,6 @@
 // What a screen reader says for each control of the help viewer, read through Qt's
 // accessibility interfaces, and a path with markup shown as written.
-#include "hh/hh.h"
+#include "help/hh/hh.h"
 
 #include "Accessibility.h"
 #include "ChmFixture.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hh/hh.h"
+#include "help/hh/hh.h"
 
 #include "app/ProgramDirectory.h"
 

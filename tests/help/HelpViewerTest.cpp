@@ -1,6 +1,6 @@
-#include "chm/Sitemap.h"
-#include "hh/hh.h"
-#include "helpreader/HelpReader.h"
+#include "help/chm/Sitemap.h"
+#include "help/hh/hh.h"
+#include "help/reader/HelpReader.h"
 
 #include "ChmFixture.h"
 #include "HelpViewerFixture.h"
