@@ -14,7 +14,7 @@ endfunction()
 # One GoogleTest executable per subject, run by ctest.
 function(vezu_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    vezu_add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE vezu_test_support ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
