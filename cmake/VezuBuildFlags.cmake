@@ -17,6 +17,11 @@ if(VEZU_SANITIZE)
     target_link_options(vezu_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Bytes and text meet only where the code says how: no QString from a char* or a
+# QByteArray, and no char* from a QString, without a named conversion.
+target_compile_definitions(vezu_build_flags INTERFACE
+    QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY)
+
 # add_library and add_executable with the flags linked: every target of the project is made
 # with one of these.
 function(vezu_add_library name)

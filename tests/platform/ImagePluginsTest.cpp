@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool imagePluginLoaded() {
-    QFile maps("/proc/self/maps");
+    QFile maps(u"/proc/self/maps"_s);
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
 }
 
@@ -25,13 +27,13 @@ TEST(ImagePlugins, TheSetupWindowsPicturesNeedNone) {
     PluginFreeStyle::install();
     for (int round = 0; round < 2; ++round) {
         QMainWindow window;
-        window.menuBar()->addMenu("&File")->addAction("E&xit");
+        window.menuBar()->addMenu(u"&File"_s)->addAction(u"E&xit"_s);
         auto* client = new QWidget(&window);
         window.setCentralWidget(client);
-        (new QGroupBox("Select Topic", client))->setGeometry(8, 6, 393, 206);
+        (new QGroupBox(u"Select Topic"_s, client))->setGeometry(8, 6, 393, 206);
         auto* folders = new QTreeWidget(client);
         folders->setGeometry(18, 26, 180, 146);
-        auto* item = new QTreeWidgetItem(folders, QStringList{"/"});
+        auto* item = new QTreeWidgetItem(folders, QStringList{u"/"_s});
         item->setIcon(0, ListIcons::folderOpen());
         window.resize(409, 340);
         const QImage shown = window.grab().toImage();
@@ -39,7 +41,8 @@ TEST(ImagePlugins, TheSetupWindowsPicturesNeedNone) {
         EXPECT_FALSE(imagePluginLoaded());
     }
     // The check sees a plugin when one loads: Qt's reader asks them all without a format.
-    EXPECT_FALSE(QImage(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png").isNull());
+    EXPECT_FALSE(
+        QImage(u":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"_s).isNull());
     EXPECT_TRUE(imagePluginLoaded());
 }
 

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class CountingWindow : public QWidget {
@@ -58,8 +60,8 @@ TEST(AfterFirstFrame, WorkRunsOnceRightAfterTheFirstFrame) {
 // The setup window is a main window whose client area is covered by its controls.
 TEST(AfterFirstFrame, AMainWindowCoveredByItsControlsGivesItsFrameToo) {
     QMainWindow window;
-    window.setCentralWidget(new QLabel("Covered"));
-    window.menuBar()->addMenu("File");
+    window.setCentralWidget(new QLabel(u"Covered"_s));
+    window.menuBar()->addMenu(u"File"_s);
     QElapsedTimer clock;
     clock.start();
     qint64 ranAfter = -1;
@@ -120,7 +122,7 @@ protected:
 TEST_F(StartQuizWindowsTest, TheHiddenWindowsFollowTheFirstFrameThenTheWorkRuns) {
     bool windowsBeforeWork = false;
     int runs = 0;
-    StartQuizWindows({"Vezu"}, [&] {
+    StartQuizWindows({u"Vezu"_s}, [&] {
         windowsBeforeWork = hiddenWindowsExist();
         ++runs;
     });
@@ -132,9 +134,9 @@ TEST_F(StartQuizWindowsTest, TheHiddenWindowsFollowTheFirstFrameThenTheWorkRuns)
     EXPECT_TRUE(windowsBeforeWork);
     ASSERT_TRUE(hiddenWindowsExist());
     // In their initial state: hidden, and each the window it should be.
-    EXPECT_EQ(QuizState.StudentsForm->objectName(), "StudentsForm");
-    EXPECT_EQ(QuizState.OutputForm->objectName(), "OutputForm");
-    EXPECT_EQ(QuizState.AboutBox->objectName(), "AboutBox");
+    EXPECT_EQ(QuizState.StudentsForm->objectName(), u"StudentsForm"_s);
+    EXPECT_EQ(QuizState.OutputForm->objectName(), u"OutputForm"_s);
+    EXPECT_EQ(QuizState.AboutBox->objectName(), u"AboutBox"_s);
     EXPECT_FALSE(QuizState.StudentsForm->isVisible());
     EXPECT_FALSE(QuizState.OutputForm->isVisible());
     EXPECT_FALSE(QuizState.AboutBox->isVisible());
@@ -186,7 +188,7 @@ TEST_F(StartQuizWindowsTest, InputBeforeTheFirstFrameFindsEveryWindowMade) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         int runs = 0;
-        StartQuizWindows({"Vezu"}, [&] { ++runs; });
+        StartQuizWindows({u"Vezu"_s}, [&] { ++runs; });
         ASSERT_FALSE(hiddenWindowsExist());
         std::unique_ptr<QEvent> event(c.make());
         event->ignore();
@@ -221,7 +223,7 @@ TEST_F(StartQuizWindowsTest, ThePointerPassingOverBeforeTheFirstFrameMakesNoWind
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         int runs = 0;
-        StartQuizWindows({"Vezu"}, [&] { ++runs; });
+        StartQuizWindows({u"Vezu"_s}, [&] { ++runs; });
         for (const auto& make : passing) {
             std::unique_ptr<QEvent> event(make());
             QCoreApplication::sendEvent(QuizState.TeachersForm, event.get());
@@ -236,18 +238,18 @@ TEST_F(StartQuizWindowsTest, ThePointerPassingOverBeforeTheFirstFrameMakesNoWind
 }
 
 TEST_F(StartQuizWindowsTest, TheCommandLinePaperAndTheSettingsAreThereWhenTheWindowShows) {
-    const QString paper = write("Fractions.qqq", PaperText("Fractions", 1, {}));
-    write("settings.dat", "N\r\nN\r\n17\r\n");
+    const QString paper = write(u"Fractions.qqq"_s, PaperText("Fractions", 1, {}));
+    write(u"settings.dat"_s, "N\r\nN\r\n17\r\n");
     int valueWhenShown = -1;
     QString pathWhenShown;
     // What the setup window holds at the moment it is shown, not later.
-    startWatchingShows({"Vezu", paper}, [&] {
+    startWatchingShows({u"Vezu"_s, paper}, [&] {
         valueWhenShown = QuizState.TeachersForm->TimeSelect->value();
         pathWhenShown = QuizState.PaperPath;
     });
     EXPECT_EQ(valueWhenShown, 17);
     EXPECT_EQ(pathWhenShown, paper);
-    EXPECT_EQ(QuizState.TeachersForm->TopicName->text(), "Fractions");
+    EXPECT_EQ(QuizState.TeachersForm->TopicName->text(), u"Fractions"_s);
 }
 
 // The program's icon, drawn on a thread of its own while the setup window is made, is the
@@ -255,7 +257,7 @@ TEST_F(StartQuizWindowsTest, TheCommandLinePaperAndTheSettingsAreThereWhenTheWin
 TEST_F(StartQuizWindowsTest, TheProgramsIconIsThereWhenTheWindowShows) {
     QIcon windowIcon;
     QIcon applicationIcon;
-    startWatchingShows({"Vezu"}, [&] {
+    startWatchingShows({u"Vezu"_s}, [&] {
         windowIcon = QuizState.TeachersForm->windowIcon();
         applicationIcon = QApplication::windowIcon();
     });
@@ -273,7 +275,7 @@ TEST_F(StartQuizWindowsTest, TheProgramsIconIsThereWhenTheWindowShows) {
 // input makes no windows and the work never runs.
 TEST_F(StartQuizWindowsTest, ASetupWindowGoneBeforeItsFirstFrameLeavesNothingPending) {
     int runs = 0;
-    StartQuizWindows({"Vezu"}, [&] { ++runs; });
+    StartQuizWindows({u"Vezu"_s}, [&] { ++runs; });
     DestroyQuizWindows();
     EXPECT_FALSE(hiddenWindowsExist()) << "made while the setup window went";
     QWidget other;
