@@ -66,10 +66,10 @@ TEST_F(MakerSaveFailure, EachWriteThatFailsKeepsTheEarlierKeysAndIsReported) {
         QProcess child;
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(u"strace"_s,
-                    {u"-o"_s, u"/dev/null"_s, u"-e"_s, u"trace=rename"_s, u"-e"_s,
-                     u"inject=rename:error=EIO:when=%1"_s.arg(k),
-                     QFileInfo(u"/proc/self/exe"_s).symLinkTarget(), u"--gtest_filter="_s + name});
+        child.start(u"strace"_s, {u"-o"_s, u"/dev/null"_s, u"-e"_s, u"trace=rename"_s, u"-e"_s,
+                                  u"inject=rename:error=EIO:when=%1"_s.arg(k),
+                                  QFileInfo(u"/proc/self/exe"_s).symLinkTarget(),
+                                  u"--gtest_filter="_s + name, u"--gtest_repeat=1"_s});
         ASSERT_TRUE(child.waitForFinished(60000));
         const QByteArray output = child.readAll();
         EXPECT_EQ(child.exitCode(), 0) << output.toStdString();

@@ -104,12 +104,16 @@ TEST(PluginFreeStyle, OverflowIconsAreTheBaseStylesOwn) {
 
 TEST(PluginFreeStyle, InstallsOnce) {
     QStyle* before = QApplication::style();
+    const QString name = before->name();
     PluginFreeStyle::install();
     QStyle* installed = QApplication::style();
     EXPECT_NE(dynamic_cast<PluginFreeStyle*>(installed), nullptr);
-    EXPECT_EQ(static_cast<QProxyStyle*>(installed)->baseStyle()->name(), before->name());
+    EXPECT_EQ(static_cast<QProxyStyle*>(installed)->baseStyle()->name(), name);
     PluginFreeStyle::install();
     EXPECT_EQ(QApplication::style(), installed);
+    // The application's own style again, for the tests that follow in this process.
+    QApplication::setStyle(QStyleFactory::create(name));
+    EXPECT_EQ(dynamic_cast<PluginFreeStyle*>(QApplication::style()), nullptr);
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ bool rerunAsNobody() {
     QProcess child;
     child.setWorkingDirectory(u"/"_s);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(u"setpriv"_s,
-                {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, u"--"_s,
-                 QFileInfo(u"/proc/self/exe"_s).symLinkTarget(), u"--gtest_filter="_s + name});
+    child.start(u"setpriv"_s, {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s,
+                               u"--"_s, QFileInfo(u"/proc/self/exe"_s).symLinkTarget(),
+                               u"--gtest_filter="_s + name, u"--gtest_repeat=1"_s});
     if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "the unprivileged run did not end: " << child.errorString().toStdString();
         return true;
