@@ -24,9 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,7 +38,7 @@ TEST(Timer, EnablingARunningTimerDoesNotRestartIt) {
     ASSERT_TRUE(timer.Enabled());
     const int id = inner->timerId();
     // A restart would put the next tick a whole interval away again.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(QTest::qWaitFor([inner] { return inner->remainingTime() <= 700; }, 2000));
     timer.setEnabled(true);
     EXPECT_EQ(inner->timerId(), id);
     EXPECT_GE(inner->remainingTime(), 0);

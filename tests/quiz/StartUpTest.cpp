@@ -26,9 +26,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// AfterFirstFrame's watch and the setup window's input guard are plain objects among the
+// window's children, each gone (with the longest wait's timer) once it has done its work.
+bool watchPending(const QObject* window) {
+    const QList<QObject*> children = window->findChildren<QObject*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(children.begin(), children.end(), [](const QObject* child) {
+        return child->metaObject() == &QObject::staticMetaObject;
+    });
+}
 
 class CountingWindow : public QWidget {
 public:
@@ -51,9 +62,10 @@ TEST(AfterFirstFrame, WorkRunsOnceRightAfterTheFirstFrame) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 200));
     EXPECT_EQ(runs, 1);
     EXPECT_GE(paintsBeforeWork, 1) << "the work came before the window was drawn";
-    // More frames, and the time the watch would wait at most, bring no second run.
+    // The watch is gone, with the timer of its longest wait: more frames bring no second run.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watchPending(&window); }, 2000));
     window.update();
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
     EXPECT_EQ(runs, 1);
 }
 
@@ -78,7 +90,7 @@ TEST(AfterFirstFrame, WorkRunsAlsoWhenTheWindowIsNeverDrawn) {
     AfterFirstFrame(&window, [&] { ++runs; });
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 2000));
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watchPending(&window); }, 2000));
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(window.paints, 0);
 }
@@ -142,8 +154,9 @@ TEST_F(StartQuizWindowsTest, TheHiddenWindowsFollowTheFirstFrameThenTheWorkRuns)
     EXPECT_FALSE(QuizState.AboutBox->isVisible());
     // Made once: a later frame brings neither new windows nor a second run.
     const QWidget* quiz = QuizState.StudentsForm;
+    EXPECT_TRUE(QTest::qWaitFor([] { return !watchPending(QuizState.TeachersForm); }, 2000));
     QuizState.TeachersForm->update();
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
     EXPECT_EQ(QuizState.StudentsForm, quiz);
     EXPECT_EQ(runs, 1);
 }
@@ -281,7 +294,9 @@ TEST_F(StartQuizWindowsTest, ASetupWindowGoneBeforeItsFirstFrameLeavesNothingPen
     QWidget other;
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
     QCoreApplication::sendEvent(&other, &key);
-    QTest::qWait(300);
+    // The watch went with the window, and its timer with it: nothing is left to run.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(hiddenWindowsExist());
     EXPECT_EQ(runs, 0);
 }

@@ -19,9 +19,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <chrono>
-#include <thread>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -154,7 +151,7 @@ TEST_F(QuizWindow, NextKeepsTheCountdownCadence) {
     const int id = timer->timerId();
     ASSERT_NE(id, -1);
     // Restarted, the countdown's next tick would be a whole second away again.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(QTest::qWaitFor([timer] { return timer->remainingTime() <= 700; }, 2000));
     QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
     EXPECT_EQ(QuizState.QuestionNumber, 2);
     EXPECT_EQ(timer->timerId(), id);
