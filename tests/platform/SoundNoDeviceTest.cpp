@@ -20,7 +20,7 @@ TEST(SoundWithoutDevice, PlaysNothingAndReportsNothing) {
     folder.write("Bad.wav", "not a sound");
     auto owned = std::make_unique<PulseSoundBackend>();
     int defaultSounds = 0;
-    owned->setDefaultSound([&] { ++defaultSounds; });
+    owned->onDefaultSound([&] { ++defaultSounds; });
     Sound::setBackend(std::move(owned));
     Sound::loadBuiltIns(folder.path());
 

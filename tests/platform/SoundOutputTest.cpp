@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
         auto owned = std::make_unique<PulseSoundBackend>();
         backend = owned.get();
-        backend->setDefaultSound([this] { ++defaultSounds; });
+        backend->onDefaultSound([this] { ++defaultSounds; });
         Sound::setBackend(std::move(owned));
     }
     void TearDown() override { Sound::setBackend(nullptr); }
