@@ -23,6 +23,28 @@ function(vezu_test name)
         TIMEOUT 600)
 endfunction()
 
+# A test program that plays into the tests' sound servers (scripts/test-services): run once
+# on the PulseAudio daemon (NAME_pulseaudio) and once on PipeWire's PulseAudio service
+# (NAME_pipewire), label "sound", one at a time and with no other test running, because they
+# listen to the servers' sinks and time what is heard.
+function(vezu_sound_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE vezu_test_support ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    foreach(server pulseaudio pipewire)
+        string(TOUPPER ${server} variable)
+        # The server's address is known only when the services start: without it the test
+        # reaches no server and fails saying so.
+        add_test(NAME ${name}_${server} COMMAND sh -c
+            "PULSE_SERVER=\"\${VEZU_${variable}_SERVER:-unix:/nonexistent/vezu-no-${server}}\" exec \"$0\""
+            $<TARGET_FILE:${name}>)
+        set_tests_properties(${name}_${server} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEZU_BIN_DIR=${VEZU_BIN_DIR};VEZU_TEST_SERVER_KIND=${server}"
+            RESOURCE_LOCK vezu_test_sink RUN_SERIAL TRUE TIMEOUT ${ARG_TIMEOUT} LABELS sound)
+    endforeach()
+endfunction()
+
 # Lets the users of a platform library include its headers as "FOLDER/Name.h", where FOLDER
 # is the library's folder, and nothing of the other folders: each library gets an include
 # root of its own in the build tree holding one link to its folder.

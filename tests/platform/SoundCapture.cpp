@@ -41,8 +41,15 @@ QString SoundCapture::serverProblem() {
                "one through scripts/test-services)";
     }
     const QString server = qEnvironmentVariable("PULSE_SERVER");
-    if (runTool("pactl", {"info"}).isEmpty()) {
+    const QByteArray info = runTool("pactl", {"info"});
+    if (info.isEmpty()) {
         return "the PulseAudio server at " + server + " does not answer";
+    }
+    const QString kind = qEnvironmentVariable("VEZU_TEST_SERVER_KIND");
+    if (!kind.isEmpty() && info.contains("on PipeWire") != (kind == "pipewire")) {
+        const qsizetype name = info.indexOf("Server Name");
+        return "the server at " + server + " is not " + kind + ": " +
+               QString::fromUtf8(info.mid(name, info.indexOf('\n', name) - name));
     }
     if (!runTool("pactl", {"list", "short", "sinks"}).contains(sinkName().toUtf8())) {
         return "the PulseAudio server at " + server + " has no sink " + sinkName();
@@ -188,4 +195,17 @@ std::string SoundCapture::profile() const {
                 : '.';
     }
     return marks;
+}
+
+int SoundCapture::loudestSample(double from, double to) const {
+    const qsizetype count = (m_samples.size() - m_origin) / 2;
+    const qsizetype first = std::max<qsizetype>(0, qsizetype(from * kRate));
+    const qsizetype last = to < 0 ? count : std::min(count, qsizetype(to * kRate));
+    int loudest = 0;
+    for (qsizetype i = first; i < last; ++i) {
+        int16_t sample;
+        std::memcpy(&sample, m_samples.constData() + m_origin + 2 * i, 2);
+        loudest = std::max(loudest, std::abs(int(sample)));
+    }
+    return loudest;
 }

@@ -3,6 +3,7 @@
 #include "sound/Sound.h"
 #include "SoundCapture.h"
 #include "sound/SoundPulse.h"
+#include "sound/WaveFile.h"
 #include "TestFolder.h"
 #include "TestWave.h"
 
@@ -12,7 +13,36 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
+
+// How far into a file its first step louder than silence lies, measured as SoundCapture
+// measures the recording, so that the sound's own span can be found in the recording from
+// where it was first heard.
+double leadIn(const WavePcm& pcm) {
+    const std::size_t step = std::max<std::size_t>(1, std::size_t(pcm.rate * SoundCapture::kStep));
+    const std::size_t frame = static_cast<std::size_t>(pcm.frameBytes());
+    const std::size_t frames = pcm.samples.size() / frame;
+    for (std::size_t at = 0; at + step <= frames; at += step) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + step; ++i) {
+            const std::uint8_t* sample = pcm.samples.data() + i * frame;
+            const double value = qint16(sample[0] | sample[1] << 8);
+            sum += value * value;
+        }
+        if (std::sqrt(sum / double(step)) > 300.0) {
+            return double(at) / pcm.rate;
+        }
+    }
+    return 0;
+}
+
+// The most a sample may differ from silence outside the sounds: the sink's silence is 0, and a
+// click is tens of thousands.
+constexpr int kSilentSample = 64;
+// Around each sound's own span, what the server's resampling smears: a few milliseconds.
+constexpr double kSmear = 0.02;
 
 class SoundOutput : public ::testing::Test {
 protected:
@@ -238,6 +268,62 @@ TEST_F(SoundOutput, AFileChangedBetweenTwoPlaysIsHeardAsItIsNow) {
     SCOPED_TRACE(capture.profile());
     ASSERT_GE(capture.firstSound(), 0) << "nothing arrived at the sink";
     EXPECT_NEAR(capture.lastSound() - capture.firstSound(), 1.2, 0.2);
+}
+
+}  // namespace
+
+namespace {
+
+struct SilenceCase {
+    const char* name;
+    QByteArray wave;
+};
+
+// Each sound twice: before the second and after it the sink holds nothing but silence. An
+// 8-bit stream on PipeWire's PulseAudio service ended in a block of full-scale negative
+// samples some 50 ms after the sound, where the server filled the emptied stream with zeros.
+TEST_F(SoundOutput, BetweenTwoSoundsAndAfterTheLastIsSilence) {
+    using TestWave::toneOf;
+    std::vector<SilenceCase> cases;
+    for (const char* name : {"CORRECT", "WRONG", "READ", "CLAP"}) {
+        QFile file(QString(VEZU_SOUNDS_DIR "/") + name + ".wav");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        cases.push_back({name, file.readAll()});
+    }
+    cases.push_back({"8-bit mono 8000 Hz", toneOf(0.4, 440, 8000, 8, 1)});
+    cases.push_back({"8-bit stereo 11025 Hz", toneOf(0.4, 523, 11025, 8, 2)});
+    cases.push_back({"8-bit mono 44100 Hz", toneOf(0.4, 660, 44100, 8, 1)});
+    cases.push_back({"16-bit mono 16000 Hz", toneOf(0.4, 440, 16000, 16, 1)});
+    cases.push_back({"16-bit stereo 22050 Hz", toneOf(0.4, 587, 22050, 16, 2)});
+    cases.push_back({"16-bit stereo 48000 Hz", toneOf(0.4, 880, 48000, 16, 2)});
+    for (const SilenceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<const WavePcm> pcm = WidenTo16Bits(DecodeWave(
+            reinterpret_cast<const std::uint8_t*>(c.wave.constData()), std::size_t(c.wave.size())));
+        ASSERT_TRUE(pcm);
+        // From where a sound is first heard to the end of its own samples.
+        const double rest = pcm->seconds() - leadIn(*pcm);
+        folder.write("Sound.wav", c.wave);
+        SoundCapture capture;
+        ASSERT_TRUE(capture.start());
+        for (int play = 0; play < 2; ++play) {
+            Sound::playFile(folder.file("Sound.wav"));
+            capture.record(int(1000 * (pcm->seconds() + 0.6)));
+        }
+        capture.recordUntilEnded(2, 2000);
+        capture.record(300);
+        capture.stop();
+        SCOPED_TRACE(capture.profile());
+        const std::vector<SoundCapture::Heard> heard = capture.sounds();
+        ASSERT_EQ(heard.size(), 2u);
+        const double firstEnd = heard[0].start + rest + kSmear;
+        EXPECT_LE(capture.loudestSample(firstEnd, heard[1].start - kSmear), kSilentSample)
+            << "between the two sounds, from " << firstEnd << " s";
+        const double lastEnd = heard[1].start + rest + kSmear;
+        EXPECT_LE(capture.loudestSample(lastEnd, -1), kSilentSample)
+            << "after the last sound, from " << lastEnd << " s";
+        EXPECT_EQ(defaultSounds, 0);
+    }
 }
 
 }  // namespace

@@ -52,6 +52,24 @@ QByteArray tone(double seconds, double frequency) {
     return riff(chunk("fmt ", format(1, rate, 8)) + chunk("data", samples));
 }
 
+QByteArray toneOf(double seconds, double frequency, int rate, int bits, int channels) {
+    QByteArray samples;
+    const int count = static_cast<int>(seconds * rate);
+    for (int i = 0; i < count; ++i) {
+        const double value = std::sin(2 * std::numbers::pi * frequency * i / rate);
+        for (int channel = 0; channel < channels; ++channel) {
+            if (bits == 8) {
+                samples +=
+                    static_cast<char>(static_cast<unsigned char>(128 + std::lround(100 * value)));
+            } else {
+                samples +=
+                    le16(static_cast<quint16>(static_cast<qint16>(std::lround(25000 * value))));
+            }
+        }
+    }
+    return riff(chunk("fmt ", format(channels, rate, bits)) + chunk("data", samples));
+}
+
 QByteArray bigEndian(const QByteArray& tone) {
     QByteArray swapped = tone;
     swapped.replace(0, 4, "RIFX");
