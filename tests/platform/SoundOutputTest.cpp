@@ -6,6 +6,8 @@
 #include "sound/WaveFile.h"
 #include "TestFolder.h"
 #include "TestWave.h"
+#include "ScopedVariable.h"
+#include "sound/DefaultSound.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -218,6 +220,10 @@ TEST_F(SoundOutput, AFileThatCannotBePlayedGivesTheDefaultSound) {
     for (Hostile& hostile : hostileFiles()) {
         all.push_back(std::move(hostile));
     }
+    // Recorded throughout, as a desktop's device listens: a PulseAudio null sink that nobody
+    // listens to takes a stream's samples only every 2 s or so, which holds up each next sound.
+    SoundCapture listener;
+    ASSERT_TRUE(listener.start());
     int expected = 0;
     for (const auto& c : all) {
         SCOPED_TRACE(c.name);
@@ -233,6 +239,8 @@ TEST_F(SoundOutput, AFileThatCannotBePlayedGivesTheDefaultSound) {
         waitForDefaultSounds(++expected);
         EXPECT_EQ(defaultSounds, expected);
     }
+
+    listener.stop();
 
     // After all of them a good file still plays, and at once.
     folder.write("Good.wav", tone(0.5, 440));
@@ -323,6 +331,74 @@ TEST_F(SoundOutput, BetweenTwoSoundsAndAfterTheLastIsSilence) {
         EXPECT_LE(capture.loudestSample(lastEnd, -1), kSilentSample)
             << "after the last sound, from " << lastEnd << " s";
         EXPECT_EQ(defaultSounds, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A file that cannot be played gives the desktop's default sound, and it reaches the sink like
+// any other sound: the theme's alert, decoded from Ogg Vorbis, or ours where the theme has
+// none; nothing where the theme switches it off.
+TEST_F(SoundOutput, TheDefaultSoundForAFileThatCannotBePlayedIsHeard) {
+    const QString debianBell = "/usr/share/sounds/freedesktop/stereo/bell.oga";
+    struct Case {
+        const char* name;
+        QString dataDirs;
+        const char* bellFile;  // written into the test's freedesktop theme, when given
+        double seconds;        // of the sound expected, 0 for none
+    };
+    const std::shared_ptr<const WavePcm> own = DefaultSound::ownAlert();
+    std::vector<Case> cases = {
+        {"the theme's alert", folder.path(), "bell.oga", 0.35},
+        {"our own alert", folder.path(), nullptr, own->seconds() - 0.03},
+        {"switched off", folder.path(), "bell.disabled", 0},
+    };
+    if (QFileInfo(debianBell).isFile()) {
+        const std::shared_ptr<const WavePcm> bell = DefaultSound::decodeFile(debianBell);
+        ASSERT_TRUE(bell);
+        cases.push_back({"Debian's freedesktop theme", "/usr/share", nullptr, bell->seconds()});
+    }
+    folder.write("Bad.wav", "This is a text file, not a sound.\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString stereo = folder.path() + "/sounds/freedesktop/stereo";
+        QDir(folder.path() + "/sounds").removeRecursively();
+        if (c.bellFile) {
+            ASSERT_TRUE(QDir().mkpath(stereo));
+            folder.write("sounds/freedesktop/index.theme",
+                         "[Sound Theme]\nName=Test\nDirectories=stereo\n");
+            const QString bell = stereo + "/" + c.bellFile;
+            if (bell.endsWith(".oga")) {
+                ASSERT_TRUE(TestWave::writeOgg(bell, c.seconds, 44100, 2));
+            } else {
+                folder.write(QDir(folder.path()).relativeFilePath(bell), "");
+            }
+        }
+        ScopedVariable dataDirs("XDG_DATA_DIRS", c.dataDirs.toUtf8());
+        const int before = defaultSounds;
+        SoundCapture capture;
+        ASSERT_TRUE(capture.start());
+        Sound::playFile(folder.file("Bad.wav"));
+        if (c.seconds > 0) {
+            capture.recordUntilEnded(1, 2000);
+        } else {
+            capture.record(1000);
+        }
+        capture.record(200);
+        capture.stop();
+        SCOPED_TRACE(capture.profile());
+        const std::vector<SoundCapture::Heard> heard = capture.sounds();
+        if (c.seconds == 0) {
+            EXPECT_TRUE(heard.empty());
+            EXPECT_EQ(defaultSounds, before);
+            continue;
+        }
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_NEAR(heard[0].length, c.seconds, 0.06);
+        EXPECT_EQ(defaultSounds, before + 1);
+        EXPECT_LE(capture.loudestSample(heard[0].start + c.seconds + 0.05, -1), kSilentSample);
     }
 }
 

@@ -1,9 +1,13 @@
 #include "TestWave.h"
 
+#include <QFile>
 #include <QtEndian>
+
+#include <sndfile.h>
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -68,6 +72,27 @@ QByteArray toneOf(double seconds, double frequency, int rate, int bits, int chan
         }
     }
     return riff(chunk("fmt ", format(channels, rate, bits)) + chunk("data", samples));
+}
+
+bool writeOgg(const QString& path, double seconds, int rate, int channels) {
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (file == nullptr) {
+        return false;
+    }
+    const int frames = static_cast<int>(seconds * rate);
+    std::vector<short> samples;
+    for (int i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c) {
+            samples.push_back(static_cast<short>(
+                std::lround(20000 * std::sin(2 * std::numbers::pi * 440 * i / rate))));
+        }
+    }
+    const bool written = sf_writef_short(file, samples.data(), frames) == frames;
+    return sf_close(file) == 0 && written;
 }
 
 QByteArray bigEndian(const QByteArray& tone) {
