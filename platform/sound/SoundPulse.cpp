@@ -111,15 +111,10 @@ public:
     void play(const std::shared_ptr<const WavePcm>& prepared, const QString& path,
               std::uint64_t generation) {
         close();
-        std::shared_ptr<const WavePcm> pcm =
-            prepared ? prepared : WidenTo16Bits(ReadWaveFile(path));
-        // A file that cannot be played gives the default sound, on this same path.
-        const bool unplayable = !pcm;
-        if (unplayable) {
-            pcm = DefaultSound::load();
-            if (!pcm || m_shared.generation.load() != generation) {
-                return;
-            }
+        bool unplayable = false;
+        const std::shared_ptr<const WavePcm> pcm = samplesOf(prepared, path, unplayable);
+        if (!pcm || m_shared.generation.load() != generation) {
+            return;
         }
         const pa_sample_spec spec = specOf(*pcm);
         const std::vector<std::uint8_t> silence(pa_usec_to_bytes(kTailUsec, &spec), 0);
@@ -148,6 +143,20 @@ public:
     }
 
 private:
+    // The sound to play: one made ready, or a file read now; for a file that cannot be played,
+    // the default sound, on this same path (null when the desktop switched it off).
+    static std::shared_ptr<const WavePcm> samplesOf(const std::shared_ptr<const WavePcm>& prepared,
+                                                    const QString& path, bool& unplayable) {
+        if (prepared) {
+            return prepared;
+        }
+        if (std::shared_ptr<const WavePcm> pcm = WidenTo16Bits(ReadWaveFile(path))) {
+            return pcm;
+        }
+        unplayable = true;
+        return DefaultSound::load();
+    }
+
     bool open(const pa_sample_spec& spec, std::size_t bytes) {
         close();
         m_stream = openStream(m_shared.appName, spec, bytes);

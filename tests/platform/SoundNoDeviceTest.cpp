@@ -4,11 +4,19 @@
 #include "sound/SoundPulse.h"
 #include "TestFolder.h"
 #include "TestWave.h"
+#include "ScopedVariable.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace {
 
@@ -36,6 +44,58 @@ TEST(SoundWithoutDevice, PlaysNothingAndReportsNothing) {
     calls.restart();
     Sound::setBackend(nullptr);
     EXPECT_LT(calls.elapsed(), 500);
+}
+
+// Servers that are there but broken: the calls return at once, no default sound is claimed,
+// and the backend goes within a second even when the server never answers.
+TEST(SoundWithoutDevice, ABrokenServerHoldsNothingUp) {
+    TestFolder folder;
+    folder.write("CHIME.wav", TestWave::tone(0.5, 660));
+    folder.write("Bad.wav", "not a sound");
+    folder.write("plain-file", "not a socket");
+    // Listens and never says a word: connections wait in its backlog.
+    const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray silentPath = QFile::encodeName(folder.file("silent"));
+    ASSERT_LT(std::size_t(silentPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, silentPath.constData(), std::size_t(silentPath.size()));
+    ASSERT_EQ(bind(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(silent, 16), 0);
+    const struct {
+        const char* name;
+        QString server;
+    } cases[] = {
+        {"no socket", "unix:" + folder.file("missing")},
+        {"a plain file", "unix:" + folder.file("plain-file")},
+        {"a folder", "unix:" + folder.path()},
+        {"a server that never answers", "unix:" + folder.file("silent")},
+        {"nothing listening on loopback", "tcp:127.0.0.1:1"},
+        {"an address that is no address", "::::not-a-server"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedVariable server("PULSE_SERVER", c.server.toUtf8());
+        auto owned = std::make_unique<PulseSoundBackend>();
+        int defaultSounds = 0;
+        owned->onDefaultSound([&] { ++defaultSounds; });
+        Sound::setBackend(std::move(owned));
+        Sound::loadBuiltIns(folder.path());
+        QElapsedTimer calls;
+        calls.start();
+        for (int i = 0; i < 3; ++i) {
+            Sound::playBuiltIn("chime");
+            Sound::playFile(folder.file("Bad.wav"));
+        }
+        EXPECT_LT(calls.elapsed(), 200);
+        QTest::qWait(300);
+        EXPECT_EQ(defaultSounds, 0);
+        calls.restart();
+        Sound::setBackend(nullptr);
+        EXPECT_LT(calls.elapsed(), 1100);
+    }
+    close(silent);
 }
 
 }  // namespace
