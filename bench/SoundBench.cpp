@@ -39,6 +39,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kRate = 8000;
@@ -54,10 +56,11 @@ class SinkRecording {
 public:
     bool start() {
         m_clock.start();
-        m_parec.start(
-            "parec", {"--raw", "-d", qEnvironmentVariable("VEZU_TEST_SINK", "ci_null") + ".monitor",
-                      "--format=s16le", "--rate=" + QString::number(kRate), "--channels=1",
-                      "--latency-msec=2"});
+        m_parec.start(u"parec"_s,
+                      {u"--raw"_s, u"-d"_s,
+                       qEnvironmentVariable("VEZU_TEST_SINK", u"ci_null"_s) + u".monitor"_s,
+                       u"--format=s16le"_s, u"--rate="_s + QString::number(kRate),
+                       u"--channels=1"_s, u"--latency-msec=2"_s});
         if (!m_parec.waitForStarted(3000)) {
             return false;
         }
@@ -329,7 +332,7 @@ Player paplay() {
             (*process)->waitForFinished(1000);
         }
         *process = std::make_unique<QProcess>();
-        (*process)->start("paplay", {sound.path});
+        (*process)->start(u"paplay"_s, {sound.path});
     };
 }
 
@@ -339,10 +342,10 @@ int measureServer(const QStringList& modes, int plays) {
         std::fprintf(stderr, "no sound server at %s\n", qgetenv("PULSE_SERVER").constData());
         return 1;
     }
-    const QString folder = VEZU_SOUNDS_DIR;
+    const QString folder = QStringLiteral(VEZU_SOUNDS_DIR);
     std::map<QString, BenchSound> sounds;
-    for (const char* name : {"CORRECT", "WRONG", "READ", "CLAP"}) {
-        sounds[name] = loadSound(name, folder + "/" + name + ".wav");
+    for (const QString& name : {u"CORRECT"_s, u"WRONG"_s, u"READ"_s, u"CLAP"_s}) {
+        sounds[name] = loadSound(name, folder + u"/"_s + name + u".wav"_s);
     }
     // As in quizzes: answers right and wrong mixed, then band sounds; each round plays
     // each of the four sounds once, so N rounds give N plays of each.
@@ -350,12 +353,12 @@ int measureServer(const QStringList& modes, int plays) {
     std::vector<BenchSound> builtIns;
     for (int round = 0; round < plays; ++round) {
         const char a = answers[round % 10];
-        builtIns.push_back(sounds[a == 'C' ? "CORRECT" : "WRONG"]);
-        builtIns.push_back(sounds[a == 'C' ? "WRONG" : "CORRECT"]);
-        builtIns.push_back(sounds[round % 2 == 0 ? "CLAP" : "READ"]);
-        builtIns.push_back(sounds[round % 2 == 0 ? "READ" : "CLAP"]);
+        builtIns.push_back(sounds[a == 'C' ? u"CORRECT"_s : u"WRONG"_s]);
+        builtIns.push_back(sounds[a == 'C' ? u"WRONG"_s : u"CORRECT"_s]);
+        builtIns.push_back(sounds[round % 2 == 0 ? u"CLAP"_s : u"READ"_s]);
+        builtIns.push_back(sounds[round % 2 == 0 ? u"READ"_s : u"CLAP"_s]);
     }
-    std::vector<BenchSound> file(size_t(plays), sounds["CORRECT"]);
+    std::vector<BenchSound> file(size_t(plays), sounds[u"CORRECT"_s]);
 
     SinkRecording sink;
     if (!sink.start()) {
@@ -364,14 +367,14 @@ int measureServer(const QStringList& modes, int plays) {
     }
     std::vector<std::unique_ptr<QSoundEffect>> keep;
     for (const QString& mode : modes) {
-        if (mode == "builtin" || mode == "file") {
+        if (mode == u"builtin"_s || mode == u"file"_s) {
             auto backend = std::make_unique<PulseSoundBackend>();
             PulseSoundBackend* raw = backend.get();
             Sound::setBackend(std::move(backend));
             for (const auto& [name, sound] : sounds) {
                 raw->prepare(sound.path);
             }
-            if (mode == "builtin") {
+            if (mode == u"builtin"_s) {
                 measure(
                     "builtin", sink,
                     [](const BenchSound& s) { Sound::backend()->playPrepared(s.path); }, builtIns);
@@ -380,13 +383,13 @@ int measureServer(const QStringList& modes, int plays) {
                     "file", sink, [](const BenchSound& s) { Sound::playFile(s.path); }, file);
             }
             Sound::setBackend(nullptr);
-        } else if (mode == "paplay") {
+        } else if (mode == u"paplay"_s) {
             measure("paplay", sink, paplay(), file);
-        } else if (mode == "qt-reused") {
+        } else if (mode == u"qt-reused"_s) {
             measure("qt-reused", sink, qtReused(keep), file);
-        } else if (mode == "qt-fresh") {
+        } else if (mode == u"qt-fresh"_s) {
             measure("qt-fresh", sink, qtFresh(), file);
-        } else if (mode == "qt-sink") {
+        } else if (mode == u"qt-sink"_s) {
             measure("qt-sink", sink, qtSink(), file);
         } else {
             std::fprintf(stderr, "unknown mode %s\n", qPrintable(mode));
@@ -405,27 +408,27 @@ int main(int argc, char** argv) {
     QStringList servers;
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
-        if (arguments[i] == "--plays") {
+        if (arguments[i] == u"--plays"_s) {
             plays = arguments[i + 1].toInt();
-        } else if (arguments[i] == "--mode") {
+        } else if (arguments[i] == u"--mode"_s) {
             modes << arguments[i + 1];
-        } else if (arguments[i] == "--server") {
+        } else if (arguments[i] == u"--server"_s) {
             servers << arguments[i + 1];
         }
     }
     if (modes.isEmpty()) {
-        modes = {"builtin", "file", "paplay"};
+        modes = {u"builtin"_s, u"file"_s, u"paplay"_s};
     }
     // Each server named on the command line, or both of scripts/test-services.
     if (servers.isEmpty()) {
-        servers = {"pulseaudio", "pipewire"};
+        servers = {u"pulseaudio"_s, u"pipewire"_s};
     }
     for (const QString& server : servers) {
-        const QByteArray address = qgetenv(("VEZU_" + server.toUpper() + "_SERVER").toUtf8());
+        const QByteArray address =
+            qgetenv((u"VEZU_"_s + server.toUpper() + u"_SERVER"_s).toUtf8().constData());
         if (address.isEmpty()) {
             std::fprintf(stderr,
-                         "%s: no address (source scripts/test-services; "
-                         "start_test_services)\n",
+                         "%s: no address (source scripts/test-services; start_test_services)\n",
                          qPrintable(server));
             return 1;
         }

@@ -11,27 +11,41 @@ function(vezu_copy_beside_programs target source)
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${VEZU_BIN_DIR}/${name})
 endfunction()
 
-# One GoogleTest executable per subject, run by ctest.
-function(vezu_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE vezu_test_support ${ARG_LIBS})
+# vezu_test(FILE LABEL label [SOURCES file...] [LIBS library...]): one GoogleTest program per
+# test file, named after it (tests/quiz/TeachersFormTest.cpp is the program and the ctest test
+# TeachersFormTest), with one ctest label:
+#     unit    no widget: the program has a QCoreApplication, never a QApplication
+#     gui     real widgets on the offscreen platform, under the program's TApplication
+#     sound   the real sound output on the tests' sound servers (scripts/test-services), run
+#             once on each (see vezu_sound_tests)
+# SOURCES are the other files the program is made of, such as a fixture.
+function(vezu_test file)
+    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+    get_filename_component(name ${file} NAME_WE)
+    if(ARG_LABEL STREQUAL "unit")
+        set(main vezu_test_main_core)
+    elseif(ARG_LABEL MATCHES "^(gui|sound)$")
+        set(main vezu_test_main_gui)
+    else()
+        message(FATAL_ERROR "${name}: LABEL is unit, gui or sound")
+    endif()
+    vezu_add_executable(${name} ${file} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${main} ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    if(ARG_LABEL STREQUAL "sound")
+        vezu_sound_tests(${name})
+        return()
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEZU_BIN_DIR=${VEZU_BIN_DIR}"
-        TIMEOUT 600)
+        TIMEOUT 600 LABELS ${ARG_LABEL})
 endfunction()
 
-# A test program that plays into the tests' sound servers (scripts/test-services): run once
-# on the PulseAudio daemon (NAME_pulseaudio) and once on PipeWire's PulseAudio service
-# (NAME_pipewire), label "sound", one at a time and with no other test running, because they
-# listen to the servers' sinks and time what is heard.
-function(vezu_sound_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE vezu_test_support ${ARG_LIBS})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+# A sound test program runs once on each of the tests' sound servers: NAME_pulseaudio on the
+# PulseAudio daemon, NAME_pipewire on PipeWire's PulseAudio service. One at a time and with no
+# other test beside it: they listen to the servers' sinks and time what is heard.
+function(vezu_sound_tests name)
     foreach(server pulseaudio pipewire)
         string(TOUPPER ${server} variable)
         # The server's address is known only when the services start: without it the test
@@ -41,7 +55,7 @@ function(vezu_sound_test name)
             $<TARGET_FILE:${name}>)
         set_tests_properties(${name}_${server} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEZU_BIN_DIR=${VEZU_BIN_DIR};VEZU_TEST_SERVER_KIND=${server}"
-            RESOURCE_LOCK vezu_test_sink RUN_SERIAL TRUE TIMEOUT ${ARG_TIMEOUT} LABELS sound)
+            RESOURCE_LOCK vezu_test_sink RUN_SERIAL TRUE TIMEOUT 300 LABELS sound)
     endforeach()
 endfunction()
 

@@ -15,6 +15,8 @@
 #include <numbers>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kLongestSeconds = 10;
@@ -109,7 +111,7 @@ std::shared_ptr<const WavePcm> ownAlert() {
 
 std::shared_ptr<const WavePcm> load() {
     const std::optional<QString> file =
-        SoundTheme::find(SoundTheme::currentName(), {"bell-window-system", "dialog-warning"});
+        SoundTheme::find(SoundTheme::currentName(), {u"bell-window-system"_s, u"dialog-warning"_s});
     if (file && file->isEmpty()) {
         return nullptr;  // switched off by the desktop
     }

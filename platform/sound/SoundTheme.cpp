@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kDeepestInheritance = 10;
@@ -27,10 +29,10 @@ KeyFile readKeyFile(const QString& path) {
     QTextStream in(&file);
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
-        if (line.startsWith('[') && line.endsWith(']')) {
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
             group = line.mid(1, line.size() - 2);
-        } else if (!line.isEmpty() && !line.startsWith('#') && line.contains('=')) {
-            const qsizetype equals = line.indexOf('=');
+        } else if (!line.isEmpty() && !line.startsWith(u'#') && line.contains(u'=')) {
+            const qsizetype equals = line.indexOf(u'=');
             groups[group][line.left(equals).trimmed()] = line.mid(equals + 1).trimmed();
         }
     }
@@ -39,7 +41,7 @@ KeyFile readKeyFile(const QString& path) {
 
 QStringList listOf(const QString& value) {
     QStringList items;
-    for (const QString& item : value.split(',', Qt::SkipEmptyParts)) {
+    for (const QString& item : value.split(u',', Qt::SkipEmptyParts)) {
         if (!item.trimmed().isEmpty()) {
             items << item.trimmed();
         }
@@ -50,7 +52,7 @@ QStringList listOf(const QString& value) {
 QStringList searchPath(const char* homeVariable, const QString& homeDefault,
                        const char* dirsVariable, const QString& dirsDefault) {
     QString home = qEnvironmentVariable(homeVariable);
-    if (home.isEmpty() || !home.startsWith('/')) {
+    if (home.isEmpty() || !home.startsWith(u'/')) {
         home = qEnvironmentVariable("HOME") + homeDefault;
     }
     QStringList folders{home};
@@ -58,8 +60,8 @@ QStringList searchPath(const char* homeVariable, const QString& homeDefault,
     if (dirs.isEmpty()) {
         dirs = dirsDefault;
     }
-    for (const QString& folder : dirs.split(':', Qt::SkipEmptyParts)) {
-        if (folder.startsWith('/')) {
+    for (const QString& folder : dirs.split(u':', Qt::SkipEmptyParts)) {
+        if (folder.startsWith(u'/')) {
             folders << folder;
         }
     }
@@ -68,9 +70,9 @@ QStringList searchPath(const char* homeVariable, const QString& homeDefault,
 
 QStringList soundBases() {
     QStringList bases;
-    for (const QString& folder : searchPath("XDG_DATA_HOME", "/.local/share", "XDG_DATA_DIRS",
-                                            "/usr/local/share:/usr/share")) {
-        bases << folder + "/sounds";
+    for (const QString& folder : searchPath("XDG_DATA_HOME", u"/.local/share"_s, "XDG_DATA_DIRS",
+                                            u"/usr/local/share:/usr/share"_s)) {
+        bases << folder + u"/sounds"_s;
     }
     return bases;
 }
@@ -84,12 +86,12 @@ QStringList localeFolders() {
     if (locale.isEmpty()) {
         locale = qEnvironmentVariable("LANG");
     }
-    locale = locale.section('.', 0, 0).section('@', 0, 0);
+    locale = locale.section(u'.', 0, 0).section(u'@', 0, 0);
     QStringList folders;
-    if (!locale.isEmpty() && locale != "C" && locale != "POSIX" && !locale.contains('/')) {
+    if (!locale.isEmpty() && locale != u"C"_s && locale != u"POSIX"_s && !locale.contains(u'/')) {
         folders << locale;
-        if (locale.contains('_')) {
-            folders << locale.section('_', 0, 0);
+        if (locale.contains(u'_')) {
+            folders << locale.section(u'_', 0, 0);
         }
     }
     return folders;
@@ -98,11 +100,11 @@ QStringList localeFolders() {
 // The file of `name` in one folder: nullopt when there is none, an empty text when the event is
 // switched off there.
 std::optional<QString> fileIn(const QString& folder, const QString& name) {
-    if (QFileInfo(folder + "/" + name + ".disabled").exists()) {
+    if (QFileInfo(folder + u"/"_s + name + u".disabled"_s).exists()) {
         return QString();
     }
-    for (const char* extension : {".oga", ".ogg", ".wav"}) {
-        const QString path = folder + "/" + name + extension;
+    for (const QString& extension : {u".oga"_s, u".ogg"_s, u".wav"_s}) {
+        const QString path = folder + u"/"_s + name + extension;
         if (QFileInfo(path).isFile()) {
             return path;
         }
@@ -116,39 +118,40 @@ public:
 
     // The sound of `name` in `theme` or the themes it inherits.
     std::optional<QString> inTheme(const QString& theme, const QString& name, int depth = 0) {
-        if (depth > kDeepestInheritance || theme.isEmpty() || theme.contains('/') ||
-            theme.startsWith('.')) {
+        if (depth > kDeepestInheritance || theme.isEmpty() || theme.contains(u'/') ||
+            theme.startsWith(u'.')) {
             return std::nullopt;
         }
         QStringList parents;
         for (const QString& base : m_bases) {
-            const QString root = base + "/" + theme;
-            const KeyFile index = readKeyFile(root + "/index.theme");
-            const auto main = index.find("Sound Theme");
+            const QString root = base + u"/"_s + theme;
+            const KeyFile index = readKeyFile(root + u"/index.theme"_s);
+            const auto main = index.find(u"Sound Theme"_s);
             if (main == index.end()) {
                 continue;
             }
             const auto keys = main->second;
             for (const QString& folder :
-                 listOf(keys.count("Directories") ? keys.at("Directories") : "")) {
+                 listOf(keys.count(u"Directories"_s) ? keys.at(u"Directories"_s) : u""_s)) {
                 const auto group = index.find(folder);
-                const QString profile = group != index.end() && group->second.count("OutputProfile")
-                                            ? group->second.at("OutputProfile")
-                                            : kStereo;
-                if (profile != kStereo || folder.contains("..")) {
+                const QString profile =
+                    group != index.end() && group->second.count(u"OutputProfile"_s)
+                        ? group->second.at(u"OutputProfile"_s)
+                        : kStereo;
+                if (profile != kStereo || folder.contains(u".."_s)) {
                     continue;
                 }
                 for (const QString& locale : m_locales) {
-                    if (auto found = fileIn(root + "/" + folder + "/" + locale, name)) {
+                    if (auto found = fileIn(root + u"/"_s + folder + u"/"_s + locale, name)) {
                         return found;
                     }
                 }
-                if (auto found = fileIn(root + "/" + folder, name)) {
+                if (auto found = fileIn(root + u"/"_s + folder, name)) {
                     return found;
                 }
             }
-            if (parents.isEmpty() && keys.count("Inherits")) {
-                parents = listOf(keys.at("Inherits"));
+            if (parents.isEmpty() && keys.count(u"Inherits"_s)) {
+                parents = listOf(keys.at(u"Inherits"_s));
             }
         }
         for (const QString& parent : parents) {
@@ -179,26 +182,26 @@ namespace SoundTheme {
 
 QString currentName() {
     for (const QString& folder :
-         searchPath("XDG_CONFIG_HOME", "/.config", "XDG_CONFIG_DIRS", "/etc/xdg")) {
-        const KeyFile settings = readKeyFile(folder + "/gtk-3.0/settings.ini");
-        const auto group = settings.find("Settings");
-        if (group != settings.end() && group->second.count("gtk-sound-theme-name")) {
-            const QString name = group->second.at("gtk-sound-theme-name");
+         searchPath("XDG_CONFIG_HOME", u"/.config"_s, "XDG_CONFIG_DIRS", u"/etc/xdg"_s)) {
+        const KeyFile settings = readKeyFile(folder + u"/gtk-3.0/settings.ini"_s);
+        const auto group = settings.find(u"Settings"_s);
+        if (group != settings.end() && group->second.count(u"gtk-sound-theme-name"_s)) {
+            const QString name = group->second.at(u"gtk-sound-theme-name"_s);
             if (!name.isEmpty()) {
                 return name;
             }
         }
     }
-    return "freedesktop";
+    return u"freedesktop"_s;
 }
 
 std::optional<QString> find(const QString& theme, const QStringList& events) {
     Lookup lookup;
     for (const QString& event : events) {
-        for (QString name = event; !name.isEmpty(); name = name.section('-', 0, -2)) {
+        for (QString name = event; !name.isEmpty(); name = name.section(u'-', 0, -2)) {
             std::optional<QString> found = lookup.inTheme(theme, name);
-            if (!found && theme != "freedesktop") {
-                found = lookup.inTheme("freedesktop", name);
+            if (!found && theme != u"freedesktop"_s) {
+                found = lookup.inTheme(u"freedesktop"_s, name);
             }
             if (!found) {
                 found = lookup.unthemed(name);
@@ -206,7 +209,7 @@ std::optional<QString> find(const QString& theme, const QStringList& events) {
             if (found) {
                 return found;
             }
-            if (!name.contains('-')) {
+            if (!name.contains(u'-')) {
                 break;
             }
         }

@@ -18,14 +18,16 @@
 
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(SoundWithoutDevice, PlaysNothingAndReportsNothing) {
     ASSERT_FALSE(PulseSoundBackend::serverAnswers())
         << "a sound device is there: ctest runs this test with PULSE_SERVER pointing nowhere";
     TestFolder folder;
-    folder.write("CHIME.wav", TestWave::tone(0.5, 660));
-    folder.write("Bad.wav", "not a sound");
+    folder.write(u"CHIME.wav"_s, TestWave::tone(0.5, 660));
+    folder.write(u"Bad.wav"_s, "not a sound");
     auto owned = std::make_unique<PulseSoundBackend>();
     int defaultSounds = 0;
     owned->onDefaultSound([&] { ++defaultSounds; });
@@ -34,10 +36,10 @@ TEST(SoundWithoutDevice, PlaysNothingAndReportsNothing) {
 
     QElapsedTimer calls;
     calls.start();
-    EXPECT_TRUE(Sound::playBuiltIn("chime"));
-    Sound::playFile(folder.file("CHIME.wav"));
-    Sound::playFile(folder.file("Bad.wav"));
-    Sound::playBuiltIn("chime");
+    EXPECT_TRUE(Sound::playBuiltIn(u"chime"_s));
+    Sound::playFile(folder.file(u"CHIME.wav"_s));
+    Sound::playFile(folder.file(u"Bad.wav"_s));
+    Sound::playBuiltIn(u"chime"_s);
     EXPECT_LT(calls.elapsed(), 1000);
     QTest::qWait(500);
     EXPECT_EQ(defaultSounds, 0);
@@ -50,15 +52,15 @@ TEST(SoundWithoutDevice, PlaysNothingAndReportsNothing) {
 // and the backend goes within a second even when the server never answers.
 TEST(SoundWithoutDevice, ABrokenServerHoldsNothingUp) {
     TestFolder folder;
-    folder.write("CHIME.wav", TestWave::tone(0.5, 660));
-    folder.write("Bad.wav", "not a sound");
-    folder.write("plain-file", "not a socket");
+    folder.write(u"CHIME.wav"_s, TestWave::tone(0.5, 660));
+    folder.write(u"Bad.wav"_s, "not a sound");
+    folder.write(u"plain-file"_s, "not a socket");
     // Listens and never says a word: connections wait in its backlog.
     const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(silent, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const QByteArray silentPath = QFile::encodeName(folder.file("silent"));
+    const QByteArray silentPath = QFile::encodeName(folder.file(u"silent"_s));
     ASSERT_LT(std::size_t(silentPath.size()), sizeof address.sun_path);
     std::memcpy(address.sun_path, silentPath.constData(), std::size_t(silentPath.size()));
     ASSERT_EQ(bind(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
@@ -67,12 +69,12 @@ TEST(SoundWithoutDevice, ABrokenServerHoldsNothingUp) {
         const char* name;
         QString server;
     } cases[] = {
-        {"no socket", "unix:" + folder.file("missing")},
-        {"a plain file", "unix:" + folder.file("plain-file")},
-        {"a folder", "unix:" + folder.path()},
-        {"a server that never answers", "unix:" + folder.file("silent")},
-        {"nothing listening on loopback", "tcp:127.0.0.1:1"},
-        {"an address that is no address", "::::not-a-server"},
+        {"no socket", u"unix:"_s + folder.file(u"missing"_s)},
+        {"a plain file", u"unix:"_s + folder.file(u"plain-file"_s)},
+        {"a folder", u"unix:"_s + folder.path()},
+        {"a server that never answers", u"unix:"_s + folder.file(u"silent"_s)},
+        {"nothing listening on loopback", u"tcp:127.0.0.1:1"_s},
+        {"an address that is no address", u"::::not-a-server"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,8 +87,8 @@ TEST(SoundWithoutDevice, ABrokenServerHoldsNothingUp) {
         QElapsedTimer calls;
         calls.start();
         for (int i = 0; i < 3; ++i) {
-            Sound::playBuiltIn("chime");
-            Sound::playFile(folder.file("Bad.wav"));
+            Sound::playBuiltIn(u"chime"_s);
+            Sound::playFile(folder.file(u"Bad.wav"_s));
         }
         EXPECT_LT(calls.elapsed(), 200);
         QTest::qWait(300);

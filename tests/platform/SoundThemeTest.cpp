@@ -14,19 +14,21 @@
 
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ThemeSounds : public ::testing::Test {
 protected:
     // Both data folders of the test's own: XDG_DATA_HOME (TestFolder's) and one in
     // XDG_DATA_DIRS, so that the machine's own themes play no part.
-    QString home() const { return qEnvironmentVariable("XDG_DATA_HOME") + "/sounds"; }
-    QString system() const { return folder.path() + "/system/sounds"; }
+    QString home() const { return qEnvironmentVariable("XDG_DATA_HOME") + u"/sounds"_s; }
+    QString system() const { return folder.path() + u"/system/sounds"_s; }
 
-    void theme(const QString& base, const QString& name, const QString& index) {
-        ASSERT_TRUE(QDir().mkpath(base + "/" + name));
-        folder.write(QDir(folder.path()).relativeFilePath(base + "/" + name + "/index.theme"),
-                     index.toUtf8());
+    void theme(const QString& base, const QString& name, const QByteArray& index) {
+        ASSERT_TRUE(QDir().mkpath(base + u"/"_s + name));
+        folder.write(QDir(folder.path()).relativeFilePath(base + u"/"_s + name + u"/index.theme"_s),
+                     index);
     }
     void sound(const QString& path, double seconds = 0.2) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
@@ -34,12 +36,12 @@ protected:
     }
     QString found(const QString& themeName, const QStringList& events) const {
         const std::optional<QString> file = SoundTheme::find(themeName, events);
-        return !file ? "none" : file->isEmpty() ? "disabled" : *file;
+        return !file ? u"none"_s : file->isEmpty() ? u"disabled"_s : *file;
     }
 
     TestFolder folder;
-    ScopedVariable dataDirs{"XDG_DATA_DIRS", (folder.path() + "/system").toUtf8()};
-    ScopedVariable configDirs{"XDG_CONFIG_DIRS", (folder.path() + "/etc").toUtf8()};
+    ScopedVariable dataDirs{"XDG_DATA_DIRS", (folder.path() + u"/system"_s).toUtf8()};
+    ScopedVariable configDirs{"XDG_CONFIG_DIRS", (folder.path() + u"/etc"_s).toUtf8()};
     ScopedVariable lang{"LANG", "de_AT.UTF-8"};
     ScopedVariable lcAll{"LC_ALL", ""};
     ScopedVariable lcMessages{"LC_MESSAGES", ""};
@@ -50,100 +52,101 @@ constexpr char kStereoTheme[] =
     "OutputProfile=stereo\n";
 
 TEST_F(ThemeSounds, AnEventIsFoundInTheThemeThenUnderItsShorterNames) {
-    theme(system(), "freedesktop", kStereoTheme);
-    sound(system() + "/freedesktop/stereo/bell.wav");
-    sound(system() + "/freedesktop/stereo/dialog-warning.wav");
-    EXPECT_EQ(found("freedesktop", {"bell-window-system", "dialog-warning"}),
-              system() + "/freedesktop/stereo/bell.wav");
-    sound(system() + "/freedesktop/stereo/bell-window.wav");
-    EXPECT_EQ(found("freedesktop", {"bell-window-system"}),
-              system() + "/freedesktop/stereo/bell-window.wav");
+    theme(system(), u"freedesktop"_s, kStereoTheme);
+    sound(system() + u"/freedesktop/stereo/bell.wav"_s);
+    sound(system() + u"/freedesktop/stereo/dialog-warning.wav"_s);
+    EXPECT_EQ(found(u"freedesktop"_s, {u"bell-window-system"_s, u"dialog-warning"_s}),
+              system() + u"/freedesktop/stereo/bell.wav"_s);
+    sound(system() + u"/freedesktop/stereo/bell-window.wav"_s);
+    EXPECT_EQ(found(u"freedesktop"_s, {u"bell-window-system"_s}),
+              system() + u"/freedesktop/stereo/bell-window.wav"_s);
     // The next event only when no name of the first is found.
-    EXPECT_EQ(found("freedesktop", {"camera-shutter", "dialog-warning"}),
-              system() + "/freedesktop/stereo/dialog-warning.wav");
-    EXPECT_EQ(found("freedesktop", {"camera-shutter"}), "none");
+    EXPECT_EQ(found(u"freedesktop"_s, {u"camera-shutter"_s, u"dialog-warning"_s}),
+              system() + u"/freedesktop/stereo/dialog-warning.wav"_s);
+    EXPECT_EQ(found(u"freedesktop"_s, {u"camera-shutter"_s}), u"none"_s);
 }
 
 TEST_F(ThemeSounds, TheThemeComesBeforeWhatItInheritsAndFreedesktopLast) {
-    theme(home(), "school", "[Sound Theme]\nInherits=parent\nDirectories=stereo\n");
-    theme(system(), "parent", kStereoTheme);
-    theme(system(), "freedesktop", kStereoTheme);
-    sound(system() + "/freedesktop/stereo/bell.wav");
-    EXPECT_EQ(found("school", {"bell"}), system() + "/freedesktop/stereo/bell.wav");
-    sound(system() + "/parent/stereo/bell.oga");
-    EXPECT_EQ(found("school", {"bell"}), system() + "/parent/stereo/bell.oga");
+    theme(home(), u"school"_s, "[Sound Theme]\nInherits=parent\nDirectories=stereo\n");
+    theme(system(), u"parent"_s, kStereoTheme);
+    theme(system(), u"freedesktop"_s, kStereoTheme);
+    sound(system() + u"/freedesktop/stereo/bell.wav"_s);
+    EXPECT_EQ(found(u"school"_s, {u"bell"_s}), system() + u"/freedesktop/stereo/bell.wav"_s);
+    sound(system() + u"/parent/stereo/bell.oga"_s);
+    EXPECT_EQ(found(u"school"_s, {u"bell"_s}), system() + u"/parent/stereo/bell.oga"_s);
     // Without OutputProfile a folder is stereo.
-    sound(home() + "/school/stereo/bell.wav");
-    EXPECT_EQ(found("school", {"bell"}), home() + "/school/stereo/bell.wav");
+    sound(home() + u"/school/stereo/bell.wav"_s);
+    EXPECT_EQ(found(u"school"_s, {u"bell"_s}), home() + u"/school/stereo/bell.wav"_s);
 }
 
 TEST_F(ThemeSounds, FoldersOfOtherProfilesAreNotUsed) {
-    theme(system(), "surround",
+    theme(system(), u"surround"_s,
           "[Sound Theme]\nDirectories=5.1,stereo\n[5.1]\nOutputProfile=5.1\n[stereo]\n");
-    sound(system() + "/surround/5.1/bell.wav");
-    EXPECT_EQ(found("surround", {"bell"}), "none");
-    sound(system() + "/surround/stereo/bell.wav");
-    EXPECT_EQ(found("surround", {"bell"}), system() + "/surround/stereo/bell.wav");
+    sound(system() + u"/surround/5.1/bell.wav"_s);
+    EXPECT_EQ(found(u"surround"_s, {u"bell"_s}), u"none"_s);
+    sound(system() + u"/surround/stereo/bell.wav"_s);
+    EXPECT_EQ(found(u"surround"_s, {u"bell"_s}), system() + u"/surround/stereo/bell.wav"_s);
 }
 
 TEST_F(ThemeSounds, TheUsersDataFolderComesBeforeTheSystemsAndALocaleBeforeNone) {
-    theme(system(), "freedesktop", kStereoTheme);
-    theme(home(), "freedesktop", kStereoTheme);
-    sound(system() + "/freedesktop/stereo/bell.wav");
-    sound(home() + "/freedesktop/stereo/bell.wav");
-    EXPECT_EQ(found("freedesktop", {"bell"}), home() + "/freedesktop/stereo/bell.wav");
-    sound(home() + "/freedesktop/stereo/de/bell.wav");
-    EXPECT_EQ(found("freedesktop", {"bell"}), home() + "/freedesktop/stereo/de/bell.wav");
-    sound(home() + "/freedesktop/stereo/de_AT/bell.wav");
-    EXPECT_EQ(found("freedesktop", {"bell"}), home() + "/freedesktop/stereo/de_AT/bell.wav");
+    theme(system(), u"freedesktop"_s, kStereoTheme);
+    theme(home(), u"freedesktop"_s, kStereoTheme);
+    sound(system() + u"/freedesktop/stereo/bell.wav"_s);
+    sound(home() + u"/freedesktop/stereo/bell.wav"_s);
+    EXPECT_EQ(found(u"freedesktop"_s, {u"bell"_s}), home() + u"/freedesktop/stereo/bell.wav"_s);
+    sound(home() + u"/freedesktop/stereo/de/bell.wav"_s);
+    EXPECT_EQ(found(u"freedesktop"_s, {u"bell"_s}), home() + u"/freedesktop/stereo/de/bell.wav"_s);
+    sound(home() + u"/freedesktop/stereo/de_AT/bell.wav"_s);
+    EXPECT_EQ(found(u"freedesktop"_s, {u"bell"_s}),
+              home() + u"/freedesktop/stereo/de_AT/bell.wav"_s);
 }
 
 TEST_F(ThemeSounds, ExtensionsGoInOrderAndDisabledSwitchesTheEventOff) {
-    theme(system(), "freedesktop", kStereoTheme);
-    const QString stereo = system() + "/freedesktop/stereo/";
-    sound(stereo + "bell.wav");
-    sound(stereo + "bell.ogg");
-    EXPECT_EQ(found("freedesktop", {"bell"}), stereo + "bell.ogg");
-    sound(stereo + "bell.oga");
-    EXPECT_EQ(found("freedesktop", {"bell"}), stereo + "bell.oga");
-    sound(stereo + "bell.disabled");
-    EXPECT_EQ(found("freedesktop", {"bell", "dialog-warning"}), "disabled");
+    theme(system(), u"freedesktop"_s, kStereoTheme);
+    const QString stereo = system() + u"/freedesktop/stereo/"_s;
+    sound(stereo + u"bell.wav"_s);
+    sound(stereo + u"bell.ogg"_s);
+    EXPECT_EQ(found(u"freedesktop"_s, {u"bell"_s}), stereo + u"bell.ogg"_s);
+    sound(stereo + u"bell.oga"_s);
+    EXPECT_EQ(found(u"freedesktop"_s, {u"bell"_s}), stereo + u"bell.oga"_s);
+    sound(stereo + u"bell.disabled"_s);
+    EXPECT_EQ(found(u"freedesktop"_s, {u"bell"_s, u"dialog-warning"_s}), u"disabled"_s);
     // A folder of that name is no sound.
-    ASSERT_TRUE(QDir().mkpath(stereo + "dialog-warning.oga"));
-    EXPECT_EQ(found("freedesktop", {"dialog-warning"}), "none");
+    ASSERT_TRUE(QDir().mkpath(stereo + u"dialog-warning.oga"_s));
+    EXPECT_EQ(found(u"freedesktop"_s, {u"dialog-warning"_s}), u"none"_s);
 }
 
 TEST_F(ThemeSounds, UnthemedSoundsComeLast) {
-    sound(system() + "/bell.wav");
-    EXPECT_EQ(found("freedesktop", {"bell"}), system() + "/bell.wav");
+    sound(system() + u"/bell.wav"_s);
+    EXPECT_EQ(found(u"freedesktop"_s, {u"bell"_s}), system() + u"/bell.wav"_s);
 }
 
 TEST_F(ThemeSounds, HostileThemeNamesAndLoopsFindNothing) {
-    theme(system(), "a", "[Sound Theme]\nInherits=b\nDirectories=../../x\n");
-    theme(system(), "b", "[Sound Theme]\nInherits=a\n");
-    sound(system() + "/x/bell.wav");
-    EXPECT_EQ(found("a", {"bell"}), "none");
-    EXPECT_EQ(found("../sounds/a", {"bell"}), "none");
-    EXPECT_EQ(found("", {"bell"}), "none");
+    theme(system(), u"a"_s, "[Sound Theme]\nInherits=b\nDirectories=../../x\n");
+    theme(system(), u"b"_s, "[Sound Theme]\nInherits=a\n");
+    sound(system() + u"/x/bell.wav"_s);
+    EXPECT_EQ(found(u"a"_s, {u"bell"_s}), u"none"_s);
+    EXPECT_EQ(found(u"../sounds/a"_s, {u"bell"_s}), u"none"_s);
+    EXPECT_EQ(found(u""_s, {u"bell"_s}), u"none"_s);
 }
 
 TEST_F(ThemeSounds, TheThemeNameComesFromGtkSettings) {
-    EXPECT_EQ(SoundTheme::currentName(), "freedesktop");
-    ASSERT_TRUE(QDir().mkpath(folder.path() + "/etc/gtk-3.0"));
-    folder.write("etc/gtk-3.0/settings.ini", "[Settings]\ngtk-sound-theme-name = school\n");
-    EXPECT_EQ(SoundTheme::currentName(), "school");
+    EXPECT_EQ(SoundTheme::currentName(), u"freedesktop"_s);
+    ASSERT_TRUE(QDir().mkpath(folder.path() + u"/etc/gtk-3.0"_s));
+    folder.write(u"etc/gtk-3.0/settings.ini"_s, "[Settings]\ngtk-sound-theme-name = school\n");
+    EXPECT_EQ(SoundTheme::currentName(), u"school"_s);
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    ASSERT_TRUE(QDir().mkpath(config + "/gtk-3.0"));
-    QFile user(config + "/gtk-3.0/settings.ini");
+    ASSERT_TRUE(QDir().mkpath(config + u"/gtk-3.0"_s));
+    QFile user(config + u"/gtk-3.0/settings.ini"_s);
     ASSERT_TRUE(user.open(QIODevice::WriteOnly));
     user.write("# mine\n[Settings]\ngtk-sound-theme-name=mine\n");
     user.close();
-    EXPECT_EQ(SoundTheme::currentName(), "mine");
+    EXPECT_EQ(SoundTheme::currentName(), u"mine"_s);
 }
 
 TEST_F(ThemeSounds, TheDefaultSoundIsTheThemesAlertDecoded) {
-    theme(system(), "freedesktop", kStereoTheme);
-    const QString bell = system() + "/freedesktop/stereo/bell.oga";
+    theme(system(), u"freedesktop"_s, kStereoTheme);
+    const QString bell = system() + u"/freedesktop/stereo/bell.oga"_s;
     ASSERT_TRUE(QDir().mkpath(QFileInfo(bell).path()));
     ASSERT_TRUE(TestWave::writeOgg(bell, 0.3, 44100, 2));
     const std::shared_ptr<const WavePcm> pcm = DefaultSound::load();
@@ -164,35 +167,37 @@ TEST_F(ThemeSounds, WithoutAThemeSoundOurOwnAlertPlays) {
     ASSERT_TRUE(none);
     EXPECT_EQ(none->samples, own->samples);
     // Nor when the theme's file cannot be decoded.
-    theme(system(), "freedesktop", kStereoTheme);
-    ASSERT_TRUE(QDir().mkpath(system() + "/freedesktop/stereo"));
-    folder.write("system/sounds/freedesktop/stereo/bell.oga", "OggS but not really");
+    theme(system(), u"freedesktop"_s, kStereoTheme);
+    ASSERT_TRUE(QDir().mkpath(system() + u"/freedesktop/stereo"_s));
+    folder.write(u"system/sounds/freedesktop/stereo/bell.oga"_s, "OggS but not really");
     const std::shared_ptr<const WavePcm> broken = DefaultSound::load();
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->samples, own->samples);
 }
 
 TEST_F(ThemeSounds, ASwitchedOffAlertGivesNoSound) {
-    theme(system(), "freedesktop", kStereoTheme);
-    sound(system() + "/freedesktop/stereo/bell.disabled");
+    theme(system(), u"freedesktop"_s, kStereoTheme);
+    sound(system() + u"/freedesktop/stereo/bell.disabled"_s);
     EXPECT_FALSE(DefaultSound::load());
 }
 
 TEST_F(ThemeSounds, TheDecoderTakesWaveAndVorbisAndRefusesTheRest) {
-    folder.write("Tone.wav", TestWave::toneOf(0.25, 440, 22050, 16, 1));
-    const std::shared_ptr<const WavePcm> wave = DefaultSound::decodeFile(folder.file("Tone.wav"));
+    folder.write(u"Tone.wav"_s, TestWave::toneOf(0.25, 440, 22050, 16, 1));
+    const std::shared_ptr<const WavePcm> wave =
+        DefaultSound::decodeFile(folder.file(u"Tone.wav"_s));
     ASSERT_TRUE(wave);
     EXPECT_EQ(wave->rate, 22050);
     EXPECT_NEAR(wave->seconds(), 0.25, 0.001);
-    ASSERT_TRUE(TestWave::writeOgg(folder.file("Mono.oga"), 0.5, 8000, 1));
-    const std::shared_ptr<const WavePcm> mono = DefaultSound::decodeFile(folder.file("Mono.oga"));
+    ASSERT_TRUE(TestWave::writeOgg(folder.file(u"Mono.oga"_s), 0.5, 8000, 1));
+    const std::shared_ptr<const WavePcm> mono =
+        DefaultSound::decodeFile(folder.file(u"Mono.oga"_s));
     ASSERT_TRUE(mono);
     EXPECT_EQ(mono->channels, 1);
-    folder.write("Text.oga", "not a sound\n");
-    folder.write("Empty.oga", "");
-    ASSERT_TRUE(QDir(folder.path()).mkdir("Folder.oga"));
-    for (const char* name : {"Text.oga", "Empty.oga", "Folder.oga", "Missing.oga"}) {
-        EXPECT_FALSE(DefaultSound::decodeFile(folder.file(name))) << name;
+    folder.write(u"Text.oga"_s, "not a sound\n");
+    folder.write(u"Empty.oga"_s, "");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"Folder.oga"_s));
+    for (const QString& name : {u"Text.oga"_s, u"Empty.oga"_s, u"Folder.oga"_s, u"Missing.oga"_s}) {
+        EXPECT_FALSE(DefaultSound::decodeFile(folder.file(name))) << name.toStdString();
     }
 }
 
