@@ -106,6 +106,11 @@ QList<QWidget*> TMakerForm::editControls() const {
 }
 
 void TMakerForm::closeEvent(QCloseEvent* event) {
+    if (!m_ending && !mayEnd()) {
+        event->ignore();
+        return;
+    }
+    m_ending = true;
     FormClose();
     event->accept();
 }
@@ -142,11 +147,11 @@ void TMakerForm::RegisterFileTypesMMClick() {
 }
 
 void TMakerForm::ExitMMClick() {
-    ExitProgram();
+    TApplication::guard([this] { ExitProgram(); });
 }
 
 void TMakerForm::ExitBtnClick() {
-    ExitProgram();
+    TApplication::guard([this] { ExitProgram(); });
 }
 
 void TMakerForm::BackBtnClick() {

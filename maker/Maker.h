@@ -136,7 +136,16 @@ private:
     bool allFieldsFilled() const;
     QString unstorableInFields() const;
     bool correctAnswerMatches() const;
+    // The texts of the seven edits as last loaded, emptied or saved.
+    QStringList fieldTexts() const;
+    void markSaved();
+    bool hasUnsavedEdits() const;
+    // Asks before edits not yet saved are lost: true when the program may end.
+    bool mayEnd();
+    void focusFirstEdit();
 
     QStringList m_arguments;
     PaperTextValidator* m_validator;
+    QStringList m_savedTexts;
+    bool m_ending = false;
 };

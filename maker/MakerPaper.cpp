@@ -26,6 +26,7 @@ void TMakerForm::NewPaper() {
     EditorState.ExistingQuestions = 0;
     EditorState.EditingExisting = false;
     showQuestionNumber();
+    focusFirstEdit();
 }
 
 void TMakerForm::OpenPaper() {
@@ -46,6 +47,7 @@ void TMakerForm::OpenPaperAtPath() {
     LoadQuestion();
     EditorState.ExistingQuestions = ReadQuestionCount(*PaperFile, EditorState.ExistingQuestions);
     EditorState.EditingExisting = true;
+    focusFirstEdit();
 }
 
 // A fresh paper-file object for the path, the path in the caption, the controls shown.
@@ -66,6 +68,7 @@ void TMakerForm::LoadQuestion() {
         answerEd(k)->setText(AnsiText::toQString(question.answer(k)));
     }
     CorrectAnswerEd->setText(AnsiText::toQString(question.Correct));
+    markSaved();
 }
 
 void TMakerForm::ClearQuestionFields() {
@@ -74,6 +77,7 @@ void TMakerForm::ClearQuestionFields() {
         answerEd(k)->clear();
     }
     CorrectAnswerEd->clear();
+    markSaved();
 }
 
 void TMakerForm::ShowEditControls() {
@@ -86,8 +90,13 @@ void TMakerForm::showQuestionNumber() {
     NoQuestionsEd->setText(QString::number(EditorState.QuestionNumber));
 }
 
-// Nothing is saved and nothing is asked.
+// Edits not yet saved are saved or dropped as the user answers; Cancel, or a save that
+// fails, keeps the window.
 void TMakerForm::ExitProgram() {
+    if (!m_ending && !mayEnd()) {
+        return;
+    }
+    m_ending = true;
     PaperFile.reset();
     close();
     QCoreApplication::quit();

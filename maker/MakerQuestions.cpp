@@ -115,6 +115,7 @@ void TMakerForm::SaveQuestion() {
     EditorState.SaveFailed = true;
     WriteQuestion(*PaperFile, EditorState.QuestionNumber, save);
     EditorState.SaveFailed = false;
+    markSaved();
     // A message left by an earlier attempt no longer holds.
     ClearStatus();
 }
@@ -145,6 +146,7 @@ void TMakerForm::NextQuestion() {
         ClearQuestionFields();
     }
     ClearStatus();
+    focusFirstEdit();
 }
 
 void TMakerForm::PreviousQuestion() {
@@ -160,6 +162,7 @@ void TMakerForm::PreviousQuestion() {
     showQuestionNumber();
     LoadQuestion();
     ClearStatus();
+    focusFirstEdit();
 }
 
 std::string TMakerForm::NextSection() {
