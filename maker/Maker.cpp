@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -29,6 +30,7 @@ TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
       OpenFile(FileDialog::Kind::Open, this),
       ImportFrom(FileDialog::Kind::Open, this, kAikenFilter, kAikenSuffix),
       ExportTo(FileDialog::Kind::Save, this, kAikenFilter, kAikenSuffix),
+      SavePdfTo(FileDialog::Kind::Save, this, "PDF Files (*.pdf)", "pdf"),
       m_arguments(arguments),
       m_validator(new PaperTextValidator(this)) {
     setObjectName("MakerForm");
@@ -47,6 +49,7 @@ TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
         control->hide();
     }
     wireHandlers();
+    updateRecentMenu();
     placeOnScreen();
     TApplication::guard([this] { FormCreate(); });
 }
@@ -60,6 +63,8 @@ void TMakerForm::wireHandlers() {
     connect(RegisterFileTypesMM, &QAction::triggered, this, &TMakerForm::RegisterFileTypesMMClick);
     connect(ImportAikenMM, &QAction::triggered, this, &TMakerForm::ImportAikenMMClick);
     connect(ExportAikenMM, &QAction::triggered, this, &TMakerForm::ExportAikenMMClick);
+    connect(PrintMM, &QAction::triggered, this, &TMakerForm::PrintMMClick);
+    connect(FileMenu, &QMenu::aboutToShow, this, &TMakerForm::updateRecentMenu);
     connect(ExitMM, &QAction::triggered, this, &TMakerForm::ExitMMClick);
     connect(ExitBtn, &QPushButton::clicked, this, &TMakerForm::ExitBtnClick);
     connect(BackBtn, &QPushButton::clicked, this, &TMakerForm::BackBtnClick);

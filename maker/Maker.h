@@ -39,10 +39,13 @@ public:
     QMenu* FileMenu;
     QAction* NewFileMM;
     QAction* OpenFileMM;
+    // The last papers opened or created, "&1" to "&5" (RecentPaper1 to RecentPaper5).
+    QMenu* OpenRecentMM;
     QAction* SaveFileMM;
     QAction* RegisterFileTypesMM;
     QAction* ImportAikenMM;
     QAction* ExportAikenMM;
+    QAction* PrintMM;
     QAction* ExitMM;
 
     QFrame* PanelTop;
@@ -75,6 +78,8 @@ public:
     // Aiken files to import from and export to.
     FileDialog ImportFrom;
     FileDialog ExportTo;
+    // The PDF file of a printed paper.
+    FileDialog SavePdfTo;
 
     // The paper-file object for EditorState.PaperPath, none before the first New or Open.
     std::unique_ptr<TIniFile> PaperFile;
@@ -88,6 +93,8 @@ public:
     void RegisterFileTypesMMClick();
     void ImportAikenMMClick();
     void ExportAikenMMClick();
+    void OpenRecentClick(const QString& path);
+    void PrintMMClick();
     void ExitMMClick();
     void ExitBtnClick();
     void NextBtnClick();
@@ -110,6 +117,7 @@ public:
     std::string PreviousSection();
     void ImportAiken();
     void ExportAiken();
+    void PrintPaper();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +131,7 @@ private:
     QPushButton* createButton(const char* name, const char* caption, int left);
     void wireHandlers();
     void placeOnScreen();
+    void updateRecentMenu();
 
     QLineEdit* answerEd(int k) const;
     QList<QWidget*> editControls() const;

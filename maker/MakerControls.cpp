@@ -75,12 +75,17 @@ void TMakerForm::createMenu() {
     NewFileMM->setIcon(MakerIcons::newPaper());
     OpenFileMM = addItem(FileMenu, "OpenFileMM", "&Open", "Ctrl+O");
     OpenFileMM->setIcon(MakerIcons::openPaper());
+    OpenRecentMM = FileMenu->addMenu("Open Recent");
+    OpenRecentMM->setObjectName("OpenRecentMM");
+    OpenRecentMM->menuAction()->setObjectName("OpenRecentItem");
     SaveFileMM = addItem(FileMenu, "SaveFileMM", "&Save", "Ctrl+S");
     SaveFileMM->setIcon(MakerIcons::savePaper());
     RegisterFileTypesMM = addItem(FileMenu, "RegisterFileTypesMM", "Register File Types", "Ctrl+R");
     FileMenu->addSeparator();
     ImportAikenMM = addItem(FileMenu, "ImportAikenMM", "Import Aiken...", "");
     ExportAikenMM = addItem(FileMenu, "ExportAikenMM", "Export Aiken...", "");
+    FileMenu->addSeparator();
+    PrintMM = addItem(FileMenu, "PrintMM", "Print...", "Ctrl+P");
     FileMenu->addSeparator();
     ExitMM = addItem(FileMenu, "ExitMM", "E&xit", "Ctrl+X");
 }

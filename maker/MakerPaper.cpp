@@ -3,6 +3,7 @@
 
 #include "AnsiText.h"
 #include "EditorState.h"
+#include "RecentPapers.h"
 #include "app/PathName.h"
 #include "app/WindowCaption.h"
 
@@ -56,6 +57,8 @@ void TMakerForm::usePaperAtPath() {
     setWindowTitle(
         WindowCaption(QString(kCaption) + " - " + PathName::display(EditorState.PaperPath)));
     ShowEditControls();
+    RecentPapers::add(EditorState.PaperPath);
+    updateRecentMenu();
 }
 
 void TMakerForm::LoadQuestion() {

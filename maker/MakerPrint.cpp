@@ -1,0 +1,80 @@
+// File, Print...: the paper as saved, previewed, printed or saved as PDF.
+#include "Maker.h"
+
+#include "PaperSheet.h"
+#include "app/MessageBox.h"
+#include "app/PathName.h"
+#include "app/TApplication.h"
+#include "ini/SafeFile.h"
+#include "ini/VezuError.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QToolBar>
+
+namespace {
+
+constexpr char kPrintCaption[] = "Print";
+constexpr char kNoPaperOpen[] = "Create or open a paper before printing it.";
+constexpr char kNoQuestion[] = "This paper holds no saved question to print.";
+
+// Written in one crash-safe step; the path's bytes are the system's.
+void savePdf(const QTextDocument& document, const QString& path) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
+        writer.setCreator("Tallowick");
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+        document.print(&writer);
+    }
+    const std::string bytes = PathName::toBytes(path);
+    if (!SafeFile::mayWrite(bytes) || !SafeFile::replace(bytes, pdf.data().toStdString())) {
+        throw EVezuError("Unable to write to " + bytes);
+    }
+}
+
+}  // namespace
+
+void TMakerForm::PrintMMClick() {
+    TApplication::guard([this] { PrintPaper(); });
+}
+
+void TMakerForm::PrintPaper() {
+    if (!PaperFile) {
+        MessageBox::show(this, kNoPaperOpen, kPrintCaption, MessageBox::Icon::Information);
+        return;
+    }
+    const QuestionPaper paper = ReadPaper(*PaperFile);
+    if (paper.Questions.empty()) {
+        MessageBox::show(this, kNoQuestion, kPrintCaption, MessageBox::Icon::Information);
+        return;
+    }
+    const std::unique_ptr<QTextDocument> document = PaperSheet::document(paper);
+    document->setMetaInformation(QTextDocument::DocumentTitle, windowTitle());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName("PrintPreview");
+    preview.setWindowTitle(kPrintCaption);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+            [&document](QPrinter* target) { document->print(target); });
+    if (auto* tools = preview.findChild<QToolBar*>()) {
+        QAction* pdf = tools->addAction("Save as PDF...");
+        pdf->setObjectName("SavePdfAction");
+        connect(pdf, &QAction::triggered, &preview, [this, &document] {
+            TApplication::guard([this, &document] {
+                if (SavePdfTo.Execute()) {
+                    savePdf(*document, SavePdfTo.FileName());
+                }
+            });
+        });
+    }
+    preview.exec();
+}
