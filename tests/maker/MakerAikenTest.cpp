@@ -341,6 +341,46 @@ TEST_F(MakerAikenTest, ExportWritesTheSavedQuestionsAndReportsTheRest) {
     EXPECT_EQ(number(), "1");
 }
 
+// Read as Moodle reads: a one-character line between a question and its options is skipped,
+// not taken for the question, and an ANSWER takes its first letter; both are said.
+TEST_F(MakerAikenTest, ImportReadsAsMoodleAndSaysWhatItReadOtherwise) {
+    folder.write("moodle.txt", aiken({"Which city is the capital of France?", "x", "A) Lyon",
+                                      "B) Paris", "C) Nice", "D) Metz", "ANSWER: B (Paris)"}));
+    start();
+    importAiken("moodle.txt", "moodle.qqq");
+    EXPECT_EQ(shown(), (Fields{"moodle", "Which city is the capital of France?", "Lyon", "Paris",
+                               "Nice", "Metz", "Paris"}));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text,
+              "1 question was imported from moodle.txt.\n\nRead as Moodle reads them:\n\n"
+              "Line 2: a line of one character, skipped as Moodle does\n"
+              "Line 7: ANSWER takes B, and ignores what follows it: \"(Paris)\"");
+}
+
+// A one-character question would be skipped by Moodle, losing the question: it is left out
+// and said so, and what is exported reads back as it was saved.
+TEST_F(MakerAikenTest, ExportLeavesOutAQuestionMoodleWouldSkip) {
+    start();
+    newPaper("p.qqq");
+    for (const Fields& f : {Fields{"T", "?", "yes", "no", "maybe", "never", "no"},
+                            Fields{"T", QString::fromUtf8("\xC3\xA9"), "a", "b", "c", "d", "d"}}) {
+        fill(f);
+        click("NextBtn");
+    }
+    exportAiken("p.txt");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "1 question was exported to " + folder.file("p.txt") +
+                                   ". Left out:\n\n"
+                                   "Question 1: its question is one character, a line that "
+                                   "Moodle skips");
+    EXPECT_EQ(folder.read("p.txt").toStdString(),
+              "\xC3\xA9\r\nA) a\r\nB) b\r\nC) c\r\nD) d\r\nANSWER: D\r\n");
+    MessageBox::clearRecorded();
+    importAiken("p.txt", "back.qqq");
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(shown(), (Fields{"p", QString::fromUtf8("\xC3\xA9"), "a", "b", "c", "d", "d"}));
+}
+
 TEST_F(MakerAikenTest, ExportOfATypedPaperThenImportGivesTheSamePaper) {
     start();
     newPaper("typed.qqq");
