@@ -3,6 +3,7 @@
 #include "EditorState.h"
 #include "FileTypes.h"
 #include "MakerIcons.h"
+#include "MakerLayout.h"
 #include "app/MessageBox.h"
 #include "PaperTextValidator.h"
 #include "app/TApplication.h"
@@ -11,18 +12,10 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
-
-namespace {
-
-constexpr QSize kClientSize(650, 391);
-
-}  // namespace
 
 TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent),
@@ -41,7 +34,7 @@ TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     createMenu();
     auto* client = new QWidget(this);
-    client->setFixedSize(kClientSize);
+    client->setFixedSize(MakerLayout::kClientWidth, MakerLayout::kClientHeight);
     setCentralWidget(client);
     createBottomPanel(client);
     createTopStrip(client);
@@ -50,6 +43,7 @@ TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
     }
     wireHandlers();
     updateRecentMenu();
+    fitControls();
     placeOnScreen();
     TApplication::guard([this] { FormCreate(); });
 }
@@ -80,17 +74,6 @@ void TMakerForm::wireHandlers() {
     }
     // Read-only to the keyboard, but a screen reader's text calls set it all the same.
     connect(NoQuestionsEd, &QLineEdit::textChanged, this, &TMakerForm::showQuestionNumber);
-}
-
-// A fixed single border, centred on the screen.
-void TMakerForm::placeOnScreen() {
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
-    if (const QScreen* shown = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(shown->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 QLineEdit* TMakerForm::answerEd(int k) const {

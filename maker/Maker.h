@@ -121,6 +121,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createMenu();
@@ -131,6 +132,9 @@ private:
     QPushButton* createButton(const char* name, const char* caption, int left);
     void wireHandlers();
     void placeOnScreen();
+    void fitControls();
+    void fitButtons();
+    void setClientWidth(int width);
     void updateRecentMenu();
 
     QLineEdit* answerEd(int k) const;

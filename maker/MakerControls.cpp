@@ -2,6 +2,7 @@
 #include "Maker.h"
 
 #include "MakerIcons.h"
+#include "MakerLayout.h"
 #include "PaperTextValidator.h"
 #include "QuestionPaper.h"
 
@@ -16,18 +17,8 @@
 
 namespace {
 
-constexpr int kClientWidth = 650;
-constexpr int kClientHeight = 391;
-constexpr int kTopHeight = 41;
-constexpr int kRowHeight = 23;
-constexpr int kLabelLeft = 16;
-constexpr int kLabelWidth = 100;
-constexpr int kEditLeft = 120;
-constexpr int kEditWidth = 510;
-constexpr int kButtonTop = 264;
-constexpr int kButtonWidth = 81;
-constexpr int kButtonHeight = 27;
-constexpr int kStatusHeight = 22;
+using namespace MakerLayout;
+
 constexpr char kStatusName[] = "Status";
 
 QFrame* createPanel(QWidget* parent, const char* name, const QRect& geometry) {
@@ -119,18 +110,18 @@ void TMakerForm::createTopStrip(QWidget* client) {
     PanelTop = createPanel(client, "PanelTop", QRect(0, 0, kClientWidth, kTopHeight));
     TopicLbl = new QLabel("Topic Name:", client);
     TopicLbl->setObjectName("TopicLbl");
-    TopicLbl->setGeometry(kLabelLeft, 9, 80, kRowHeight);
+    TopicLbl->setGeometry(kLabelLeft, kTopRow, kTopicLabelWidth, kRowHeight);
     TopicNameEd = createEdit(client, "TopicNameEd", Paper::kTopicLimit, 9);
-    TopicNameEd->setGeometry(100, 9, 250, kRowHeight);
+    TopicNameEd->setGeometry(kTopicLeft, kTopRow, kTopicRight - kTopicLeft, kRowHeight);
     TopicNameEd->setFocusPolicy(Qt::ClickFocus);
     NumberLbl = new QLabel("Question Number:", client);
     NumberLbl->setObjectName("NumberLbl");
-    NumberLbl->setGeometry(430, 9, 120, kRowHeight);
+    NumberLbl->setGeometry(kNumberLabelLeft, kTopRow, kNumberLabelWidth, kRowHeight);
     NoQuestionsEd = new QLineEdit("1", client);
     NoQuestionsEd->setObjectName("NoQuestionsEd");
     NoQuestionsEd->setReadOnly(true);
     NoQuestionsEd->setFocusPolicy(Qt::ClickFocus);
-    NoQuestionsEd->setGeometry(560, 9, 70, kRowHeight);
+    NoQuestionsEd->setGeometry(kNumberLeft, kTopRow, kNumberWidth, kRowHeight);
     labelFor(TopicLbl, TopicNameEd);
     labelFor(NumberLbl, NoQuestionsEd);
 }

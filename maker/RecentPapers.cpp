@@ -63,10 +63,15 @@ void add(const QString& path) {
         return;
     }
     const QString absolute = path.startsWith('/') ? path : PathName::currentFolder() + '/' + path;
-    QStringList paths = read();
+    const QStringList before = read();
+    QStringList paths = before;
     paths.removeAll(absolute);
     paths.prepend(absolute);
-    write(paths.mid(0, kLimit));
+    paths = paths.mid(0, kLimit);
+    // Opening the paper that heads the list writes nothing.
+    if (paths != before) {
+        write(paths);
+    }
 }
 
 QStringList present(const QString& keep) {

@@ -5,6 +5,7 @@
 
 #include "Traced.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -32,6 +33,10 @@ class MakerSaveFailure : public MakerTest {
 protected:
     // In the child: Save, whose write strace fails, is reported and leaves the texts shown.
     void saveThatFails(const QString& path) {
+        // The paper already heads the recent papers, so that opening it renames nothing and
+        // the save's writes are the renames counted.
+        QDir().mkpath(folder.file("config/vezu"));
+        folder.write("config/vezu/tallowick-recent", path.toUtf8() + "\n");
         start({path});
         fill(kNew);
         click("SaveBtn");
