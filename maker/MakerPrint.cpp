@@ -16,6 +16,8 @@
 #include <QTextDocument>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kPrintCaption[] = "Print";
@@ -38,6 +40,19 @@ void savePdf(const QTextDocument& document, const QString& path) {
     if (!SafeFile::mayWrite(bytes) || !SafeFile::replace(bytes, pdf.data().toStdString())) {
         throw EVezuError("Unable to write to " + bytes);
     }
+}
+
+// Qt's tool bar ends with its page setup and print buttons, which a narrow screen (a large
+// scale) pushes out of sight: they come first, with Save as PDF.
+void putFirst(QToolBar& tools, QAction* pdf) {
+    const QList<QAction*> actions = tools.actions();
+    QAction* const first = actions.value(0);
+    for (QAction* action : actions.mid(std::max<qsizetype>(actions.size() - 2, 0))) {
+        tools.removeAction(action);
+        tools.insertAction(first, action);
+    }
+    tools.insertAction(first, pdf);
+    tools.insertSeparator(first);
 }
 
 }  // namespace
@@ -66,7 +81,7 @@ void TMakerForm::PrintPaper() {
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [&document](QPrinter* target) { document->print(target); });
     if (auto* tools = preview.findChild<QToolBar*>()) {
-        QAction* pdf = tools->addAction("Save as PDF...");
+        QAction* pdf = new QAction("Save as PDF...", &preview);
         pdf->setObjectName("SavePdfAction");
         connect(pdf, &QAction::triggered, &preview, [this, &document] {
             TApplication::guard([this, &document] {
@@ -75,6 +90,9 @@ void TMakerForm::PrintPaper() {
                 }
             });
         });
+        putFirst(*tools, pdf);
     }
+    // As large as the screen allows, so that the whole tool bar shows at any scale.
+    preview.setWindowState(Qt::WindowMaximized);
     preview.exec();
 }

@@ -2,9 +2,13 @@
 
 #include "AnsiText.h"
 
+#include <QFont>
 #include <QTextDocument>
 
 namespace {
+
+// Large enough to read on paper at arm's length.
+constexpr int kPointSize = 12;
 
 QString shown(const std::string& paperText) {
     return AnsiText::toQString(paperText).toHtmlEscaped();
@@ -66,6 +70,9 @@ std::unique_ptr<QTextDocument> document(const QuestionPaper& paper) {
     auto document = std::make_unique<QTextDocument>();
     // Printed black on white whatever the screen's theme.
     document->setDefaultStyleSheet("body { color: black; background: white; }");
+    QFont font = document->defaultFont();
+    font.setPointSize(kPointSize);
+    document->setDefaultFont(font);
     document->setHtml(html(paper));
     return document;
 }

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolBar>
 
 #include <functional>
 
@@ -131,6 +132,11 @@ TEST_F(MakerPrint, PreviewsThePaperAndSavesItAsPdf) {
             auto* save = preview->findChild<QAction*>("SavePdfAction");
             ASSERT_NE(save, nullptr);
             EXPECT_EQ(save->text(), "Save as PDF...");
+            // Printing and saving lead the tool bar, so that a narrow screen shows them.
+            auto* tools = preview->findChild<QToolBar*>();
+            ASSERT_NE(tools, nullptr);
+            EXPECT_EQ(tools->actions().value(2), save);
+            EXPECT_EQ(tools->actions().value(1)->text(), "Print");
             FileDialog::setNextFileName(pdf);
             save->trigger();
         });
