@@ -1,11 +1,11 @@
-#include "Maker.h"
+#include "maker/Maker.h"
 
-#include "EditorState.h"
-#include "FileTypes.h"
-#include "MakerIcons.h"
-#include "MakerLayout.h"
+#include "maker/EditorState.h"
+#include "common/FileTypes.h"
+#include "maker/MakerIcons.h"
+#include "maker/MakerLayout.h"
 #include "app/MessageBox.h"
-#include "PaperTextValidator.h"
+#include "maker/PaperTextValidator.h"
 #include "app/TApplication.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // Every text fits its room in any font, and the window fits the screen it opens on.
-#include "Maker.h"
+#include "maker/Maker.h"
 
-#include "MakerLayout.h"
+#include "maker/MakerLayout.h"
 
 #include <QEvent>
 #include <QFrame>

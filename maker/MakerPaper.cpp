@@ -1,9 +1,9 @@
 // Creating and opening papers, and filling the fields from the paper.
-#include "Maker.h"
+#include "maker/Maker.h"
 
-#include "AnsiText.h"
-#include "EditorState.h"
-#include "RecentPapers.h"
+#include "common/AnsiText.h"
+#include "maker/EditorState.h"
+#include "maker/RecentPapers.h"
 #include "app/PathName.h"
 #include "app/WindowCaption.h"
 

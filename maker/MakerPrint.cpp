@@ -1,11 +1,11 @@
 // File, Print...: the paper as saved, previewed, printed or saved as PDF.
-#include "Maker.h"
+#include "maker/Maker.h"
 
-#include "PaperSheet.h"
+#include "maker/PaperSheet.h"
 #include "app/MessageBox.h"
 #include "app/PathName.h"
 #include "app/TApplication.h"
-#include "ini/SafeFile.h"
+#include "files/SafeFile.h"
 #include "ini/VezuError.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // File, Open Recent: the papers opened or created last.
-#include "Maker.h"
+#include "maker/Maker.h"
 
-#include "EditorState.h"
-#include "RecentPapers.h"
+#include "maker/EditorState.h"
+#include "maker/RecentPapers.h"
 #include "app/MessageBox.h"
 #include "app/PathName.h"
 #include "app/TApplication.h"

@@ -1,7 +1,7 @@
 // Edits not yet saved: the question asked before they would be lost, and where typing goes.
-#include "Maker.h"
+#include "maker/Maker.h"
 
-#include "EditorState.h"
+#include "maker/EditorState.h"
 #include "app/MessageBox.h"
 #include "app/TApplication.h"
 

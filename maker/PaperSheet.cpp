@@ -1,6 +1,6 @@
-#include "PaperSheet.h"
+#include "maker/PaperSheet.h"
 
-#include "AnsiText.h"
+#include "common/AnsiText.h"
 
 #include <QFont>
 #include <QTextDocument>

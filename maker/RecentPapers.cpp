@@ -1,8 +1,8 @@
-#include "RecentPapers.h"
+#include "maker/RecentPapers.h"
 
 #include "app/PathName.h"
 #include "desktop/XdgFolders.h"
-#include "ini/SafeFile.h"
+#include "files/SafeFile.h"
 
 #include <sys/stat.h>
 

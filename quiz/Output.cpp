@@ -1,11 +1,11 @@
-#include "Output.h"
+#include "quiz/Output.h"
 
-#include "Desktop.h"
-#include "FeedbackMedia.h"
-#include "QuizState.h"
-#include "ScoreBand.h"
-#include "Students.h"
-#include "TeachersForm.h"
+#include "quiz/Desktop.h"
+#include "quiz/FeedbackMedia.h"
+#include "quiz/QuizState.h"
+#include "quiz/ScoreBand.h"
+#include "quiz/Students.h"
+#include "quiz/TeachersForm.h"
 
 #include "app/TApplication.h"
 #include "widgets/TSpinEdit.h"

@@ -1,7 +1,7 @@
 // File, Print...: the paper as a test sheet and an answer key, previewed and saved as PDF.
 #include "MakerFixture.h"
 
-#include "PaperSheet.h"
+#include "maker/PaperSheet.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "MakerFixture.h"
 
 #include "ByteNames.h"
-#include "RecentPapers.h"
+#include "maker/RecentPapers.h"
 #include "app/PathName.h"
 
 #include <QAction>
