@@ -43,6 +43,7 @@ TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
     }
     wireHandlers();
     updateRecentMenu();
+    m_built = true;
     fitControls();
     placeOnScreen();
     TApplication::guard([this] { FormCreate(); });

@@ -161,4 +161,5 @@ private:
     PaperTextValidator* m_validator;
     QStringList m_savedTexts;
     bool m_ending = false;
+    bool m_built = false;
 };

@@ -71,7 +71,8 @@ void TMakerForm::fitButtons() {
 }
 
 void TMakerForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    // Not before the constructor has made every control.
+    if (m_built && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
         fitControls();
     }
     QMainWindow::changeEvent(event);

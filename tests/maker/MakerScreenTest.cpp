@@ -241,6 +241,26 @@ TEST_P(MakerFonts, EveryTextFitsItsRoom) {
 
 INSTANTIATE_TEST_SUITE_P(Maker, MakerFonts, ::testing::Values(0, 9, 11, 13, 15));
 
+// A font changed while the window is open (a theme switched) makes room as well, and back.
+TEST_F(MakerTest, AFontChangedLaterFitsToo) {
+    start();
+    auto* label = form->findChild<QLabel*>("CorrectAnswerLbl");
+    ASSERT_NE(label, nullptr);
+    const QRect before = label->geometry();
+    const QFont font = QApplication::font();
+    for (int round = 0; round < 2; ++round) {
+        QFont large = font;
+        large.setPointSize(16);
+        QApplication::setFont(large);
+        ASSERT_TRUE(QTest::qWaitFor([label] { return label->font().pointSize() == 16; }));
+        EXPECT_GE(label->width(), label->sizeHint().width());
+        EXPECT_GE(edit("CorrectAnswerEd")->x(), label->geometry().right());
+        QApplication::setFont(font);
+        ASSERT_TRUE(QTest::qWaitFor([label, font] { return label->font() == font; }));
+        EXPECT_EQ(label->geometry(), before);
+    }
+}
+
 // The window on screens of other sizes and scales: the test runs itself again on an
 // offscreen screen of that size.
 constexpr char kScreenVariable[] = "VEZU_EDITOR_SCREEN";
