@@ -17,13 +17,15 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+using namespace Qt::StringLiterals;
+
 TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent),
       SaveTo(FileDialog::Kind::Save, this),
       OpenFile(FileDialog::Kind::Open, this),
       ImportFrom(FileDialog::Kind::Open, this, kAikenFilter, kAikenSuffix),
       ExportTo(FileDialog::Kind::Save, this, kAikenFilter, kAikenSuffix),
-      SavePdfTo(FileDialog::Kind::Save, this, "PDF Files (*.pdf)", "pdf"),
+      SavePdfTo(FileDialog::Kind::Save, this, u"PDF Files (*.pdf)"_s, u"pdf"_s),
       m_arguments(arguments),
       m_validator(new PaperTextValidator(this)) {
     setObjectName("MakerForm");
@@ -131,7 +133,8 @@ void TMakerForm::SaveFileMMClick() {
 void TMakerForm::RegisterFileTypesMMClick() {
     TApplication::guard([this] {
         RegisterPaperFileTypes();
-        MessageBox::show(this, "Files Registered", "Register File Types", MessageBox::Icon::None);
+        MessageBox::show(this, u"Files Registered"_s, u"Register File Types"_s,
+                         MessageBox::Icon::None);
     });
 }
 

@@ -18,11 +18,13 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-constexpr char kPrintCaption[] = "Print";
-constexpr char kNoPaperOpen[] = "Create or open a paper before printing it.";
-constexpr char kNoQuestion[] = "This paper holds no saved question to print.";
+constexpr QLatin1StringView kPrintCaption{"Print"};
+constexpr QLatin1StringView kNoPaperOpen{"Create or open a paper before printing it."};
+constexpr QLatin1StringView kNoQuestion{"This paper holds no saved question to print."};
 
 // Written in one crash-safe step; the path's bytes are the system's.
 void savePdf(const QTextDocument& document, const QString& path) {
@@ -31,7 +33,7 @@ void savePdf(const QTextDocument& document, const QString& path) {
     {
         QPdfWriter writer(&pdf);
         writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
-        writer.setCreator("Tallowick");
+        writer.setCreator(u"Tallowick"_s);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
         document.print(&writer);
@@ -76,13 +78,13 @@ void TMakerForm::PrintPaper() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
     QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName("PrintPreview");
+    preview.setObjectName(u"PrintPreview"_s);
     preview.setWindowTitle(kPrintCaption);
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [&document](QPrinter* target) { document->print(target); });
     if (auto* tools = preview.findChild<QToolBar*>()) {
-        QAction* pdf = new QAction("Save as PDF...", &preview);
-        pdf->setObjectName("SavePdfAction");
+        QAction* pdf = new QAction(u"Save as PDF..."_s, &preview);
+        pdf->setObjectName(u"SavePdfAction"_s);
         connect(pdf, &QAction::triggered, &preview, [this, &document] {
             TApplication::guard([this, &document] {
                 if (SavePdfTo.Execute()) {

@@ -10,11 +10,13 @@
 #include <QAction>
 #include <QMenu>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A path as a menu item shows it: "&" doubled, so that it marks no key.
 QString itemText(int number, const QString& path) {
-    return QString("&%1 %2").arg(number).arg(PathName::display(path).replace('&', "&&"));
+    return u"&%1 %2"_s.arg(number).arg(PathName::display(path).replace(u'&', u"&&"_s));
 }
 
 }  // namespace
@@ -25,7 +27,7 @@ void TMakerForm::updateRecentMenu() {
     const QStringList paths = RecentPapers::present(EditorState.PaperPath);
     for (int i = 0; i < paths.size(); ++i) {
         QAction* item = OpenRecentMM->addAction(itemText(i + 1, paths[i]));
-        item->setObjectName(QString("RecentPaper%1").arg(i + 1));
+        item->setObjectName(u"RecentPaper%1"_s.arg(i + 1));
         const QString path = paths[i];
         connect(item, &QAction::triggered, this, [this, path] { OpenRecentClick(path); });
     }
@@ -38,8 +40,8 @@ void TMakerForm::OpenRecentClick(const QString& path) {
         if (!RecentPapers::exists(path)) {
             RecentPapers::remove(path);
             updateRecentMenu();
-            MessageBox::show(this, PathName::display(path) + " is no longer there.", "Open Recent",
-                             MessageBox::Icon::Warning);
+            MessageBox::show(this, PathName::display(path) + u" is no longer there."_s,
+                             u"Open Recent"_s, MessageBox::Icon::Warning);
             return;
         }
         EditorState.PaperPath = path;

@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 QStringList TMakerForm::fieldTexts() const {
     QStringList texts;
     for (const QLineEdit* edit : paperEdits()) {
@@ -28,8 +30,7 @@ bool TMakerForm::mayEnd() {
     if (!hasUnsavedEdits()) {
         return true;
     }
-    const QString text =
-        QString("Save the changes to question %1?").arg(EditorState.QuestionNumber);
+    const QString text = u"Save the changes to question %1?"_s.arg(EditorState.QuestionNumber);
     switch (MessageBox::ask(this, text, kCaption)) {
         case MessageBox::Answer::Yes:
             // A write that fails is reported here and keeps the window.

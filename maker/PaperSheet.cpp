@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QTextDocument>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Large enough to read on paper at arm's length.
@@ -16,34 +18,34 @@ QString shown(const std::string& paperText) {
 
 QString topicHeading(const QuestionPaper& paper, const QString& suffix) {
     const QString topic = shown(paper.Topic.str());
-    return "<h2>" + (topic.isEmpty() ? suffix : topic + (suffix.isEmpty() ? "" : " - " + suffix)) +
-           "</h2>";
+    const QString heading =
+        topic.isEmpty() ? suffix : topic + (suffix.isEmpty() ? QString() : u" - "_s + suffix);
+    return u"<h2>"_s + heading + u"</h2>"_s;
 }
 
 QString sheet(const QuestionPaper& paper) {
-    QString html = topicHeading(paper, "");
+    QString html = topicHeading(paper, QString());
     int number = 0;
     for (const QuestionRecord& q : paper.Questions) {
-        html += QString("<p><b>%1.</b> %2</p><p style=\"margin-left: 24px\">")
-                    .arg(++number)
-                    .arg(shown(q.Question.str()));
+        html += u"<p><b>%1.</b> %2</p><p style=\"margin-left: 24px\">"_s.arg(++number).arg(
+            shown(q.Question.str()));
         for (int k = 1; k <= 4; ++k) {
-            html += QString("%1. %2<br>").arg(QChar('A' + k - 1)).arg(shown(q.answer(k).str()));
+            html += u"%1. %2<br>"_s.arg(QChar(u'A' + k - 1)).arg(shown(q.answer(k).str()));
         }
-        html += "</p>";
+        html += u"</p>"_s;
     }
     return html;
 }
 
 QString answerKey(const QuestionPaper& paper) {
-    QString html = topicHeading(paper, "Answer Key");
+    QString html = topicHeading(paper, u"Answer Key"_s);
     int number = 0;
     for (const QuestionRecord& q : paper.Questions) {
         const char letter = PaperSheet::correctLetter(q);
         const QString answer =
-            letter ? QString("%1. %2").arg(QChar(letter)).arg(shown(q.Correct.str()))
-                   : "none of the answers (" + shown(q.Correct.str()) + ")";
-        html += QString("<p><b>%1.</b> %2</p>").arg(++number).arg(answer);
+            letter ? u"%1. %2"_s.arg(QLatin1Char(letter)).arg(shown(q.Correct.str()))
+                   : u"none of the answers ("_s + shown(q.Correct.str()) + u")"_s;
+        html += u"<p><b>%1.</b> %2</p>"_s.arg(++number).arg(answer);
     }
     return html;
 }
@@ -62,14 +64,14 @@ char correctLetter(const QuestionRecord& question) {
 }
 
 QString html(const QuestionPaper& paper) {
-    return "<html><body>" + sheet(paper) + "<div style=\"page-break-before: always\"></div>" +
-           answerKey(paper) + "</body></html>";
+    return u"<html><body>"_s + sheet(paper) + u"<div style=\"page-break-before: always\"></div>"_s +
+           answerKey(paper) + u"</body></html>"_s;
 }
 
 std::unique_ptr<QTextDocument> document(const QuestionPaper& paper) {
     auto document = std::make_unique<QTextDocument>();
     // Printed black on white whatever the screen's theme.
-    document->setDefaultStyleSheet("body { color: black; background: white; }");
+    document->setDefaultStyleSheet(u"body { color: black; background: white; }"_s);
     QFont font = document->defaultFont();
     font.setPointSize(kPointSize);
     document->setDefaultFont(font);

@@ -8,6 +8,8 @@
 
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void write(const QStringList& paths) {
@@ -34,7 +36,7 @@ bool exists(const QString& path) {
 }
 
 QString listFile() {
-    return XdgFolders::configHome() + "/vezu/tallowick-recent";
+    return XdgFolders::configHome() + u"/vezu/tallowick-recent"_s;
 }
 
 QStringList read() {
@@ -50,7 +52,7 @@ QStringList read() {
             end = text.size();
         }
         const QString path = PathName::fromBytes(std::string_view(text).substr(begin, end - begin));
-        if (path.startsWith('/') && !paths.contains(path)) {
+        if (path.startsWith(u'/') && !paths.contains(path)) {
             paths << path;
         }
         begin = end + 1;
@@ -59,10 +61,10 @@ QStringList read() {
 }
 
 void add(const QString& path) {
-    if (path.contains('\n') || path.contains('\r')) {
+    if (path.contains(u'\n') || path.contains(u'\r')) {
         return;
     }
-    const QString absolute = path.startsWith('/') ? path : PathName::currentFolder() + '/' + path;
+    const QString absolute = path.startsWith(u'/') ? path : PathName::currentFolder() + u'/' + path;
     const QStringList before = read();
     QStringList paths = before;
     paths.removeAll(absolute);

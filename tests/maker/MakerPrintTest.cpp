@@ -16,6 +16,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QuestionRecord question(const char* text, std::array<const char*, 4> answers, const char* correct) {
@@ -29,11 +31,11 @@ QuestionRecord question(const char* text, std::array<const char*, 4> answers, co
 }
 
 QStringList linesOf(const QString& text) {
-    QStringList lines = text.split('\n');
+    QStringList lines = text.split(u'\n');
     for (QString& line : lines) {
         line = line.trimmed();
     }
-    lines.removeAll("");
+    lines.removeAll(u""_s);
     return lines;
 }
 
@@ -46,31 +48,31 @@ TEST(PaperSheet, ListsTheQuestionsThenTheirAnswerKey) {
         question("Broken?", {"x", "y", "z", "w"}, "v"),
     };
     const QStringList expected = {
-        "Capitals & <Rivers>",
-        "1. Capital of France?",
-        "A. Lyon",
-        "B. Paris",
-        "C. Nice",
-        "D. Metz",
+        u"Capitals & <Rivers>"_s,
+        u"1. Capital of France?"_s,
+        u"A. Lyon"_s,
+        u"B. Paris"_s,
+        u"C. Nice"_s,
+        u"D. Metz"_s,
         QString::fromUtf8("2. <b>not bold</b> \u00e9t\u00e9?"),
-        "A. a & b",
-        "B. c",
-        "C. d",
-        "D. e",
-        "3. Broken?",
-        "A. x",
-        "B. y",
-        "C. z",
-        "D. w",
-        "Capitals & <Rivers> - Answer Key",
-        "1. B. Paris",
-        "2. D. e",
-        "3. none of the answers (v)",
+        u"A. a & b"_s,
+        u"B. c"_s,
+        u"C. d"_s,
+        u"D. e"_s,
+        u"3. Broken?"_s,
+        u"A. x"_s,
+        u"B. y"_s,
+        u"C. z"_s,
+        u"D. w"_s,
+        u"Capitals & <Rivers> - Answer Key"_s,
+        u"1. B. Paris"_s,
+        u"2. D. e"_s,
+        u"3. none of the answers (v)"_s,
     };
     EXPECT_EQ(linesOf(PaperSheet::document(paper)->toPlainText()), expected);
     paper.Topic = "";
     EXPECT_EQ(linesOf(PaperSheet::document(paper)->toPlainText()).mid(15, 1),
-              QStringList{"Answer Key"});
+              QStringList{u"Answer Key"_s});
 }
 
 // The first answer equal to the correct one gives the letter, as the quiz takes it.
@@ -105,23 +107,23 @@ TEST_F(MakerPrint, NeedsAPaperWithASavedQuestion) {
     start();
     form->PrintMM->trigger();
     ASSERT_EQ(MessageBox::recorded().size(), 1u);
-    EXPECT_EQ(MessageBox::recorded()[0].text, "Create or open a paper before printing it.");
-    EXPECT_EQ(MessageBox::recorded()[0].caption, "Print");
-    newPaper("p.qqq");
+    EXPECT_EQ(MessageBox::recorded()[0].text, u"Create or open a paper before printing it."_s);
+    EXPECT_EQ(MessageBox::recorded()[0].caption, u"Print"_s);
+    newPaper(u"p.qqq"_s);
     fill(numberedQuestion(1));
     form->PrintMM->trigger();
     ASSERT_EQ(MessageBox::recorded().size(), 2u);
-    EXPECT_EQ(MessageBox::recorded()[1].text, "This paper holds no saved question to print.");
+    EXPECT_EQ(MessageBox::recorded()[1].text, u"This paper holds no saved question to print."_s);
 }
 
 // The paper as saved, not the texts on screen: a sheet page and an answer key page.
 TEST_F(MakerPrint, PreviewsThePaperAndSavesItAsPdf) {
-    folder.write("three.qqq", numberedPaper(3));
-    start({folder.file("three.qqq")});
-    edit("QuestionEd")->setText("Not saved");
+    folder.write(u"three.qqq"_s, numberedPaper(3));
+    start({folder.file(u"three.qqq"_s)});
+    edit("QuestionEd")->setText(u"Not saved"_s);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        const QString pdf = folder.file(QString("sheet%1.pdf").arg(round));
+        const QString pdf = folder.file(u"sheet%1.pdf"_s.arg(round));
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         int pages = 0;
@@ -129,14 +131,14 @@ TEST_F(MakerPrint, PreviewsThePaperAndSavesItAsPdf) {
             auto* view = preview->findChild<QPrintPreviewWidget*>();
             ASSERT_NE(view, nullptr);
             pages = view->pageCount();
-            auto* save = preview->findChild<QAction*>("SavePdfAction");
+            auto* save = preview->findChild<QAction*>(u"SavePdfAction"_s);
             ASSERT_NE(save, nullptr);
-            EXPECT_EQ(save->text(), "Save as PDF...");
+            EXPECT_EQ(save->text(), u"Save as PDF..."_s);
             // Printing and saving lead the tool bar, so that a narrow screen shows them.
             auto* tools = preview->findChild<QToolBar*>();
             ASSERT_NE(tools, nullptr);
             EXPECT_EQ(tools->actions().value(2), save);
-            EXPECT_EQ(tools->actions().value(1)->text(), "Print");
+            EXPECT_EQ(tools->actions().value(1)->text(), u"Print"_s);
             FileDialog::setNextFileName(pdf);
             save->trigger();
         });
@@ -146,32 +148,32 @@ TEST_F(MakerPrint, PreviewsThePaperAndSavesItAsPdf) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.read(5) == "%PDF-");
         EXPECT_TRUE(MessageBox::recorded().empty());
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
             continue;
         }
         QProcess text;
-        text.start("pdftotext", {pdf, "-"});
+        text.start(u"pdftotext"_s, {pdf, u"-"_s});
         ASSERT_TRUE(text.waitForFinished(30000));
         const QStringList lines = linesOf(QString::fromUtf8(text.readAllStandardOutput()));
         for (const char* line : {"Topic", "1. Question 1", "A. A1.1", "D. A1.4", "3. Question 3",
                                  "Topic - Answer Key", "1. B. A1.2", "3. B. A3.2"}) {
-            EXPECT_TRUE(lines.contains(line)) << line;
+            EXPECT_TRUE(lines.contains(QLatin1StringView(line))) << line;
         }
-        EXPECT_FALSE(lines.contains("Not saved"));
+        EXPECT_FALSE(lines.contains(u"Not saved"_s));
     }
 }
 
 TEST_F(MakerPrint, APdfThatCannotBeWrittenIsReported) {
-    folder.write("one.qqq", numberedPaper(1));
-    start({folder.file("one.qqq")});
-    const QString pdf = folder.file("no folder/sheet.pdf");
+    folder.write(u"one.qqq"_s, numberedPaper(1));
+    start({folder.file(u"one.qqq"_s)});
+    const QString pdf = folder.file(u"no folder/sheet.pdf"_s);
     whenPreviewShows([pdf](QPrintPreviewDialog* preview) {
         FileDialog::setNextFileName(pdf);
-        preview->findChild<QAction*>("SavePdfAction")->trigger();
+        preview->findChild<QAction*>(u"SavePdfAction"_s)->trigger();
     });
     form->PrintMM->trigger();
     ASSERT_EQ(MessageBox::recorded().size(), 1u);
-    EXPECT_EQ(MessageBox::recorded()[0].text, "Unable to write to " + pdf + ".");
+    EXPECT_EQ(MessageBox::recorded()[0].text, u"Unable to write to "_s + pdf + u"."_s);
     EXPECT_FALSE(QFile::exists(pdf));
 }
 

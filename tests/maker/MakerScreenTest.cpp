@@ -19,6 +19,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // WCAG 2 relative luminance and contrast ratio.
@@ -64,7 +66,7 @@ double textContrast(const QImage& image, const QRect& area) {
 
 // A light palette and a dark one as desktop themes give them (Adwaita's dark colours).
 QPalette lightPalette() {
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
     return fusion->standardPalette();
 }
 
@@ -115,9 +117,9 @@ protected:
         const QString shots = qEnvironmentVariable("VEZU_SCREENSHOTS");
         if (!shots.isEmpty()) {
             QDir().mkpath(shots);
-            image.save(QString("%1/editor-%2-%3-%4x.png")
-                           .arg(shots, GetParam().name, what)
-                           .arg(form->devicePixelRatio()));
+            image.save(
+                u"%1/editor-%2-%3-%4x.png"_s.arg(shots, QString::fromUtf8(GetParam().name), what)
+                    .arg(form->devicePixelRatio()));
         }
     }
 
@@ -136,9 +138,9 @@ private:
 };
 
 TEST_P(MakerTheme, EveryTextOfTheWindowMeetsWcagAa) {
-    folder.write("p.qqq", numberedPaper(2));
-    start({folder.file("p.qqq")});
-    form->StatusBar1->showMessage("You can not Go back any further");
+    folder.write(u"p.qqq"_s, numberedPaper(2));
+    start({folder.file(u"p.qqq"_s)});
+    form->StatusBar1->showMessage(u"You can not Go back any further"_s);
     QList<QWidget*> texts;
     for (QLabel* label : form->findChildren<QLabel*>()) {
         if (label->isVisible() && !label->text().isEmpty()) {
@@ -156,7 +158,7 @@ TEST_P(MakerTheme, EveryTextOfTheWindowMeetsWcagAa) {
     texts << form->StatusBar1;
     ASSERT_GE(texts.size(), 20);
     const QImage window = form->grab().toImage();
-    keep(window, "window");
+    keep(window, u"window"_s);
     expectReadable(window, form.get(), texts);
     // The menu bar's title and each item of the File menu that may be chosen.
     const QRect title = form->menuBar()->actionGeometry(form->FileMenu->menuAction());
@@ -166,7 +168,7 @@ TEST_P(MakerTheme, EveryTextOfTheWindowMeetsWcagAa) {
               4.5);
     form->FileMenu->popup(form->mapToGlobal(QPoint(0, 0)));
     const QImage menu = form->FileMenu->grab().toImage();
-    keep(menu, "menu");
+    keep(menu, u"menu"_s);
     for (QAction* item : form->FileMenu->actions()) {
         if (item->isSeparator() || !item->isEnabled()) {
             continue;
@@ -208,7 +210,7 @@ private:
 // Each label, button and edit has the room its text asks for, inside the window, and no two
 // controls of the strip or the panel overlap.
 TEST_P(MakerFonts, EveryTextFitsItsRoom) {
-    start({folder.file("p.qqq")});
+    start({folder.file(u"p.qqq"_s)});
     const QRect client = form->centralWidget()->rect();
     for (QWidget* panel :
          {static_cast<QWidget*>(form->centralWidget()), static_cast<QWidget*>(form->PanelBottom)}) {
@@ -244,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Maker, MakerFonts, ::testing::Values(0, 9, 11, 13, 15))
 // A font changed while the window is open (a theme switched) makes room as well, and back.
 TEST_F(MakerTest, AFontChangedLaterFitsToo) {
     start();
-    auto* label = form->findChild<QLabel*>("CorrectAnswerLbl");
+    auto* label = form->findChild<QLabel*>(u"CorrectAnswerLbl"_s);
     ASSERT_NE(label, nullptr);
     const QRect before = label->geometry();
     const QFont font = QApplication::font();
@@ -293,11 +295,11 @@ void expectPlaced(TMakerForm& form, bool fits) {
         EXPECT_TRUE(room.contains(frame)) << frame.width() << " in " << room.width();
         for (const char* name :
              {"MainMenu", "ExitBtn", "BackBtn", "SaveBtn", "NextBtn", "Answer1Ed"}) {
-            mustShow.push_back(form.findChild<QWidget*>(name));
+            mustShow.push_back(form.findChild<QWidget*>(QString::fromUtf8(name)));
         }
     } else {
         EXPECT_EQ(frame.topLeft(), room.topLeft());
-        mustShow.push_back(form.findChild<QWidget*>("ExitBtn"));
+        mustShow.push_back(form.findChild<QWidget*>(u"ExitBtn"_s));
     }
     for (QWidget* widget : mustShow) {
         ASSERT_NE(widget, nullptr);
@@ -309,33 +311,35 @@ void expectPlaced(TMakerForm& form, bool fits) {
 TEST_P(MakerScreen, OpensWithItsTitleBarAndButtonsOnTheScreen) {
     const ScreenCase& c = GetParam();
     if (qEnvironmentVariableIsSet(kScreenVariable)) {
-        start({folder.file("p.qqq")});
+        start({folder.file(u"p.qqq"_s)});
         expectPlaced(*form, c.fits);
         // A screen the window fits at its size keeps the size; a narrower one loses the margin.
         const int client = form->centralWidget()->width();
         EXPECT_GE(client, 632);
         EXPECT_LE(client, 650);
-        if (c.width / QString(c.scale).toDouble() >= 700) {
+        if (c.width / QString::fromUtf8(c.scale).toDouble() >= 700) {
             EXPECT_EQ(client, 650);
         }
         return;
     }
-    const QString config = folder.file("screen.json");
-    folder.write("screen.json", QString(R"({"screens": [{"name": "s", "x": 0, "y": 0,
-        "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                                    .arg(c.width)
-                                    .arg(c.height)
-                                    .toUtf8());
+    const QString config = folder.file(u"screen.json"_s);
+    folder.write(u"screen.json"_s,
+                 uR"({"screens": [{"name": "s", "x": 0, "y": 0,
+        "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})"_s
+                     .arg(c.width)
+                     .arg(c.height)
+                     .toUtf8());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kScreenVariable, "1");
-    environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
-    environment.insert("QT_SCALE_FACTOR", c.scale);
+    environment.insert(QLatin1StringView(kScreenVariable), u"1"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen:configfile="_s + config);
+    environment.insert(u"QT_SCALE_FACTOR"_s, QString::fromUtf8(c.scale));
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    child.start(QFileInfo("/proc/self/exe").symLinkTarget(),
-                {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    child.start(QFileInfo(u"/proc/self/exe"_s).symLinkTarget(),
+                {u"--gtest_filter=%1.%2"_s.arg(QString::fromUtf8(test->test_suite_name()),
+                                               QString::fromUtf8(test->name()))});
     ASSERT_TRUE(child.waitForFinished(60000));
     const QByteArray output = child.readAll();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();

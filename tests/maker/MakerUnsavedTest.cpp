@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Answer = MessageBox::Answer;
@@ -39,8 +41,8 @@ protected:
     void expectAsked(int number) {
         ASSERT_EQ(MessageBox::recorded().size(), 1u);
         EXPECT_EQ(MessageBox::recorded()[0].text,
-                  QString("Save the changes to question %1?").arg(number));
-        EXPECT_EQ(MessageBox::recorded()[0].caption, "Tallowick");
+                  u"Save the changes to question %1?"_s.arg(number));
+        EXPECT_EQ(MessageBox::recorded()[0].caption, u"Tallowick"_s);
         MessageBox::clearRecorded();
     }
 };
@@ -49,7 +51,7 @@ protected:
 TEST_P(MakerEnding, AsksBeforeUnsavedEditsAreLost) {
     const EndCase& c = GetParam();
     start();
-    newPaper("p.qqq");
+    newPaper(u"p.qqq"_s);
     fill(numberedQuestion(1));
     click("NextBtn");
     fill(numberedQuestion(2));
@@ -60,8 +62,8 @@ TEST_P(MakerEnding, AsksBeforeUnsavedEditsAreLost) {
     EXPECT_EQ(form->isVisible(), !ends);
     EXPECT_EQ(form->PaperFile == nullptr, ends);
     const bool saved = c.answer == Answer::Yes;
-    EXPECT_EQ(stored("p.qqq", "Main", "Questions"), saved ? "2" : "1");
-    EXPECT_EQ(stored("p.qqq", "Q2", "Question"), saved ? "Question 2" : "<none>");
+    EXPECT_EQ(stored(u"p.qqq"_s, "Main", "Questions"), saved ? "2" : "1");
+    EXPECT_EQ(stored(u"p.qqq"_s, "Q2", "Question"), saved ? "Question 2" : "<none>");
     if (!ends) {
         EXPECT_EQ(shown(), numberedQuestion(2));
         // Asked again each time, until answered otherwise.
@@ -69,7 +71,7 @@ TEST_P(MakerEnding, AsksBeforeUnsavedEditsAreLost) {
         end(c.ending);
         expectAsked(2);
         EXPECT_FALSE(form->isVisible());
-        EXPECT_EQ(stored("p.qqq", "Q2", "Question"), "<none>");
+        EXPECT_EQ(stored(u"p.qqq"_s, "Q2", "Question"), "<none>");
     }
 }
 
@@ -90,7 +92,7 @@ TEST_F(MakerEnding, YesWithAnEmptyFieldKeepsTheWindow) {
     for (Ending ending : {Ending::Button, Ending::Menu, Ending::CloseBox}) {
         EditorState = EditorStateRecord{};
         start();
-        newPaper("p.qqq");
+        newPaper(u"p.qqq"_s);
         Fields partial = numberedQuestion(1);
         partial.answer3.clear();
         fill(partial);
@@ -98,23 +100,23 @@ TEST_F(MakerEnding, YesWithAnEmptyFieldKeepsTheWindow) {
         end(ending);
         expectAsked(1);
         EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(status(), "You need to fill in all the fields before saving");
+        EXPECT_EQ(status(), u"You need to fill in all the fields before saving"_s);
         EXPECT_EQ(shown(), partial);
-        EXPECT_EQ(stored("p.qqq", "Main", "Questions"), "<none>");
+        EXPECT_EQ(stored(u"p.qqq"_s, "Main", "Questions"), "<none>");
     }
 }
 
 // A save that cannot write is reported, and the texts stay on screen.
 TEST_F(MakerEnding, YesWhoseWriteFailsKeepsTheWindow) {
-    const QString path = folder.file("gone/p.qqq");
+    const QString path = folder.file(u"gone/p.qqq"_s);
     for (Ending ending : {Ending::Button, Ending::Menu, Ending::CloseBox}) {
         start({path});
         fill(numberedQuestion(1));
         MessageBox::setNextAnswer(Answer::Yes);
         end(ending);
         ASSERT_EQ(MessageBox::recorded().size(), 2u);
-        EXPECT_EQ(MessageBox::recorded()[0].text, "Save the changes to question 1?");
-        EXPECT_EQ(MessageBox::recorded()[1].text, "Unable to write to " + path + ".");
+        EXPECT_EQ(MessageBox::recorded()[0].text, u"Save the changes to question 1?"_s);
+        EXPECT_EQ(MessageBox::recorded()[1].text, u"Unable to write to "_s + path + u"."_s);
         EXPECT_EQ(MessageBox::recorded()[1].icon, MessageBox::Icon::Error);
         MessageBox::clearRecorded();
         EXPECT_TRUE(form->isVisible());
@@ -125,31 +127,31 @@ TEST_F(MakerEnding, YesWhoseWriteFailsKeepsTheWindow) {
 
 // Nothing typed since the texts were loaded, emptied or saved: the window ends at once.
 TEST_F(MakerEnding, EndsWithoutAskingWhenNothingIsUnsaved) {
-    folder.write("three.qqq", numberedPaper(3));
+    folder.write(u"three.qqq"_s, numberedPaper(3));
     const std::function<void()> steps[] = {
         [] {},
-        [this] { newPaper("new.qqq"); },
-        [this] { openPaper("three.qqq"); },
+        [this] { newPaper(u"new.qqq"_s); },
+        [this] { openPaper(u"three.qqq"_s); },
         [this] {
-            openPaper("three.qqq");
+            openPaper(u"three.qqq"_s);
             click("NextBtn");
             click("NextBtn");
             click("BackBtn");
         },
         [this] {
-            newPaper("saved.qqq");
+            newPaper(u"saved.qqq"_s);
             fill(numberedQuestion(1));
             click("SaveBtn");
         },
         [this] {
-            newPaper("next.qqq");
+            newPaper(u"next.qqq"_s);
             fill(numberedQuestion(1));
             click("NextBtn");
         },
         [this] {
-            openPaper("three.qqq");
-            edit("QuestionEd")->setText("changed");
-            edit("QuestionEd")->setText("Question 1");
+            openPaper(u"three.qqq"_s);
+            edit("QuestionEd")->setText(u"changed"_s);
+            edit("QuestionEd")->setText(u"Question 1"_s);
         },
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
@@ -167,14 +169,14 @@ TEST_F(MakerEnding, EndsWithoutAskingWhenNothingIsUnsaved) {
 
 // The topic counts as much as the question texts.
 TEST_F(MakerEnding, AnEditedTopicIsAskedFor) {
-    folder.write("three.qqq", numberedPaper(3));
-    start({folder.file("three.qqq")});
-    edit("TopicNameEd")->setText("Other topic");
+    folder.write(u"three.qqq"_s, numberedPaper(3));
+    start({folder.file(u"three.qqq"_s)});
+    edit("TopicNameEd")->setText(u"Other topic"_s);
     MessageBox::setNextAnswer(Answer::Yes);
     form->close();
     expectAsked(1);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(stored("three.qqq", "Main", "Topic"), "Other topic");
+    EXPECT_EQ(stored(u"three.qqq"_s, "Main", "Topic"), "Other topic");
 }
 
 class MakerFocus : public MakerTest {
@@ -188,37 +190,37 @@ protected:
     void expectTypingIntoQuestion() {
         EXPECT_EQ(QApplication::focusWidget(), edit("QuestionEd"));
         edit("QuestionEd")->clear();
-        QTest::keyClicks(QApplication::focusWidget(), "typed");
-        EXPECT_EQ(edit("QuestionEd")->text(), "typed");
+        QTest::keyClicks(QApplication::focusWidget(), u"typed"_s);
+        EXPECT_EQ(edit("QuestionEd")->text(), u"typed"_s);
     }
 };
 
 TEST_F(MakerFocus, GoesToTheQuestionAfterNewOpenNextAndBack) {
-    folder.write("three.qqq", numberedPaper(3));
+    folder.write(u"three.qqq"_s, numberedPaper(3));
     start();
     activate();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        newPaper("new.qqq");
+        newPaper(u"new.qqq"_s);
         expectTypingIntoQuestion();
         edit("TopicNameEd")->setFocus();
-        openPaper("three.qqq");
+        openPaper(u"three.qqq"_s);
         expectTypingIntoQuestion();
         fill(numberedQuestion(1));
         edit("CorrectAnswerEd")->setFocus();
         QTest::keyClick(edit("CorrectAnswerEd"), Qt::Key_Return);
-        EXPECT_EQ(number(), "2");
+        EXPECT_EQ(number(), u"2"_s);
         expectTypingIntoQuestion();
         edit("Answer4Ed")->setFocus();
         click("BackBtn");
-        EXPECT_EQ(number(), "1");
+        EXPECT_EQ(number(), u"1"_s);
         expectTypingIntoQuestion();
     }
 }
 
 TEST_F(MakerFocus, GoesToTheQuestionWhenTheCommandLineOpensAPaper) {
-    folder.write("three.qqq", numberedPaper(3));
-    start({folder.file("three.qqq")});
+    folder.write(u"three.qqq"_s, numberedPaper(3));
+    start({folder.file(u"three.qqq"_s)});
     activate();
     expectTypingIntoQuestion();
 }
@@ -227,13 +229,13 @@ TEST_F(MakerFocus, GoesToTheQuestionWhenTheCommandLineOpensAPaper) {
 TEST_F(MakerFocus, StaysWhereItWasWhenNothingMoves) {
     start();
     activate();
-    newPaper("p.qqq");
+    newPaper(u"p.qqq"_s);
     edit("Answer2Ed")->setFocus();
     click("BackBtn");
-    EXPECT_EQ(status(), "You can not Go back any further");
+    EXPECT_EQ(status(), u"You can not Go back any further"_s);
     EXPECT_EQ(QApplication::focusWidget(), edit("Answer2Ed"));
     click("NextBtn");
-    EXPECT_EQ(status(), "You need to fill in all the fields before saving");
+    EXPECT_EQ(status(), u"You need to fill in all the fields before saving"_s);
     EXPECT_EQ(QApplication::focusWidget(), edit("Answer2Ed"));
 }
 
