@@ -2,6 +2,7 @@
 #include "MakerFixture.h"
 
 #include "ByteNames.h"
+#include "Unprivileged.h"
 #include "maker/RecentPapers.h"
 #include "app/PathName.h"
 
@@ -161,6 +162,24 @@ TEST_F(MakerRecent, AConfigurationFolderThatCannotBeWrittenIsNoHindrance) {
     EXPECT_EQ(shown(), numberedQuestion(1));
     EXPECT_TRUE(recentItems().isEmpty());
     EXPECT_TRUE(MessageBox::recorded().empty());
+}
+
+// As a user who may not write the configuration folder (root may write any): the papers open,
+// the list is lost (it stays empty), nothing is reported.
+TEST_F(MakerRecent, AConfigurationFolderThatMayNotBeWrittenIsNoHindrance) {
+    if (rerunAsNobody()) {
+        return;
+    }
+    qputenv("XDG_CONFIG_HOME", "/");
+    folder.write(u"p.qqq"_s, numberedPaper(1));
+    start();
+    for (int round = 0; round < 2; ++round) {
+        openPaper(u"p.qqq"_s);
+        EXPECT_EQ(shown(), numberedQuestion(1));
+        EXPECT_TRUE(recentItems().isEmpty());
+    }
+    EXPECT_TRUE(MessageBox::recorded().empty());
+    EXPECT_FALSE(QFile::exists(u"/vezu/tallowick-recent"_s));
 }
 
 }  // namespace
