@@ -7,6 +7,7 @@ namespace {
 struct Recorder {
     bool on = false;
     std::vector<MessageBox::Record> records;
+    std::vector<MessageBox::Answer> answers;
 };
 
 Recorder& recorder() {
@@ -42,14 +43,47 @@ void MessageBox::show(QWidget* parent, const QString& text, const QString& capti
     box.exec();
 }
 
+MessageBox::Answer MessageBox::ask(QWidget* parent, const QString& text, const QString& caption) {
+    if (recorder().on) {
+        recorder().records.push_back({text, caption, Icon::Warning});
+        std::vector<Answer>& answers = recorder().answers;
+        if (answers.empty()) {
+            return Answer::Cancel;
+        }
+        const Answer next = answers.front();
+        answers.erase(answers.begin());
+        return next;
+    }
+    QMessageBox box(QMessageBox::Warning, caption, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setObjectName("MessageBox");
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
+    }
+}
+
+void MessageBox::setNextAnswer(Answer answer) {
+    recorder().answers.push_back(answer);
+}
+
 void MessageBox::startRecording() {
     recorder().on = true;
     recorder().records.clear();
+    recorder().answers.clear();
 }
 
 void MessageBox::stopRecording() {
     recorder().on = false;
     recorder().records.clear();
+    recorder().answers.clear();
 }
 
 bool MessageBox::recording() {
