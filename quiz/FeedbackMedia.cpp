@@ -3,8 +3,8 @@
 #include "AnsiText.h"
 #include "Output.h"
 #include "app/PathName.h"
-#include "app/ProgramDirectory.h"
 #include "QuizState.h"
+#include "UserFiles.h"
 #include "sound/Sound.h"
 #include "sound/SoundPulse.h"
 #include "ini/TextFile.h"
@@ -45,7 +45,7 @@ const BandMedia& mediaOf(ScoreBand band) {
 // path's own bytes, so that a program folder whose name is not UTF-8 finds its files.
 bool present(const char* fileName) {
     struct stat status {};
-    return stat(PathName::toBytes(ProgramDirectory() + fileName).c_str(), &status) == 0 &&
+    return stat(PathName::toBytes(UserFiles::customFile(fileName)).c_str(), &status) == 0 &&
            S_ISREG(status.st_mode);
 }
 
@@ -65,8 +65,8 @@ bool bandFilesPresent() {
 // The five message lines, cut to what is shown; false unless all five are there and
 // none is empty.
 bool readMessages(std::vector<std::string>& lines) {
-    if (!TextFile::readLines(AnsiText::pathBytes(ProgramDirectory() + kMessagesFile), kMessageLines,
-                             kMessageShown, lines) ||
+    if (!TextFile::readLines(AnsiText::pathBytes(UserFiles::customFile(kMessagesFile)),
+                             kMessageLines, kMessageShown, lines) ||
         lines.size() < kMessageLines) {
         return false;
     }
@@ -98,7 +98,7 @@ void PlayResourceSound(const QString& name) {
 }
 
 void PlaySoundFile(const QString& fileName) {
-    Sound::playFile(ProgramDirectory() + fileName);
+    Sound::playFile(UserFiles::customFile(fileName));
 }
 
 void PlayAnswerSound(const QString& outcome) {

@@ -13,6 +13,9 @@
 
 #include <unistd.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using Settings = QuizFixture;
@@ -150,27 +153,47 @@ private:
     bool m_ok = false;
 };
 
-TEST_F(Settings, ReadOnlyFolderOrFileWritesNothingAndSaysNothing) {
-    for (const char* refused : {"bin", "bin/settings.dat"}) {
-        SCOPED_TRACE(refused);
+struct RefusalCase {
+    std::vector<const char*> refused;
+    const char* saved;     // in the program folder afterwards
+    const char* userCopy;  // in the user's configuration folder ("" for none)
+    bool writable;
+    int nextLimit;  // at the next start, with the folder writable again
+};
+
+// A read-only file keeps its content; a writable file in a read-only folder is written in
+// place; with both read-only the user's own copy is written instead. Nothing is reported.
+TEST_F(Settings, ReadOnlyFolderOrFileKeepsTheFileAndSaysNothing) {
+    const RefusalCase cases[] = {
+        {{"bin/settings.dat"}, "Y\r\nN\r\n19\r\n", "", false, 19},
+        {{"bin"}, "Y\r\nY\r\n25\r\n", "", true, 25},
+        {{"bin/settings.dat", "bin"}, "Y\r\nN\r\n19\r\n", "Y\r\nY\r\n25\r\n", true, 19},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.refused.size());
         write("settings.dat", "Y\r\nN\r\n19\r\n");
         start();
         setup()->UseCustomSounds->trigger();
         setup()->TimeSelect->setValue(25);
         {
-            WriteRefusal refusal(folder.file(refused));
-            ASSERT_TRUE(refusal.ok());
-            EXPECT_FALSE(setup()->SettingsWritable());
+            std::vector<std::unique_ptr<WriteRefusal>> refusals;
+            for (const char* refused : c.refused) {
+                refusals.push_back(std::make_unique<WriteRefusal>(folder.file(refused)));
+                ASSERT_TRUE(refusals.back()->ok());
+            }
+            EXPECT_EQ(setup()->SettingsWritable(), c.writable);
             setup()->ExitProgram();
             setup()->close();
         }
-        EXPECT_EQ(settingsFile(), "Y\r\nN\r\n19\r\n");
+        EXPECT_EQ(settingsFile(), c.saved);
+        EXPECT_EQ(folder.read("config/vezu/settings.dat"), c.userCopy);
         EXPECT_TRUE(MessageBox::recorded().empty());
         EXPECT_EQ(QDir(binPath()).entryList(QDir::Hidden | QDir::Files).size(), 1);
         stop();
         start();
-        EXPECT_EQ(setup()->TimeSelect->value(), 19);
+        EXPECT_EQ(setup()->TimeSelect->value(), c.nextLimit);
         stop();
+        QFile::remove(folder.file("config/vezu/settings.dat"));
     }
 }
 
