@@ -2,7 +2,9 @@
 
 #include "Desktop.h"
 #include "FeedbackMedia.h"
+#include "FullScreen.h"
 #include "QuizState.h"
+#include "Review.h"
 #include "ScoreBand.h"
 #include "Students.h"
 #include "TeachersForm.h"
@@ -96,6 +98,7 @@ TOutputForm::TOutputForm(QWidget* parent) : QWidget(parent) {
     buildControls();
     placeControls();
     CentreOnDesktop(this);
+    FullScreen = new FullScreenScaler(this);
 }
 
 void TOutputForm::buildControls() {
@@ -122,8 +125,10 @@ void TOutputForm::buildControls() {
     ResetBtn = makeButton(this, "ResetBtn", "Reset");
     ExitBtn = makeButton(this, "ExitBtn", "Exit");
     NewBtn = makeButton(this, "NewBtn", "New Vezu");
+    ReviewBtn = makeButton(this, "ReviewBtn", "Review");
     setTabOrder(ResetBtn, ExitBtn);
     setTabOrder(ExitBtn, NewBtn);
+    setTabOrder(NewBtn, ReviewBtn);
 
     connect(ResetBtn, &QPushButton::clicked, this,
             [this] { TApplication::guard([this] { ResetButtonPress(); }); });
@@ -131,6 +136,8 @@ void TOutputForm::buildControls() {
             [this] { TApplication::guard([this] { NewBtnClick(); }); });
     connect(ExitBtn, &QPushButton::clicked, this,
             [this] { TApplication::guard([this] { ExitButtonPress(); }); });
+    connect(ReviewBtn, &QPushButton::clicked, this,
+            [this] { TApplication::guard([this] { ReviewBtnClick(); }); });
 }
 
 void TOutputForm::placeControls() {
@@ -146,6 +153,7 @@ void TOutputForm::placeControls() {
     ResetBtn->setGeometry(16, 196, 96, 30);
     NewBtn->setGeometry(133, 196, 96, 30);
     ExitBtn->setGeometry(250, 196, 96, 30);
+    ReviewBtn->setGeometry(133, 158, 96, 30);
 }
 
 void TOutputForm::showEvent(QShowEvent* event) {
@@ -178,6 +186,14 @@ void TOutputForm::NewBtnClick() {
 
 void TOutputForm::ExitButtonPress() {
     ExitProgram();
+}
+
+void TOutputForm::ReviewBtnClick() {
+    if (ReviewBox == nullptr) {
+        ReviewBox = new TReviewBox(this);
+    }
+    ReviewBox->showAnswers(QuizState.StudentsForm->answered());
+    ReviewBox->open();
 }
 
 void TOutputForm::FormClose() {

@@ -8,12 +8,14 @@
 #include "UserFiles.h"
 
 #include "AnsiText.h"
+#include "app/PathName.h"
 #include "ini/IntegerText.h"
 #include "ini/SafeFile.h"
 #include "widgets/TSpinEdit.h"
 #include "ini/TextFile.h"
 
 #include <QAction>
+#include <QSettings>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,6 +64,13 @@ int32_t timeLimitOf(const std::string& line) {
         return value;
     }
     return kDefaultLimit;
+}
+
+constexpr char kChoicesName[] = "vezu.conf";
+constexpr char kShuffleKey[] = "Quiz/Shuffle";
+
+QString choicesPath() {
+    return PathName::display(UserFiles::configFolder() + kChoicesName);
 }
 
 const char* yesOrNo(const QAction* item) {
@@ -122,4 +131,25 @@ void TTeachersForm::UseCustomTextClick() {
 void TTeachersForm::UseCustomSoundsClick() {
     QuizSettings.CustomSoundsOn = !UseCustomSounds->isChecked();
     UseCustomSounds->setChecked(QuizSettings.CustomSoundsOn);
+}
+
+void TTeachersForm::ShuffleQuestionsClick() {
+    QuizSettings.ShuffleOn = !ShuffleQuestions->isChecked();
+    ShuffleQuestions->setChecked(QuizSettings.ShuffleOn);
+    SaveUserChoices();
+}
+
+void TTeachersForm::LoadUserChoices() {
+    const QSettings choices(choicesPath(), QSettings::IniFormat);
+    QuizSettings.ShuffleOn = choices.value(kShuffleKey, false).toBool();
+    ShuffleQuestions->setChecked(QuizSettings.ShuffleOn);
+}
+
+// Kept as soon as it changes, however the program then ends; a folder that cannot be made
+// or written keeps nothing and says nothing.
+void TTeachersForm::SaveUserChoices() {
+    if (UserFiles::makeConfigFolder()) {
+        QSettings choices(choicesPath(), QSettings::IniFormat);
+        choices.setValue(kShuffleKey, QuizSettings.ShuffleOn);
+    }
 }

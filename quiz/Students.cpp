@@ -2,6 +2,7 @@
 
 #include "Desktop.h"
 #include "FeedbackMedia.h"
+#include "FullScreen.h"
 #include "Output.h"
 #include "QuizState.h"
 #include "TeachersForm.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QShowEvent>
 
 namespace {
@@ -95,7 +97,9 @@ TStudentsForm::TStudentsForm(QWidget* parent) : QWidget(parent) {
     setFixedSize(633, 453);
     CentreOnDesktop(this);
     createControls();
+    createAnswerKeys();
     createTimers();
+    FullScreen = new FullScreenScaler(this);
 }
 
 QRadioButton* TStudentsForm::answerButton(int k) const {
@@ -158,6 +162,27 @@ void TStudentsForm::createAnswers() {
     }
 }
 
+void TStudentsForm::createAnswerKeys() {
+    // 1 to 4 (on either row of keys) and A to D choose an answer as a click on it does; Next
+    // stays the only way to answer, so no key answers by accident.
+    for (int k = 1; k <= 4; ++k) {
+        for (const QKeySequence& key :
+             {QKeySequence(Qt::Key_0 + k), QKeySequence(Qt::Key_A + k - 1)}) {
+            auto* shortcut = new QShortcut(key, this);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this, k] { chooseAnswer(k); });
+        }
+    }
+}
+
+void TStudentsForm::chooseAnswer(int k) {
+    QRadioButton* button = answerButton(k);
+    if (button->isEnabled()) {
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+    }
+}
+
 void TStudentsForm::createTimers() {
     Counter = new TTimer(this);
     Counter->setObjectName("Counter");
@@ -200,6 +225,8 @@ void TStudentsForm::OpenQuizPaper() {
 void TStudentsForm::ResetQuiz() {
     QuizState.QuestionNumber = 0;
     QuizState.Score = 0;
+    m_order.reset(QuizState.QuestionCount, QuizSettings.ShuffleOn);
+    m_answered.clear();
     for (int k = 1; k <= 4; ++k) {
         answerButton(k)->setEnabled(true);
     }
@@ -207,7 +234,7 @@ void TStudentsForm::ResetQuiz() {
 
 std::string TStudentsForm::NextSection() {
     ++QuizState.QuestionNumber;
-    QuizState.SectionName = SectionNameOf(QuizState.QuestionNumber);
+    QuizState.SectionName = SectionNameOf(m_order.questionFor(QuizState.QuestionNumber));
     return QuizState.SectionName;
 }
 
@@ -216,7 +243,8 @@ void TStudentsForm::LoadNextQuestion() {
     ReadQuestion(*PaperFile, NextSection(), question);
     TextLbl->setText(AnsiText::toQString(question.Question));
     for (int k = 1; k <= 4; ++k) {
-        showAnswer(answerButton(k), k, AnsiText::toQString(question.answer(k)));
+        showAnswer(answerButton(k), k,
+                   AnsiText::toQString(question.answer(m_order.answers()[k - 1])));
     }
     Counter->setEnabled(true);
 }
@@ -244,7 +272,8 @@ void TStudentsForm::NextQuestionBtn() {
 void TStudentsForm::TakeChosenAnswer() {
     for (int k = 1; k <= 4; ++k) {
         if (answerButton(k)->isChecked()) {
-            QuizState.ChosenAnswer = QuizState.CurrentQuestion.answer(k).str();
+            QuizState.ChosenAnswer =
+                QuizState.CurrentQuestion.answer(m_order.answers()[k - 1]).str();
             return;
         }
     }
@@ -252,7 +281,11 @@ void TStudentsForm::TakeChosenAnswer() {
 
 void TStudentsForm::CheckAnswer() {
     const std::string& correct = QuizState.CurrentQuestion.Correct.str();
-    if (correct == QuizState.ChosenAnswer) {
+    const bool right = correct == QuizState.ChosenAnswer;
+    m_answered.push_back({AnsiText::toQString(QuizState.CurrentQuestion.Question),
+                          AnsiText::toQString(QuizState.ChosenAnswer), AnsiText::toQString(correct),
+                          right});
+    if (right) {
         PreviousAnswerLbl->setText(kWellDone);
         ++QuizState.Score;
         ScoreLbl->setText(QString::number(QuizState.Score));

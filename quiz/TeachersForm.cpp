@@ -182,8 +182,11 @@ void TTeachersForm::createMenu() {
                             &TTeachersForm::UseCustomTextClick);
     UseCustomSounds = addItem(Tools1, "UseCustomSounds", "Use Custom Sounds", QKeySequence(),
                               &TTeachersForm::UseCustomSoundsClick);
+    ShuffleQuestions = addItem(Tools1, "ShuffleQuestions", "Shuffle questions and answers",
+                               QKeySequence(), &TTeachersForm::ShuffleQuestionsClick);
     UseCustomText->setCheckable(true);
     UseCustomSounds->setCheckable(true);
+    ShuffleQuestions->setCheckable(true);
     HelpMenu = newMenu("HelpMenu", "&Help");
     DisplayHelpContents = addItem(HelpMenu, "DisplayHelpContents", "&Contents", QKeySequence("F1"),
                                   &TTeachersForm::DisplayHelpContentsClick);
@@ -210,6 +213,7 @@ void TTeachersForm::closeEvent(QCloseEvent* event) {
 
 void TTeachersForm::FormCreate() {
     LoadSettings();
+    LoadUserChoices();
     takeCommandLine();
 }
 

@@ -2,6 +2,7 @@
 // builds them and a recording sound backend.
 #include "MediaFixture.h"
 #include "Output.h"
+#include "Review.h"
 #include "QuizState.h"
 #include "Students.h"
 #include "TeachersForm.h"
@@ -13,7 +14,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -312,6 +315,89 @@ TEST_F(ResultWindow, ExitAndTheCloseBoxWriteTheSettings) {
         QFile::remove(binPath() + "/settings.dat");
         QuizSettings = QuizSettingsRecord{};
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Review lists every question of the run in the order put, with the answer chosen (or
+// none) and the right one, and shows the run that just ended after a Reset.
+TEST_F(ResultWindow, ReviewListsEachQuestionWithTheChosenAndTheRightAnswer) {
+    const QString paper =
+        write("three.qqq", PaperText("Three", 3,
+                                     {{"One?", {"a1", "b1", "c1", "d1"}, "a1"},
+                                      {"Two?", {"a2", "b2", "c2", "d2"}, "c2"},
+                                      {"A question long enough to need more room than its column "
+                                       "gives it at the review box's first size, so it wraps",
+                                       {"a3", "b3", "c3", "d3"},
+                                       "d3"}}));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 0) {
+            runToResult(paper, 30);
+        } else {
+            result()->ReviewBox->close();
+            QTest::mouseClick(result()->ResetBtn, Qt::LeftButton);
+            // This time: the second answer, then nothing, then the fourth.
+            quiz()->Answer2RBtn->click();
+            quiz()->NextBtn->click();
+            quiz()->NextBtn->click();
+            quiz()->Answer4RBtn->click();
+            quiz()->NextBtn->click();
+            quiz()->PauseTimerTimer();
+        }
+        auto* review = result()->findChild<QPushButton*>("ReviewBtn");
+        ASSERT_NE(review, nullptr);
+        EXPECT_EQ(review->text(), "Review");
+        QTest::mouseClick(review, Qt::LeftButton);
+        ASSERT_NE(result()->ReviewBox, nullptr);
+        EXPECT_TRUE(result()->ReviewBox->isVisible());
+        auto* list = result()->ReviewBox->findChild<QTreeWidget*>("ReviewList");
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->topLevelItemCount(), 3);
+        const QStringList expected[2][3] = {
+            {{"1", "One?", "a1", "a1", "Right"},
+             {"2", "Two?", "a2", "c2", "Wrong"},
+             {"3", list->topLevelItem(2)->text(1), "a3", "d3", "Wrong"}},
+            {{"1", "One?", "b1", "a1", "Wrong"},
+             {"2", "Two?", "(no answer)", "c2", "Wrong"},
+             {"3", list->topLevelItem(2)->text(1), "d3", "d3", "Right"}}};
+        for (int row = 0; row < 3; ++row) {
+            QStringList shown;
+            for (int column = 0; column < 5; ++column) {
+                shown << list->topLevelItem(row)->text(column);
+            }
+            EXPECT_EQ(shown, expected[round][row]);
+        }
+        EXPECT_TRUE(list->topLevelItem(2)->text(1).endsWith("so it wraps"));
+        EXPECT_EQ(list->topLevelItem(2)->toolTip(1), list->topLevelItem(2)->text(1));
+    }
+    // The box closes with OK and the result window's buttons work on.
+    QTest::mouseClick(result()->ReviewBox->OKButton, Qt::LeftButton);
+    EXPECT_FALSE(result()->ReviewBox->isVisible());
+    EXPECT_EQ(result()->NewBtn->nextInFocusChain(), result()->ReviewBtn);
+}
+
+TEST_F(ResultWindow, F11ShowsTheResultFullScreenAndBack) {
+    showResult(3, 4);
+    TOutputForm* w = result();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const QRect message = w->MessageLbl->geometry();
+    const QSize size = w->size();
+    QTest::keyClick(w, Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->isFullScreen(); }));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->size() == w->screen()->geometry().size(); }));
+    EXPECT_GT(w->MessageLbl->width(), message.width());
+    EXPECT_GT(w->MessageLbl->font().pixelSize(), 21);
+    EXPECT_TRUE(w->rect().contains(w->ExitBtn->geometry()));
+    QTest::keyClick(w, Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isFullScreen(); }));
+    EXPECT_EQ(w->size(), size);
+    EXPECT_EQ(w->MessageLbl->geometry(), message);
+    EXPECT_EQ(w->MessageLbl->size(), QSize(297, 30));
+    EXPECT_EQ(w->MessageLbl->font().pixelSize(), 21);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "widgets/TSpinEdit.h"
 #include "widgets/TTimer.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +22,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
+#include <set>
 #include <thread>
 
 namespace {
@@ -396,6 +401,147 @@ TEST_F(QuizWindow, ClosingTheQuizWindowDoesNotWriteTheSettings) {
     run(capitals());
     quiz()->close();
     EXPECT_FALSE(QFileInfo::exists(folder.file("bin/settings.dat")));
+}
+
+}  // namespace
+
+namespace {
+
+struct AnswerKeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int answer;
+};
+
+// Keys 1 to 4 (either row) and A to D choose an answer wherever the focus is, and only Next
+// answers: Enter after a key changes nothing.
+TEST_F(QuizWindow, NumberAndLetterKeysChooseAnAnswer) {
+    const AnswerKeyCase cases[] = {
+        {Qt::Key_1, Qt::NoModifier, 1},     {Qt::Key_2, Qt::NoModifier, 2},
+        {Qt::Key_3, Qt::NoModifier, 3},     {Qt::Key_4, Qt::NoModifier, 4},
+        {Qt::Key_A, Qt::NoModifier, 1},     {Qt::Key_B, Qt::NoModifier, 2},
+        {Qt::Key_C, Qt::NoModifier, 3},     {Qt::Key_D, Qt::NoModifier, 4},
+        {Qt::Key_3, Qt::KeypadModifier, 3}, {Qt::Key_1, Qt::KeypadModifier, 1},
+    };
+    run(capitals());
+    TStudentsForm* w = quiz();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    for (const AnswerKeyCase& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        for (QWidget* focus :
+             {static_cast<QWidget*>(w->NextBtn), static_cast<QWidget*>(w->Answer4RBtn)}) {
+            focus->setFocus();
+            QTest::keyClick(focus, c.key, c.modifiers);
+            for (int k = 1; k <= 4; ++k) {
+                EXPECT_EQ(w->answerButton(k)->isChecked(), k == c.answer);
+            }
+            EXPECT_TRUE(w->answerButton(c.answer)->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(QuizState.QuestionNumber, 1);
+        }
+    }
+    // Question 1's answer 1 is the right one; the key's choice is what Next takes.
+    QTest::keyClick(w, Qt::Key_1);
+    QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+    QTest::keyClick(w, Qt::Key_B);
+    QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(QuizState.Score, 1);
+    EXPECT_EQ(QuizState.QuestionNumber, 3);
+}
+
+// Shuffled, each run puts every question once and shows every answer once, scores by the
+// answer's text, and draws a new order for every run.
+TEST_F(QuizWindow, ShuffledRunsPutEveryQuestionOnceInOrdersOfTheirOwn) {
+    std::vector<PaperQuestion> questions;
+    for (int i = 1; i <= 8; ++i) {
+        const std::string n = std::to_string(i);
+        questions.push_back({"Question " + n,
+                             {"right " + n, "wrong a" + n, "wrong b" + n, "wrong c" + n},
+                             "right " + n});
+    }
+    const QString paper = write("eight.qqq", PaperText("Eight", 8, questions));
+    start();
+    setup()->ShuffleQuestions->trigger();
+    ASSERT_TRUE(QuizSettings.ShuffleOn);
+    std::set<std::vector<std::string>> orders;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        SCOPED_TRACE(attempt);
+        if (attempt > 0) {
+            QuizState.OutputForm->ResetBtn->click();
+        } else {
+            run(paper);
+        }
+        std::vector<std::string> asked;
+        std::set<QString> firstAnswers;
+        for (int q = 0; q < 8; ++q) {
+            asked.push_back(QuizState.SectionName);
+            firstAnswers.insert(quiz()->Answer1RBtn->text());
+            std::set<QString> shown;
+            for (int k = 1; k <= 4; ++k) {
+                shown.insert(quiz()->answerButton(k)->text());
+            }
+            const QString number = quiz()->TextLbl->text().mid(9);
+            EXPECT_EQ(shown, (std::set<QString>{"right " + number, "wrong a" + number,
+                                                "wrong b" + number, "wrong c" + number}));
+            for (int k = 1; k <= 4; ++k) {
+                if (quiz()->answerButton(k)->text().startsWith("right")) {
+                    quiz()->answerButton(k)->click();
+                }
+            }
+            quiz()->NextBtn->click();
+        }
+        EXPECT_EQ(QuizState.Score, 8);
+        EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()).size(), 8u);
+        // The right answer is not always on the first button.
+        EXPECT_GT(firstAnswers.size(), 1u);
+        orders.insert(asked);
+        quiz()->PauseTimerTimer();
+    }
+    EXPECT_GT(orders.size(), 1u);
+}
+
+TEST_F(QuizWindow, UnshuffledRunsKeepThePapersOrder) {
+    run(capitals());
+    for (const char* section : {"Q1", "Q2", "Q3"}) {
+        EXPECT_EQ(QuizState.SectionName, section);
+        EXPECT_EQ(quiz()->Answer1RBtn->text(),
+                  QString::fromStdString(kCapitals[std::size_t(section[1] - '1')].answers[0]));
+        quiz()->NextBtn->click();
+    }
+}
+
+// F11 fills the screen with the window's content grown by one factor, and brings it back
+// as it was; twice over.
+TEST_F(QuizWindow, F11ShowsTheQuizFullScreenAndBack) {
+    run(capitals());
+    TStudentsForm* w = quiz();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const QRect question = w->TextLbl->geometry();
+    const int questionType = w->TextLbl->font().pixelSize();
+    const QSize size = w->size();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QTest::keyClick(w, Qt::Key_F11);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return w->isFullScreen(); }));
+        const QSize screen = w->screen()->geometry().size();
+        ASSERT_TRUE(QTest::qWaitFor([w, screen] { return w->size() == screen; }));
+        const double factor = std::min(double(screen.width()) / size.width(),
+                                       double(screen.height()) / size.height());
+        EXPECT_NEAR(w->TextLbl->width(), question.width() * factor, 2);
+        EXPECT_NEAR(w->TextLbl->font().pixelSize(), questionType * factor, 1);
+        EXPECT_TRUE(w->rect().contains(w->PreviousAnswerGbox->geometry()));
+        QTest::keyClick(w, Qt::Key_F11);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isFullScreen(); }));
+        EXPECT_EQ(w->size(), size);
+        EXPECT_EQ(w->TextLbl->geometry(), question);
+        EXPECT_EQ(w->TextLbl->font().pixelSize(), questionType);
+    }
+    // The quiz goes on as before.
+    QTest::keyClick(w, Qt::Key_1);
+    w->NextBtn->click();
+    EXPECT_EQ(QuizState.Score, 1);
 }
 
 }  // namespace

@@ -112,7 +112,9 @@ TEST_F(SetupWindow, MenuHasEveryItemWithCaptionShortcutAndTick) {
         std::vector<const char*> items;
     } menus[] = {
         {"FileMenu", "&File", {"StartQuiz", "EndQuiz"}},
-        {"Tools1", "Tools", {"RegisterFileTypes", "UseCustomText", "UseCustomSounds"}},
+        {"Tools1",
+         "Tools",
+         {"RegisterFileTypes", "UseCustomText", "UseCustomSounds", "ShuffleQuestions"}},
         {"HelpMenu", "&Help", {"DisplayHelpContents", "DisplayHelpIndex", "N1", "AboutBtn"}},
     };
     auto* bar = setup()->findChild<QMenuBar*>("MainMenu");
@@ -140,6 +142,7 @@ TEST_F(SetupWindow, MenuHasEveryItemWithCaptionShortcutAndTick) {
         {"RegisterFileTypes", "Register File Types", "Ctrl+R", false},
         {"UseCustomText", "Use Custom Text", "", true},
         {"UseCustomSounds", "Use Custom Sounds", "", true},
+        {"ShuffleQuestions", "Shuffle questions and answers", "", true},
         {"DisplayHelpContents", "&Contents", "F1", false},
         {"DisplayHelpIndex", "&Index", "", false},
         {"AboutBtn", "&About...", "", false},
@@ -435,6 +438,46 @@ TEST_F(SetupWindow, EveryControlHasANameAScreenReaderCanRead) {
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(quiz()->TextLbl)->text(QAccessible::Name),
               "Why?");
+}
+
+// The share of the pixels along a control's edge (its outer 3 pixels) that two drawings of
+// it have in different colours: a focus mark on the frame changes most of them, a mark on one
+// item of a list few.
+double edgeChange(const QImage& a, const QImage& b) {
+    int changed = 0;
+    int all = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const int edge = std::min({x, y, a.width() - 1 - x, a.height() - 1 - y});
+            if (edge < 3) {
+                ++all;
+                changed += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+            }
+        }
+    }
+    return all == 0 ? 0 : double(changed) / all;
+}
+
+// Every Tab stop shows that it has the focus, around its whole edge.
+TEST_F(SetupWindow, EveryTabStopShowsItsFocus) {
+    write("a.qqq", PaperText("A", 1, {}));
+    start();
+    setup()->show();
+    setup()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(setup()));
+    // Tab itself moves the focus: a style shows some focus only after keys have moved it.
+    setup()->TimeSelect->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(setup()->StartBtn->hasFocus());
+    QWidget* stops[] = {setup()->DirectoryList, setup()->FileList, setup()->DriveList,
+                        setup()->TimeSelect, setup()->StartBtn};
+    for (QWidget* stop : stops) {
+        SCOPED_TRACE(stop->objectName().toStdString());
+        const QImage without = stop->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(stop->hasFocus());
+        EXPECT_GT(edgeChange(stop->grab().toImage(), without), 0.3);
+    }
 }
 
 }  // namespace
