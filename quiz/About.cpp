@@ -1,5 +1,7 @@
 #include "About.h"
 
+#include "Contrast.h"
+
 #include "Desktop.h"
 
 #include <QDesktopServices>
@@ -131,7 +133,9 @@ QLabel* TAboutBox::panelLabel(const char* name, const QString& text, int x, int 
     label->setFont(QFont(SansSerif, 12));
     if (value) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Red);
+        // Red as dark or light as the ground needs for its text to read.
+        palette.setColor(QPalette::WindowText,
+                         Contrast::readableOn(Red, palette.color(QPalette::Window)));
         label->setPalette(palette);
     }
     label->move(x, y);

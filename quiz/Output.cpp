@@ -1,5 +1,6 @@
 #include "Output.h"
 
+#include "Contrast.h"
 #include "Desktop.h"
 #include "FeedbackMedia.h"
 #include "FullScreen.h"
@@ -30,6 +31,9 @@ namespace {
 constexpr int kWidth = 362;
 constexpr int kHeight = 250;
 const QColor kBackground(236, 233, 216);
+// The classic system colours that go with the beige: black text, white ground of edits.
+const QColor kText(0, 0, 0);
+const QColor kWindowColour(255, 255, 255);
 const QColor kMessageColour(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
@@ -90,8 +94,13 @@ TOutputForm::TOutputForm(QWidget* parent) : QWidget(parent) {
     setWindowTitle("Vezu");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The beige ground comes with its own text colours, so that a dark theme's light text
+    // does not stand on it; the buttons keep the theme's own pair.
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kBackground);
+    colours.setColor(QPalette::WindowText, kText);
+    colours.setColor(QPalette::Base, kWindowColour);
+    colours.setColor(QPalette::Text, kText);
     setPalette(colours);
     setAutoFillBackground(true);
     resize(kWidth, kHeight);
@@ -114,9 +123,10 @@ void TOutputForm::buildControls() {
     MessageLbl->setFont(messageFont());
     MessageLbl->setFixedSize(297, 30);
     MessageLbl->setAlignment(Qt::AlignCenter);
-    setColour(MessageLbl, QPalette::WindowText, kMessageColour);
-    // The message stands on the system's window colour (the ground of edits and lists,
-    // Qt's Base role), not on the window's own beige.
+    setColour(MessageLbl, QPalette::WindowText,
+              Contrast::readableOn(kMessageColour, palette().color(QPalette::Base)));
+    // The message stands on the classic window colour (the ground of edits and lists, Qt's
+    // Base role, set above with its text), not on the window's own beige.
     MessageLbl->setBackgroundRole(QPalette::Base);
     // Otherwise the Base ground would draw the text in the Text role, not in the red.
     MessageLbl->setForegroundRole(QPalette::WindowText);
@@ -220,7 +230,8 @@ void TOutputForm::ResetCountdown() {
     QuizState.SecondsLeft = QuizState.TeachersForm->TimeSelect->Value();
     QLabel* countDown = QuizState.StudentsForm->CountDownLbl;
     countDown->setText(QString::number(QuizState.SecondsLeft));
-    setColour(countDown, QPalette::WindowText, kBlue);
+    setColour(countDown, QPalette::WindowText,
+              Contrast::readableOn(kBlue, countDown->palette().color(QPalette::Window)));
 }
 
 void TOutputForm::RestartQuiz() {

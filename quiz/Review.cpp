@@ -1,5 +1,7 @@
 #include "Review.h"
 
+#include "Contrast.h"
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -28,6 +30,7 @@ TReviewBox::TReviewBox(QWidget* parent) : QDialog(parent) {
     ReviewList->setWordWrap(true);
     ReviewList->setUniformRowHeights(false);
     ReviewList->setTextElideMode(Qt::ElideNone);
+    Contrast::mendSelection(ReviewList);
     ReviewList->header()->setStretchLastSection(false);
     ReviewList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ReviewList->header()->setSectionResizeMode(Question, QHeaderView::Stretch);

@@ -1,5 +1,6 @@
 #include "Students.h"
 
+#include "Contrast.h"
 #include "Desktop.h"
 #include "FeedbackMedia.h"
 #include "FullScreen.h"
@@ -41,9 +42,12 @@ QFont tahoma(int pixels, bool bold = false) {
     return font;
 }
 
+// The colour in the shade that reads on the window's ground, light or dark: the blue and
+// the red themselves on a light ground where they reach the contrast of level AA.
 void setColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText,
+                     Contrast::readableOn(colour, palette.color(QPalette::Window)));
     label->setPalette(palette);
 }
 

@@ -1,6 +1,7 @@
 #include "TeachersForm.h"
 
 #include "About.h"
+#include "Contrast.h"
 #include "Desktop.h"
 #include "Help.h"
 #include "QuizIcons.h"
@@ -107,6 +108,8 @@ void TTeachersForm::createControls() {
     TopicName->setFont(topicFont);
 
     FileList->setIconSize(QSize(16, 16));
+    Contrast::mendSelection(DirectoryList);
+    Contrast::mendSelection(FileList);
     TimeSelect->setMinValue(15);
     TimeSelect->setMaxValue(30);
     TimeSelect->setValue(30);

@@ -1,6 +1,8 @@
 // The result window on the real widgets, with the setup and quiz windows built as start-up
 // builds them and a recording sound backend.
 #include "MediaFixture.h"
+
+#include "Contrast.h"
 #include "Output.h"
 #include "Review.h"
 #include "QuizState.h"
@@ -104,11 +106,13 @@ TEST_F(ResultWindow, LabelsHaveTheirCaptionsFontsSizesAndColours) {
     EXPECT_EQ(message->font().pixelSize(), 21);
     EXPECT_TRUE(message->font().bold());
     // The colour the text is drawn in, whatever role it is drawn with.
-    EXPECT_EQ(message->palette().color(message->foregroundRole()), QColor(255, 0, 0));
-    // Filled with the system's window colour, which is not the window's own beige.
+    // Red in the shade that reads on the message's ground, which is the classic system
+    // window colour, white, set with the window's own text colours; not the window's beige.
+    EXPECT_EQ(message->palette().color(message->foregroundRole()),
+              Contrast::readableOn(QColor(255, 0, 0), Qt::white));
     EXPECT_EQ(message->backgroundRole(), QPalette::Base);
-    EXPECT_EQ(message->palette().color(message->backgroundRole()),
-              QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(message->palette().color(message->backgroundRole()), QColor(Qt::white));
+    EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_NE(message->palette().color(message->backgroundRole()), QColor(236, 233, 216));
     EXPECT_TRUE(message->autoFillBackground());
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(236, 233, 216));
@@ -258,7 +262,7 @@ TEST_F(ResultWindow, ResetRunsTheSamePaperFromQuestionOne) {
     for (int i = 0; i < 25; ++i) {
         quiz()->CounterTimer();
     }
-    ASSERT_EQ(countDownColour(), QColor(255, 0, 0));
+    ASSERT_EQ(countDownColour(), readableRed(quiz()->CountDownLbl));
     setup()->TimeSelect->setValue(20);
 
     QTest::mouseClick(result()->ResetBtn, Qt::LeftButton);

@@ -1,5 +1,6 @@
 #include "QuizFixture.h"
 
+#include "Contrast.h"
 #include "QuizApp.h"
 #include "QuizState.h"
 #include "Students.h"
@@ -12,13 +13,20 @@
 #include "app/MessageBox.h"
 #include "app/ProgramDirectory.h"
 
+#include <QColor>
 #include <QDir>
+#include <QPalette>
+#include <QWidget>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
 #include <unistd.h>
+
+QColor readableRed(const QWidget* on) {
+    return Contrast::readableOn(QColor(255, 0, 0), on->palette().color(QPalette::Window));
+}
 
 QByteArray PaperText(const std::string& topic, int count,
                      const std::vector<PaperQuestion>& questions) {

@@ -138,7 +138,8 @@ TEST_F(QuizWindow, CountdownRunsFromThirtyToZeroRedFromTenAndTimesOutOnTheThirty
         quiz()->CounterTimer();
         EXPECT_EQ(quiz()->CountDownLbl->text(), QString::number(30 - t));
         EXPECT_EQ(QuizState.SecondsLeft, 30 - t);
-        EXPECT_EQ(countDownColour(), 30 - t <= 10 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        EXPECT_EQ(countDownColour(),
+                  30 - t <= 10 ? readableRed(quiz()->CountDownLbl) : QColor(0, 0, 255));
         EXPECT_EQ(QuizState.QuestionNumber, 1);
     }
     quiz()->CounterTimer();
