@@ -1,5 +1,7 @@
 #include "FeedbackMedia.h"
 
+#include "FittedText.h"
+
 #include "AnsiText.h"
 #include "Output.h"
 #include "app/PathName.h"
@@ -129,7 +131,7 @@ QString ResultMessage(ScoreBand band) {
 
 void ShowResultMessage(ScoreBand band) {
     if (QuizState.OutputForm) {
-        QuizState.OutputForm->MessageLbl->setText(ResultMessage(band));
+        FittedText::showLine(QuizState.OutputForm->MessageLbl, ResultMessage(band));
     }
 }
 

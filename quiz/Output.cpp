@@ -3,6 +3,7 @@
 #include "Contrast.h"
 #include "Desktop.h"
 #include "FeedbackMedia.h"
+#include "FittedText.h"
 #include "FullScreen.h"
 #include "QuizState.h"
 #include "Review.h"
@@ -215,9 +216,9 @@ void TOutputForm::ComputePercentage() {
 }
 
 void TOutputForm::ShowScore() {
-    ScoreLbl->setText(QString::number(QuizState.Score));
-    NoOfQuestionsLbl->setText(QString::number(QuizState.QuestionCount));
-    PercentageLbl->setText(PercentageText(QuizState.Percentage));
+    FittedText::showLine(ScoreLbl, QString::number(QuizState.Score));
+    FittedText::showLine(NoOfQuestionsLbl, QString::number(QuizState.QuestionCount));
+    FittedText::showLine(PercentageLbl, PercentageText(QuizState.Percentage));
 }
 
 void TOutputForm::ClearScore() {

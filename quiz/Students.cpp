@@ -2,6 +2,7 @@
 
 #include "Contrast.h"
 #include "Desktop.h"
+#include "FittedText.h"
 #include "FeedbackMedia.h"
 #include "FullScreen.h"
 #include "Output.h"
@@ -18,12 +19,15 @@
 #include "app/WindowCaption.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,8 +85,10 @@ protected:
 // reader says the caption; an answer left empty is still a button to reach, so it says
 // which answer it is instead of nothing.
 void showAnswer(QRadioButton* button, int k, const QString& answer) {
-    button->setText(QString(answer).replace('&', "&&"));
-    button->setAccessibleName(answer.trimmed().isEmpty() ? QString("Answer %1").arg(k) : QString());
+    FittedText::showCaption(button, answer);
+    if (answer.trimmed().isEmpty()) {
+        button->setAccessibleName(QString("Answer %1").arg(k));
+    }
 }
 
 int32_t timeLimit() {
@@ -101,6 +107,7 @@ TStudentsForm::TStudentsForm(QWidget* parent) : QWidget(parent) {
     setFixedSize(633, 453);
     CentreOnDesktop(this);
     createControls();
+    placeControls();
     createAnswerKeys();
     createTimers();
     FullScreen = new FullScreenScaler(this);
@@ -147,6 +154,36 @@ void TStudentsForm::createControls() {
     PreviousAnswerLbl->setAlignment(Qt::AlignCenter);
     PreviousAnswerLbl->setWordWrap(true);
     PreviousAnswerLbl->setFont(status);
+}
+
+// The question label holds four wrapped lines in its type, whatever the font and the scale,
+// so that the longest question shows whole; what lies below it moves down, closer together,
+// and the window grows only should the room still run out.
+void TStudentsForm::placeControls() {
+    constexpr int kLeft = 96;
+    constexpr int kTop = 14;
+    constexpr int kWidth = 441;
+    constexpr int kDesignHeight = 73;
+    const int fourLines =
+        QFontMetrics(TextLbl->font())
+            .boundingRect(QRect(0, 0, kWidth, 1 << 20), Qt::TextWordWrap, "X\nX\nX\nX")
+            .height();
+    const int questionHeight = std::max(kDesignHeight, fourLines);
+    const bool taller = questionHeight > kDesignHeight;
+    TextLbl->setGeometry(kLeft, kTop, kWidth, questionHeight);
+    const int firstAnswer = kTop + questionHeight + 9;
+    const int spacing = taller ? 34 : 36;
+    for (int k = 1; k <= 4; ++k) {
+        answerButton(k)->setGeometry(kLeft, firstAnswer + (k - 1) * spacing, 521, 32);
+    }
+    const int status = firstAnswer + 3 * spacing + 32 + (taller ? 4 : 8);
+    for (QLabel* label : {TimelefttextLbl, CountDownLbl, ScoretextLbl, ScoreLbl}) {
+        label->move(label->x(), status);
+    }
+    NextBtn->move(NextBtn->x(), status + 38);
+    const int feedbackHeight = PreviousAnswerGbox->height();
+    setFixedSize(width(), std::max(height(), NextBtn->geometry().bottom() + 5 + feedbackHeight));
+    PreviousAnswerGbox->setGeometry(0, height() - feedbackHeight, width(), feedbackHeight);
 }
 
 void TStudentsForm::createAnswers() {
@@ -245,7 +282,7 @@ std::string TStudentsForm::NextSection() {
 void TStudentsForm::LoadNextQuestion() {
     QuestionRecord& question = QuizState.CurrentQuestion;
     ReadQuestion(*PaperFile, NextSection(), question);
-    TextLbl->setText(AnsiText::toQString(question.Question));
+    FittedText::showWrapped(TextLbl, AnsiText::toQString(question.Question));
     for (int k = 1; k <= 4; ++k) {
         showAnswer(answerButton(k), k,
                    AnsiText::toQString(question.answer(m_order.answers()[k - 1])));
@@ -295,7 +332,7 @@ void TStudentsForm::CheckAnswer() {
         ScoreLbl->setText(QString::number(QuizState.Score));
         PlayAnswerSound("correct");
     } else {
-        PreviousAnswerLbl->setText(kCorrectWas + AnsiText::toQString(correct));
+        FittedText::showWrapped(PreviousAnswerLbl, kCorrectWas + AnsiText::toQString(correct));
         PlayAnswerSound("wrong");
     }
 }

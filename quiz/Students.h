@@ -61,6 +61,7 @@ protected:
 
 private:
     void createControls();
+    void placeControls();
     void createAnswers();
     void createAnswerKeys();
     void chooseAnswer(int k);

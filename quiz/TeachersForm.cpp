@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Contrast.h"
 #include "Desktop.h"
+#include "FittedText.h"
 #include "Help.h"
 #include "QuizIcons.h"
 #include "QuizState.h"
@@ -288,7 +289,7 @@ void TTeachersForm::ReadPaperHeader() {
     QuizState.PaperPath = FileList->FileName();
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(QuizState.PaperPath));
     ReadTopic(*PaperFile, QuizState.PaperTopic);
-    TopicName->setText(AnsiText::toQString(QuizState.PaperTopic));
+    FittedText::showLine(TopicName, AnsiText::toQString(QuizState.PaperTopic));
     QuizState.QuestionCount = ReadQuestionCount(*PaperFile, QuizState.QuestionCount);
     PaperFile.reset();
 }

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 // Modal message boxes with one OK button. Tests switch on recording, so that a box is
@@ -20,6 +22,10 @@ public:
 
     // Shows the box and returns when it is closed. The text is shown as plain text.
     static void show(QWidget* parent, const QString& text, const QString& caption, Icon icon);
+
+    // The box that show() runs, made but not shown: wide enough for its caption.
+    static std::unique_ptr<QMessageBox> make(QWidget* parent, const QString& text,
+                                             const QString& caption, Icon icon);
 
     static void startRecording();
     static void stopRecording();

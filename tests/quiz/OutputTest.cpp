@@ -3,6 +3,7 @@
 #include "MediaFixture.h"
 
 #include "Contrast.h"
+#include "FittedText.h"
 #include "Output.h"
 #include "Review.h"
 #include "QuizState.h"
@@ -174,7 +175,14 @@ TEST_F(ResultWindow, ScorePercentageAndBandOfEveryResult) {
         EXPECT_TRUE(std::isfinite(QuizState.Percentage));
         EXPECT_EQ(ScoreBandOf(QuizState.Percentage), c.band);
         EXPECT_EQ(result()->ScoreLbl->text(), QString::number(c.score));
-        EXPECT_EQ(result()->NoOfQuestionsLbl->text(), QString::number(c.count));
+        // A count too long for its label is cut, and whole in the tool tip.
+        const QString count = QString::number(c.count);
+        EXPECT_EQ(FittedText::wholeText(result()->NoOfQuestionsLbl), count);
+        if (result()->NoOfQuestionsLbl->text() != count) {
+            EXPECT_TRUE(result()->NoOfQuestionsLbl->text().endsWith(QChar(0x2026)));
+            EXPECT_GT(result()->NoOfQuestionsLbl->fontMetrics().horizontalAdvance(count),
+                      result()->NoOfQuestionsLbl->width());
+        }
         EXPECT_EQ(result()->PercentageLbl->text(), c.shown);
         EXPECT_EQ(result()->MessageLbl->text(), c.message);
         EXPECT_EQ(recorder->played(),

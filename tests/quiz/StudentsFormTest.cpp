@@ -80,7 +80,9 @@ TEST_F(QuizWindow, HasEveryControlAtItsSizeAndBothTimersStopped) {
     EXPECT_EQ(w->PreviousAnswerGbox->title(), "Correct Answer");
     EXPECT_EQ(w->PreviousAnswerGbox->geometry(), QRect(0, 453 - 125, 633, 125));
     EXPECT_EQ(w->PreviousAnswerLbl->size(), QSize(593, 89));
-    EXPECT_EQ(w->TextLbl->size(), QSize(441, 73));
+    // 441 wide, and tall enough for four lines of its type (73 in the classic design).
+    EXPECT_EQ(w->TextLbl->width(), 441);
+    EXPECT_GE(w->TextLbl->height(), std::max(73, 4 * w->TextLbl->fontMetrics().lineSpacing()));
     EXPECT_TRUE(w->TextLbl->wordWrap());
     EXPECT_EQ(w->TextLbl->font().pixelSize(), 19);
     EXPECT_EQ(w->Answer1RBtn->font().pixelSize(), 16);
@@ -355,8 +357,13 @@ TEST_F(QuizWindow, LongTextsAreCutAndTheCaptionKeepsThirtyCharacters) {
         std::string(200, 'q'), {std::string(80, 'a'), sentence, "c", "d"}, std::string(80, 'a')};
     run(write("long.qqq", PaperText(topic + "extra", 1, {q})));
     EXPECT_EQ(quiz()->windowTitle().size(), 37);
-    EXPECT_EQ(quiz()->TextLbl->text().size(), 149);
-    EXPECT_EQ(quiz()->Answer1RBtn->text().size(), 59);
+    // Too wide to show whole: cut with an ellipsis, whole in the tool tip.
+    EXPECT_EQ(quiz()->TextLbl->toolTip(), QString(149, 'q'));
+    EXPECT_TRUE(quiz()->TextLbl->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(quiz()->Answer1RBtn->toolTip(), QString(59, 'a'));
+    EXPECT_TRUE(quiz()->Answer1RBtn->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(quiz()->Answer2RBtn->text(), QString::fromStdString(sentence));
+    EXPECT_TRUE(quiz()->Answer2RBtn->toolTip().isEmpty());
     // The beginning of a question that overflows its label stays in view.
     EXPECT_EQ(quiz()->TextLbl->alignment(), Qt::AlignLeft | Qt::AlignTop);
     // An answer of ordinary words at the limit is not cut at the right.
@@ -543,6 +550,40 @@ TEST_F(QuizWindow, F11ShowsTheQuizFullScreenAndBack) {
     QTest::keyClick(w, Qt::Key_1);
     w->NextBtn->click();
     EXPECT_EQ(QuizState.Score, 1);
+}
+
+// The longest question of words shows whole on four lines, with nothing below it covered;
+// a question of wide letters that needs more shows its start with an ellipsis and is whole
+// in the tool tip.
+TEST_F(QuizWindow, TheLongestQuestionShowsWholeOnFourLines) {
+    const std::string longest =
+        "Which of the following scientists first proposed that the Earth travels around the "
+        "Sun, in a book published in the year he died, fifteen forty-three?";
+    ASSERT_EQ(longest.size(), 149u);
+    std::string wide;
+    while (wide.size() < 149) {
+        wide += "MWMWMWM ";
+    }
+    wide.resize(149);
+    run(write("long.qqq", PaperText("Long", 2,
+                                    {{longest, {"Copernicus", "Galileo", "Kepler", "Brahe"}, "a"},
+                                     {wide, {"a", "b", "c", "d"}, "a"}})));
+    TStudentsForm* w = quiz();
+    EXPECT_EQ(w->TextLbl->text(), QString::fromStdString(longest));
+    EXPECT_TRUE(w->TextLbl->toolTip().isEmpty());
+    EXPECT_LE(w->TextLbl->heightForWidth(w->TextLbl->width()), w->TextLbl->height());
+    EXPECT_GE(w->TextLbl->heightForWidth(w->TextLbl->width()),
+              4 * w->TextLbl->fontMetrics().lineSpacing());
+    EXPECT_LT(w->TextLbl->geometry().bottom(), w->Answer1RBtn->y());
+    EXPECT_LT(w->Answer4RBtn->geometry().bottom(), w->CountDownLbl->y());
+    EXPECT_LT(w->NextBtn->geometry().bottom(), w->PreviousAnswerGbox->y());
+    EXPECT_EQ(w->PreviousAnswerGbox->geometry().bottom(), w->height() - 1);
+    w->NextBtn->click();
+    EXPECT_EQ(w->TextLbl->toolTip(), QString::fromStdString(wide));
+    EXPECT_TRUE(w->TextLbl->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(w->TextLbl->heightForWidth(w->TextLbl->width()), w->TextLbl->height());
+    EXPECT_TRUE(QString::fromStdString(wide).startsWith(w->TextLbl->text().chopped(1)));
+    EXPECT_EQ(w->TextLbl->accessibleName(), QString::fromStdString(wide));
 }
 
 }  // namespace

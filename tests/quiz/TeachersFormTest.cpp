@@ -25,8 +25,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -478,6 +480,24 @@ TEST_F(SetupWindow, EveryTabStopShowsItsFocus) {
         ASSERT_TRUE(stop->hasFocus());
         EXPECT_GT(edgeChange(stop->grab().toImage(), without), 0.3);
     }
+}
+
+// The box for Start without a paper is wide enough for its caption in a title bar's bold
+// type, with room for the close box, however short its text.
+TEST_F(SetupWindow, TheFileNotFoundBoxShowsItsCaptionWhole) {
+    start();
+    setup()->BeginQuiz();
+    ASSERT_EQ(MessageBox::recorded().size(), 1u);
+    const MessageBox::Record& asked = MessageBox::recorded()[0];
+    const std::unique_ptr<QMessageBox> box =
+        MessageBox::make(setup(), asked.text, asked.caption, asked.icon);
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    EXPECT_EQ(box->windowTitle(), "File Not Found");
+    QFont title = QApplication::font();
+    title.setBold(true);
+    EXPECT_GE(box->width(), QFontMetrics(title).horizontalAdvance("File Not Found") + 100)
+        << box->width();
 }
 
 }  // namespace
