@@ -1,6 +1,7 @@
 #include "FullScreen.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QWidget>
 
@@ -55,6 +56,11 @@ void FullScreenScaler::toggle() {
         m_window->setMinimumSize(0, 0);
         m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_window->showFullScreen();
+        // A display without a window manager (a kiosk session on a projector) leaves the
+        // size to the program.
+        if (const QScreen* screen = m_window->screen()) {
+            m_window->setGeometry(screen->geometry());
+        }
         scale();
     }
 }

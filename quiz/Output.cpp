@@ -204,6 +204,8 @@ void TOutputForm::ReviewBtnClick() {
         ReviewBox = new TReviewBox(this);
     }
     ReviewBox->showAnswers(QuizState.StudentsForm->answered());
+    // Over the result window, also where no window manager places it.
+    ReviewBox->move(frameGeometry().center() - ReviewBox->rect().center());
     ReviewBox->open();
 }
 
