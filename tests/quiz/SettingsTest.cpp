@@ -239,3 +239,38 @@ TEST_F(Settings, UnreadableFileGivesTheDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shuffle is the user's own: kept in the configuration folder as soon as it changes, read
+// at the next start, and never a fourth line of settings.dat.
+TEST_F(Settings, ShuffleIsRememberedForTheUserOutsideTheSettingsFile) {
+    start();
+    EXPECT_FALSE(setup()->ShuffleQuestions->isChecked());
+    EXPECT_FALSE(QuizSettings.ShuffleOn);
+    for (const bool on : {true, false, true}) {
+        SCOPED_TRACE(on);
+        setup()->ShuffleQuestions->trigger();
+        EXPECT_EQ(setup()->ShuffleQuestions->isChecked(), on);
+        EXPECT_EQ(QuizSettings.ShuffleOn, on);
+        EXPECT_EQ(folder.read("config/vezu/vezu.conf").contains("Shuffle=true"), on);
+    }
+    setup()->EndQuiz->trigger();
+    EXPECT_EQ(settingsFile(), "N\r\nN\r\n30\r\n");
+    stop();
+    QuizSettings = QuizSettingsRecord{};
+    start();
+    EXPECT_TRUE(setup()->ShuffleQuestions->isChecked());
+    EXPECT_TRUE(QuizSettings.ShuffleOn);
+}
+
+TEST_F(Settings, ShuffleWithoutAConfigurationFolderSaysNothing) {
+    folder.write("config", "a file where the folder should be");
+    start();
+    setup()->ShuffleQuestions->trigger();
+    EXPECT_TRUE(QuizSettings.ShuffleOn);
+    EXPECT_TRUE(MessageBox::recorded().empty());
+    EXPECT_EQ(folder.read("config"), "a file where the folder should be");
+}
+
+}  // namespace
