@@ -1,8 +1,7 @@
-#include "About.h"
+#include "quiz/About.h"
 
-#include "Contrast.h"
-
-#include "Desktop.h"
+#include "quiz/Desktop.h"
+#include "quiz/Contrast.h"
 
 #include <QDesktopServices>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "Contrast.h"
+#include "quiz/Contrast.h"
 
 #include <QPalette>
 #include <QWidget>

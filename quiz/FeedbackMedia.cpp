@@ -1,15 +1,14 @@
-#include "FeedbackMedia.h"
+#include "quiz/FeedbackMedia.h"
 
-#include "FittedText.h"
-
-#include "AnsiText.h"
-#include "Output.h"
+#include "common/AnsiText.h"
+#include "quiz/Output.h"
 #include "app/PathName.h"
-#include "QuizState.h"
-#include "UserFiles.h"
+#include "quiz/QuizState.h"
+#include "quiz/FittedText.h"
+#include "quiz/UserFiles.h"
 #include "sound/Sound.h"
 #include "sound/SoundPulse.h"
-#include "ini/TextFile.h"
+#include "files/TextFile.h"
 
 #include <QCoreApplication>
 #include <QLabel>

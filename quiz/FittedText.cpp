@@ -1,4 +1,4 @@
-#include "FittedText.h"
+#include "quiz/FittedText.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "FullScreen.h"
+#include "quiz/FullScreen.h"
 
 #include <QEvent>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "Review.h"
+#include "quiz/Review.h"
 
-#include "Contrast.h"
+#include "quiz/Contrast.h"
 
 #include <QHeaderView>
 #include <QPushButton>

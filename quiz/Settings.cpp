@@ -2,17 +2,17 @@
 // N, seconds per question) beside the program, or in the user's configuration folder where
 // the program folder is read-only (UserFiles), read when the setup window is created and
 // written when the program ends through the setup or result window.
-#include "TeachersForm.h"
+#include "quiz/TeachersForm.h"
 
-#include "QuizState.h"
-#include "UserFiles.h"
+#include "quiz/QuizState.h"
 
-#include "AnsiText.h"
-#include "app/PathName.h"
+#include "common/AnsiText.h"
 #include "ini/IntegerText.h"
-#include "ini/SafeFile.h"
+#include "files/SafeFile.h"
+#include "quiz/UserFiles.h"
+#include "app/PathName.h"
 #include "widgets/TSpinEdit.h"
-#include "ini/TextFile.h"
+#include "files/TextFile.h"
 
 #include <QAction>
 #include <QSettings>

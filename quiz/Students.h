@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuestionOrder.h"
-#include "Review.h"
+#include "quiz/QuestionOrder.h"
+#include "quiz/Review.h"
 
 #include "ini/TIniFile.h"
 

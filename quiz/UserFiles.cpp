@@ -1,4 +1,4 @@
-#include "UserFiles.h"
+#include "quiz/UserFiles.h"
 
 #include "app/PathName.h"
 #include "app/ProgramDirectory.h"

@@ -1,9 +1,9 @@
-#include "About.h"
-#include "Contrast.h"
+#include "quiz/About.h"
+#include "quiz/Contrast.h"
 
-#include "QuizApp.h"
-#include "QuizState.h"
-#include "TeachersForm.h"
+#include "quiz/QuizApp.h"
+#include "quiz/QuizState.h"
+#include "quiz/TeachersForm.h"
 
 #include "app/MessageBox.h"
 #include "app/ProgramDirectory.h"

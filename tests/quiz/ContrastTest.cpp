@@ -1,12 +1,12 @@
 #include "MediaFixture.h"
 
-#include "About.h"
-#include "Contrast.h"
-#include "Output.h"
-#include "QuizState.h"
-#include "Review.h"
-#include "Students.h"
-#include "TeachersForm.h"
+#include "quiz/About.h"
+#include "quiz/Contrast.h"
+#include "quiz/Output.h"
+#include "quiz/QuizState.h"
+#include "quiz/Review.h"
+#include "quiz/Students.h"
+#include "quiz/TeachersForm.h"
 
 #include "widgets/TFileListBox.h"
 

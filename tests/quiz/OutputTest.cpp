@@ -1,14 +1,13 @@
 // The result window on the real widgets, with the setup and quiz windows built as start-up
 // builds them and a recording sound backend.
 #include "MediaFixture.h"
-
-#include "Contrast.h"
-#include "FittedText.h"
-#include "Output.h"
-#include "Review.h"
-#include "QuizState.h"
-#include "Students.h"
-#include "TeachersForm.h"
+#include "quiz/Output.h"
+#include "quiz/QuizState.h"
+#include "quiz/Students.h"
+#include "quiz/TeachersForm.h"
+#include "quiz/Contrast.h"
+#include "quiz/FittedText.h"
+#include "quiz/Review.h"
 
 #include "widgets/TFileListBox.h"
 #include "widgets/TSpinEdit.h"

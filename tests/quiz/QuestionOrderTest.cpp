@@ -1,4 +1,4 @@
-#include "QuestionOrder.h"
+#include "quiz/QuestionOrder.h"
 
 #include <gtest/gtest.h>
 

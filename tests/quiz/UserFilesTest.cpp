@@ -1,8 +1,8 @@
 #include "MediaFixture.h"
 
-#include "QuizState.h"
-#include "TeachersForm.h"
-#include "UserFiles.h"
+#include "quiz/QuizState.h"
+#include "quiz/TeachersForm.h"
+#include "quiz/UserFiles.h"
 
 #include "Unprivileged.h"
 #include "app/MessageBox.h"
