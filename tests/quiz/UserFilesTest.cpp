@@ -52,7 +52,16 @@ protected:
                                                      QFile::ExeOwner | QFile::ReadOther |
                                                      QFile::ExeOther);
             qputenv(kInstallVariable, QFile::encodeName(binPath()));
+            // Once: a repeat would find the install as the first run left it.
+            const bool repeated = qEnvironmentVariableIsSet("GTEST_REPEAT");
+            const QByteArray repeat = qgetenv("GTEST_REPEAT");
+            qputenv("GTEST_REPEAT", "1");
             rerunAsNobody();
+            if (repeated) {
+                qputenv("GTEST_REPEAT", repeat);
+            } else {
+                qunsetenv("GTEST_REPEAT");
+            }
             qunsetenv(kInstallVariable);
             return true;
         }
