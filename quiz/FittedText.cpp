@@ -8,6 +8,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace FittedText {
 namespace {
 
@@ -71,7 +73,7 @@ void showCaption(QAbstractButton* button, const QString& text) {
                              &option, button)
             .width();
     const QString shown = QFontMetrics(button->font()).elidedText(text, Qt::ElideRight, room);
-    button->setText(QString(shown).replace('&', "&&"));
+    button->setText(QString(shown).replace(u'&', u"&&"_s));
     setWhole(button, shown, text);
 }
 

@@ -7,13 +7,16 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kCaption = "Review";
-const QString kRight = "Right";
-const QString kWrong = "Wrong";
-const QString kNoAnswer = "(no answer)";
-const QStringList kColumns = {"No.", "Question", "Your answer", "Right answer", "Result"};
+const QString kCaption = u"Review"_s;
+const QString kRight = u"Right"_s;
+const QString kWrong = u"Wrong"_s;
+const QString kNoAnswer = u"(no answer)"_s;
+const QStringList kColumns = {u"No."_s, u"Question"_s, u"Your answer"_s, u"Right answer"_s,
+                              u"Result"_s};
 enum Column { Number, Question, Chosen, Correct, Result };
 
 }  // namespace
@@ -34,7 +37,7 @@ TReviewBox::TReviewBox(QWidget* parent) : QDialog(parent) {
     ReviewList->header()->setStretchLastSection(false);
     ReviewList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ReviewList->header()->setSectionResizeMode(Question, QHeaderView::Stretch);
-    OKButton = new QPushButton("OK", this);
+    OKButton = new QPushButton(u"OK"_s, this);
     OKButton->setObjectName("OKButton");
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -70,7 +70,7 @@ constexpr char kChoicesName[] = "vezu.conf";
 constexpr char kShuffleKey[] = "Quiz/Shuffle";
 
 QString choicesPath() {
-    return PathName::display(UserFiles::configFolder() + kChoicesName);
+    return PathName::display(UserFiles::configFolder() + QLatin1StringView(kChoicesName));
 }
 
 const char* yesOrNo(const QAction* item) {

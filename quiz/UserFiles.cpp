@@ -31,7 +31,7 @@ bool fileWritable(const QString& path) {
 }
 
 QString programSettings() {
-    return ProgramDirectory() + kSettingsName;
+    return ProgramDirectory() + QLatin1StringView(kSettingsName);
 }
 
 bool programSettingsKept() {
@@ -46,23 +46,24 @@ bool programFolderWritable() {
 }
 
 QString configFolder() {
-    return XdgFolders::configHome() + '/' + kProgramFolderName + '/';
+    return XdgFolders::configHome() + u'/' + QLatin1StringView(kProgramFolderName) + u'/';
 }
 
 QString dataFolder() {
-    return XdgFolders::dataHome() + '/' + kProgramFolderName + '/';
+    return XdgFolders::dataHome() + u'/' + QLatin1StringView(kProgramFolderName) + u'/';
 }
 
 QString settingsToRead() {
     if (programSettingsKept()) {
         return programSettings();
     }
-    const QString own = configFolder() + kSettingsName;
+    const QString own = configFolder() + QLatin1StringView(kSettingsName);
     return isFile(own) ? own : programSettings();
 }
 
 QString settingsToWrite() {
-    return programSettingsKept() ? programSettings() : configFolder() + kSettingsName;
+    return programSettingsKept() ? programSettings()
+                                 : configFolder() + QLatin1StringView(kSettingsName);
 }
 
 bool makeConfigFolder() {

@@ -23,6 +23,8 @@
 #include <map>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A dark theme as a desktop gives it: light text on dark grey grounds.
@@ -128,7 +130,7 @@ protected:
 
     QString paper() {
         return write(
-            "p.qqq",
+            u"p.qqq"_s,
             PaperText(
                 "Colours", 2,
                 {{"Which colour has the longest wave?", {"Red", "Green", "Blue", "Violet"}, "Red"},
@@ -147,7 +149,7 @@ TEST_P(Readability, EveryTextOfEveryWindowReads) {
     for (int tick = 0; tick < 21; ++tick) {
         quizWindow->CounterTimer();
     }
-    ASSERT_EQ(quizWindow->CountDownLbl->text(), "9");
+    ASSERT_EQ(quizWindow->CountDownLbl->text(), u"9"_s);
     expectReadable(quizWindow, "red countdown");
     quizWindow->Answer1RBtn->click();
     quizWindow->NextBtn->click();

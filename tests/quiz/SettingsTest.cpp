@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <vector>
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(Settings, LoadingFollowsTheLineRules) {
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.what);
-        write("settings.dat", c.content);
+        write(u"settings.dat"_s, c.content);
         // Switches left on from before must be set by the file, not kept.
         QuizSettings.CustomTextOn = !c.text;
         QuizSettings.CustomSoundsOn = !c.sounds;
@@ -100,32 +101,32 @@ TEST_F(Settings, SavedValuesAreReadAtTheNextStart) {
 }
 
 TEST_F(Settings, ProgramFolderCountsWhateverTheCurrentFolderIs) {
-    write("settings.dat", "N\r\nY\r\n16\r\n");
-    write("elsewhere/settings.dat", "Y\r\nN\r\n29\r\n");
-    QDir::setCurrent(folder.file("bin/elsewhere"));
+    write(u"settings.dat"_s, "N\r\nY\r\n16\r\n");
+    write(u"elsewhere/settings.dat"_s, "Y\r\nN\r\n29\r\n");
+    QDir::setCurrent(folder.file(u"bin/elsewhere"_s));
     start();
     EXPECT_TRUE(setup()->UseCustomSounds->isChecked());
     EXPECT_EQ(setup()->TimeSelect->value(), 16);
     setup()->TimeSelect->setValue(28);
     setup()->ExitProgram();
     EXPECT_EQ(settingsFile(), "N\r\nY\r\n28\r\n");
-    EXPECT_EQ(folder.read("bin/elsewhere/settings.dat"), "Y\r\nN\r\n29\r\n");
+    EXPECT_EQ(folder.read(u"bin/elsewhere/settings.dat"_s), "Y\r\nN\r\n29\r\n");
 }
 
 TEST_F(Settings, WritabilityTestLeavesTheOldFileAsItWas) {
-    write("settings.dat", "Y\r\nY\r\n21\r\n");
+    write(u"settings.dat"_s, "Y\r\nY\r\n21\r\n");
     start();
     EXPECT_TRUE(setup()->SettingsWritable());
     EXPECT_EQ(settingsFile(), "Y\r\nY\r\n21\r\n");
 }
 
 TEST_F(Settings, FolderNamedLikeTheFileGivesDefaultsAndIsLeftAlone) {
-    ASSERT_TRUE(QDir().mkpath(folder.file("bin/settings.dat")));
+    ASSERT_TRUE(QDir().mkpath(folder.file(u"bin/settings.dat"_s)));
     start();
     EXPECT_EQ(setup()->TimeSelect->value(), 30);
     EXPECT_FALSE(setup()->SettingsWritable());
     setup()->ExitProgram();
-    EXPECT_TRUE(QFileInfo(folder.file("bin/settings.dat")).isDir());
+    EXPECT_TRUE(QFileInfo(folder.file(u"bin/settings.dat"_s)).isDir());
     EXPECT_TRUE(MessageBox::recorded().empty());
 }
 
@@ -134,14 +135,14 @@ class WriteRefusal {
 public:
     explicit WriteRefusal(const QString& path) : m_path(path) {
         if (::geteuid() == 0) {
-            m_ok = QProcess::execute("chattr", {"+i", path}) == 0;
+            m_ok = QProcess::execute(u"chattr"_s, {u"+i"_s, path}) == 0;
         } else {
             m_ok = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
         }
     }
     ~WriteRefusal() {
         if (::geteuid() == 0) {
-            QProcess::execute("chattr", {"-i", m_path});
+            QProcess::execute(u"chattr"_s, {u"-i"_s, m_path});
         } else {
             QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
@@ -171,14 +172,15 @@ TEST_F(Settings, ReadOnlyFolderOrFileKeepsTheFileAndSaysNothing) {
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.refused.size());
-        write("settings.dat", "Y\r\nN\r\n19\r\n");
+        write(u"settings.dat"_s, "Y\r\nN\r\n19\r\n");
         start();
         setup()->UseCustomSounds->trigger();
         setup()->TimeSelect->setValue(25);
         {
             std::vector<std::unique_ptr<WriteRefusal>> refusals;
             for (const char* refused : c.refused) {
-                refusals.push_back(std::make_unique<WriteRefusal>(folder.file(refused)));
+                refusals.push_back(
+                    std::make_unique<WriteRefusal>(folder.file(QString::fromUtf8(refused))));
                 ASSERT_TRUE(refusals.back()->ok());
             }
             EXPECT_EQ(setup()->SettingsWritable(), c.writable);
@@ -186,14 +188,14 @@ TEST_F(Settings, ReadOnlyFolderOrFileKeepsTheFileAndSaysNothing) {
             setup()->close();
         }
         EXPECT_EQ(settingsFile(), c.saved);
-        EXPECT_EQ(folder.read("config/vezu/settings.dat"), c.userCopy);
+        EXPECT_EQ(folder.read(u"config/vezu/settings.dat"_s), c.userCopy);
         EXPECT_TRUE(MessageBox::recorded().empty());
         EXPECT_EQ(QDir(binPath()).entryList(QDir::Hidden | QDir::Files).size(), 1);
         stop();
         start();
         EXPECT_EQ(setup()->TimeSelect->value(), c.nextLimit);
         stop();
-        QFile::remove(folder.file("config/vezu/settings.dat"));
+        QFile::remove(folder.file(u"config/vezu/settings.dat"_s));
     }
 }
 
@@ -204,8 +206,8 @@ TEST_F(Settings, FileWithoutAWriteBitIsLeftAsItWas) {
          {QFile::Permissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther),
           QFile::Permissions(QFile::ReadOwner)}) {
         SCOPED_TRACE(mode.toInt());
-        write("settings.dat", "Y\r\nN\r\n19\r\n");
-        ASSERT_TRUE(QFile::setPermissions(folder.file("bin/settings.dat"), mode));
+        write(u"settings.dat"_s, "Y\r\nN\r\n19\r\n");
+        ASSERT_TRUE(QFile::setPermissions(folder.file(u"bin/settings.dat"_s), mode));
         start();
         setup()->UseCustomSounds->trigger();
         setup()->TimeSelect->setValue(25);
@@ -214,11 +216,11 @@ TEST_F(Settings, FileWithoutAWriteBitIsLeftAsItWas) {
         setup()->close();
         EXPECT_EQ(settingsFile(), "Y\r\nN\r\n19\r\n");
         const QFile::Permissions forTheUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-        EXPECT_EQ(QFile::permissions(folder.file("bin/settings.dat")) & ~forTheUser, mode);
+        EXPECT_EQ(QFile::permissions(folder.file(u"bin/settings.dat"_s)) & ~forTheUser, mode);
         EXPECT_TRUE(MessageBox::recorded().empty());
         EXPECT_EQ(QDir(binPath()).entryList(QDir::Hidden | QDir::Files).size(), 1);
         stop();
-        ASSERT_TRUE(QFile::setPermissions(folder.file("bin/settings.dat"),
+        ASSERT_TRUE(QFile::setPermissions(folder.file(u"bin/settings.dat"_s),
                                           QFile::ReadOwner | QFile::WriteOwner));
     }
     rerunUnprivileged();
@@ -228,8 +230,8 @@ TEST_F(Settings, UnreadableFileGivesTheDefaults) {
     if (rerunUnprivileged()) {
         return;
     }
-    write("settings.dat", "Y\r\nY\r\n20\r\n");
-    ASSERT_TRUE(QFile::setPermissions(folder.file("bin/settings.dat"), QFile::WriteOwner));
+    write(u"settings.dat"_s, "Y\r\nY\r\n20\r\n");
+    ASSERT_TRUE(QFile::setPermissions(folder.file(u"bin/settings.dat"_s), QFile::WriteOwner));
     start();
     EXPECT_FALSE(setup()->UseCustomText->isChecked());
     EXPECT_FALSE(QuizSettings.CustomTextOn);
@@ -253,7 +255,7 @@ TEST_F(Settings, ShuffleIsRememberedForTheUserOutsideTheSettingsFile) {
         setup()->ShuffleQuestions->trigger();
         EXPECT_EQ(setup()->ShuffleQuestions->isChecked(), on);
         EXPECT_EQ(QuizSettings.ShuffleOn, on);
-        EXPECT_EQ(folder.read("config/vezu/vezu.conf").contains("Shuffle=true"), on);
+        EXPECT_EQ(folder.read(u"config/vezu/vezu.conf"_s).contains("Shuffle=true"), on);
     }
     setup()->EndQuiz->trigger();
     EXPECT_EQ(settingsFile(), "N\r\nN\r\n30\r\n");
@@ -265,12 +267,12 @@ TEST_F(Settings, ShuffleIsRememberedForTheUserOutsideTheSettingsFile) {
 }
 
 TEST_F(Settings, ShuffleWithoutAConfigurationFolderSaysNothing) {
-    folder.write("config", "a file where the folder should be");
+    folder.write(u"config"_s, "a file where the folder should be");
     start();
     setup()->ShuffleQuestions->trigger();
     EXPECT_TRUE(QuizSettings.ShuffleOn);
     EXPECT_TRUE(MessageBox::recorded().empty());
-    EXPECT_EQ(folder.read("config"), "a file where the folder should be");
+    EXPECT_EQ(folder.read(u"config"_s), "a file where the folder should be");
 }
 
 }  // namespace

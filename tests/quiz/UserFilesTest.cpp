@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Played = std::vector<QString>;
@@ -74,11 +76,11 @@ protected:
         return false;
     }
 
-    QString install(const QString& name) const { return m_install + '/' + name; }
-    QString userConfig(const QString& name) const { return folder.file("config/vezu/" + name); }
+    QString install(const QString& name) const { return m_install + u'/' + name; }
+    QString userConfig(const QString& name) const { return folder.file(u"config/vezu/"_s + name); }
     void writeUserData(const QString& name, const QByteArray& content) const {
-        QDir().mkpath(folder.file("data/vezu"));
-        folder.write("data/vezu/" + name, content);
+        QDir().mkpath(folder.file(u"data/vezu"_s));
+        folder.write(u"data/vezu/"_s + name, content);
     }
 
     QString m_install = binPath();
@@ -86,9 +88,9 @@ protected:
 };
 
 TEST_F(SystemInstall, EachUserKeepsSettingsInTheConfigurationFolder) {
-    write("settings.dat", "Y\r\nN\r\n20\r\n");
+    write(u"settings.dat"_s, "Y\r\nN\r\n20\r\n");
     if (runAsUserOfTheInstall()) {
-        EXPECT_EQ(readFile(binPath() + "/settings.dat"), "Y\r\nN\r\n20\r\n");
+        EXPECT_EQ(readFile(binPath() + u"/settings.dat"_s), "Y\r\nN\r\n20\r\n");
         return;
     }
     ASSERT_FALSE(UserFiles::programFolderWritable());
@@ -112,39 +114,39 @@ TEST_F(SystemInstall, EachUserKeepsSettingsInTheConfigurationFolder) {
         }
         setup()->TimeSelect->setValue(run.limit);
         setup()->EndQuiz->trigger();
-        EXPECT_EQ(readFile(userConfig("settings.dat")), run.saved);
-        EXPECT_EQ(readFile(install("settings.dat")), "Y\r\nN\r\n20\r\n");
+        EXPECT_EQ(readFile(userConfig(u"settings.dat"_s)), run.saved);
+        EXPECT_EQ(readFile(install(u"settings.dat"_s)), "Y\r\nN\r\n20\r\n");
         EXPECT_TRUE(MessageBox::recorded().empty());
         stop();
         soundsBefore = run.sounds;
         limitBefore = run.limit;
     }
     // The configuration folder is the user's alone.
-    EXPECT_EQ(QFileInfo(folder.file("config/vezu")).permissions() & 0x0077, 0);
+    EXPECT_EQ(QFileInfo(folder.file(u"config/vezu"_s)).permissions() & 0x0077, 0);
 }
 
 TEST_F(SystemInstall, WithoutAnyFileTheDefaultsAreSavedForTheUser) {
     if (runAsUserOfTheInstall()) {
-        EXPECT_FALSE(QFileInfo::exists(binPath() + "/settings.dat"));
+        EXPECT_FALSE(QFileInfo::exists(binPath() + u"/settings.dat"_s));
         return;
     }
     start();
     EXPECT_EQ(setup()->TimeSelect->value(), 30);
     EXPECT_TRUE(setup()->SettingsWritable());
     setup()->EndQuiz->trigger();
-    EXPECT_EQ(readFile(userConfig("settings.dat")), "N\r\nN\r\n30\r\n");
-    EXPECT_FALSE(QFileInfo::exists(install("settings.dat")));
+    EXPECT_EQ(readFile(userConfig(u"settings.dat"_s)), "N\r\nN\r\n30\r\n");
+    EXPECT_FALSE(QFileInfo::exists(install(u"settings.dat"_s)));
 }
 
 // A settings file that its user may write is saved where it is, even in a folder that user
 // may not write.
 TEST_F(SystemInstall, AWritableSettingsFileIsSavedInPlace) {
-    write("settings.dat", "N\r\nN\r\n20\r\n");
-    QFile::setPermissions(binPath() + "/settings.dat", QFile::ReadOwner | QFile::WriteOwner |
-                                                           QFile::ReadGroup | QFile::WriteGroup |
-                                                           QFile::ReadOther | QFile::WriteOther);
+    write(u"settings.dat"_s, "N\r\nN\r\n20\r\n");
+    QFile::setPermissions(binPath() + u"/settings.dat"_s, QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ReadGroup | QFile::WriteGroup |
+                                                              QFile::ReadOther | QFile::WriteOther);
     if (runAsUserOfTheInstall()) {
-        EXPECT_EQ(readFile(binPath() + "/settings.dat"), "N\r\nY\r\n16\r\n");
+        EXPECT_EQ(readFile(binPath() + u"/settings.dat"_s), "N\r\nY\r\n16\r\n");
         return;
     }
     start();
@@ -153,8 +155,8 @@ TEST_F(SystemInstall, AWritableSettingsFileIsSavedInPlace) {
     setup()->TimeSelect->setValue(16);
     EXPECT_TRUE(setup()->SettingsWritable());
     setup()->EndQuiz->trigger();
-    EXPECT_EQ(readFile(install("settings.dat")), "N\r\nY\r\n16\r\n");
-    EXPECT_FALSE(QFileInfo::exists(userConfig("settings.dat")));
+    EXPECT_EQ(readFile(install(u"settings.dat"_s)), "N\r\nY\r\n16\r\n");
+    EXPECT_FALSE(QFileInfo::exists(userConfig(u"settings.dat"_s)));
     stop();
     start();
     EXPECT_TRUE(setup()->UseCustomSounds->isChecked());
@@ -162,22 +164,22 @@ TEST_F(SystemInstall, AWritableSettingsFileIsSavedInPlace) {
 }
 
 TEST_F(SystemInstall, AConfigurationFolderThatCannotBeMadeSavesNothing) {
-    write("settings.dat", "Y\r\nY\r\n22\r\n");
+    write(u"settings.dat"_s, "Y\r\nY\r\n22\r\n");
     if (runAsUserOfTheInstall()) {
         return;
     }
-    folder.write("config", "a file where the folder should be");
+    folder.write(u"config"_s, "a file where the folder should be");
     start();
     setup()->TimeSelect->setValue(18);
     EXPECT_FALSE(setup()->SettingsWritable());
     setup()->EndQuiz->trigger();
-    EXPECT_EQ(readFile(install("settings.dat")), "Y\r\nY\r\n22\r\n");
-    EXPECT_EQ(folder.read("config"), "a file where the folder should be");
+    EXPECT_EQ(readFile(install(u"settings.dat"_s)), "Y\r\nY\r\n22\r\n");
+    EXPECT_EQ(folder.read(u"config"_s), "a file where the folder should be");
     EXPECT_TRUE(MessageBox::recorded().empty());
 }
 
 TEST_F(SystemInstall, TheUsersMessagesAndSoundsComeFirst) {
-    write("Messages.dat", "Admin 1\r\nAdmin 2\r\nAdmin 3\r\nAdmin 4\r\nAdmin 5\r\n");
+    write(u"Messages.dat"_s, "Admin 1\r\nAdmin 2\r\nAdmin 3\r\nAdmin 4\r\nAdmin 5\r\n");
     writeSounds({"Correct.wav", "Wrong.wav", "Brilliant.wav", "Good.wav", "Fair.wav", "NotBad.wav",
                  "TryAgain.wav"});
     if (runAsUserOfTheInstall()) {
@@ -186,43 +188,43 @@ TEST_F(SystemInstall, TheUsersMessagesAndSoundsComeFirst) {
     QuizSettings.CustomTextOn = true;
     QuizSettings.CustomSoundsOn = true;
     // Nothing of the user's yet: the program folder's files.
-    EXPECT_EQ(ResultMessage(ScoreBand::Good), "Admin 2");
-    PlayAnswerSound("correct");
-    EXPECT_EQ(recorder->played(), Played{"file " + install("Correct.wav")});
+    EXPECT_EQ(ResultMessage(ScoreBand::Good), u"Admin 2"_s);
+    PlayAnswerSound(u"correct"_s);
+    EXPECT_EQ(recorder->played(), Played{u"file "_s + install(u"Correct.wav"_s)});
 
-    writeUserData("Messages.dat", "Mine 1\r\nMine 2\r\nMine 3\r\nMine 4\r\nMine 5\r\n");
-    writeUserData("Correct.wav", "RIFF");
+    writeUserData(u"Messages.dat"_s, "Mine 1\r\nMine 2\r\nMine 3\r\nMine 4\r\nMine 5\r\n");
+    writeUserData(u"Correct.wav"_s, "RIFF");
     recorder->clear();
-    EXPECT_EQ(ResultMessage(ScoreBand::Good), "Mine 2");
-    PlayAnswerSound("correct");
-    PlayAnswerSound("wrong");
+    EXPECT_EQ(ResultMessage(ScoreBand::Good), u"Mine 2"_s);
+    PlayAnswerSound(u"correct"_s);
+    PlayAnswerSound(u"wrong"_s);
     PlayResultSound(ScoreBand::Fair);
     EXPECT_EQ(recorder->played(),
-              (Played{"file " + folder.file("data/vezu/Correct.wav"),
-                      "file " + install("Wrong.wav"), "file " + install("Fair.wav")}));
+              (Played{u"file "_s + folder.file(u"data/vezu/Correct.wav"_s),
+                      u"file "_s + install(u"Wrong.wav"_s), u"file "_s + install(u"Fair.wav"_s)}));
 
     // An invalid message file of the user's is used as such, not passed over.
-    writeUserData("Messages.dat", "Mine 1\r\n\r\n");
-    EXPECT_EQ(ResultMessage(ScoreBand::Good), "Good!");
+    writeUserData(u"Messages.dat"_s, "Mine 1\r\n\r\n");
+    EXPECT_EQ(ResultMessage(ScoreBand::Good), u"Good!"_s);
 }
 
 // A copy that its user may write (on a USB stick, in a home folder) keeps everything beside
 // the program, whatever the user's folders hold.
 TEST_F(SystemInstall, AWritableProgramFolderIgnoresTheUsersFolders) {
-    write("Messages.dat", "Here 1\r\nHere 2\r\nHere 3\r\nHere 4\r\nHere 5\r\n");
-    writeUserData("Messages.dat", "Mine 1\r\nMine 2\r\nMine 3\r\nMine 4\r\nMine 5\r\n");
-    QDir().mkpath(folder.file("config/vezu"));
-    folder.write("config/vezu/settings.dat", "Y\r\nY\r\n15\r\n");
+    write(u"Messages.dat"_s, "Here 1\r\nHere 2\r\nHere 3\r\nHere 4\r\nHere 5\r\n");
+    writeUserData(u"Messages.dat"_s, "Mine 1\r\nMine 2\r\nMine 3\r\nMine 4\r\nMine 5\r\n");
+    QDir().mkpath(folder.file(u"config/vezu"_s));
+    folder.write(u"config/vezu/settings.dat"_s, "Y\r\nY\r\n15\r\n");
     ASSERT_TRUE(UserFiles::programFolderWritable());
     start();
     EXPECT_FALSE(setup()->UseCustomText->isChecked());
     EXPECT_EQ(setup()->TimeSelect->value(), 30);
     QuizSettings.CustomTextOn = true;
-    EXPECT_EQ(ResultMessage(ScoreBand::Brilliant), "Here 1");
+    EXPECT_EQ(ResultMessage(ScoreBand::Brilliant), u"Here 1"_s);
     setup()->TimeSelect->setValue(19);
     setup()->EndQuiz->trigger();
     EXPECT_EQ(settingsFile(), "N\r\nN\r\n19\r\n");
-    EXPECT_EQ(folder.read("config/vezu/settings.dat"), "Y\r\nY\r\n15\r\n");
+    EXPECT_EQ(folder.read(u"config/vezu/settings.dat"_s), "Y\r\nY\r\n15\r\n");
 }
 
 }  // namespace
