@@ -115,7 +115,7 @@ void FullScreenScaler::restore() {
     }
     m_window->setMinimumSize(m_windowKept.minimum);
     m_window->setMaximumSize(m_windowKept.maximum);
-    m_window->resize(m_windowKept.geometry.size());
+    m_window->setGeometry(m_windowKept.geometry);
 }
 
 bool FullScreenScaler::eventFilter(QObject* watched, QEvent* event) {

@@ -20,8 +20,10 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -206,8 +208,17 @@ void TOutputForm::ReviewBtnClick() {
         ReviewBox = new TReviewBox(this);
     }
     ReviewBox->showAnswers(QuizState.StudentsForm->answered());
-    // Over the result window, also where no window manager places it.
-    ReviewBox->move(frameGeometry().center() - ReviewBox->rect().center());
+    // Over the result window and on its screen, also where no window manager places it.
+    QRect place = ReviewBox->frameGeometry();
+    place.moveCenter(frameGeometry().center());
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveTopLeft(QPoint(std::clamp(place.left(), room.left(),
+                                            std::max(room.left(), room.right() - place.width())),
+                                 std::clamp(place.top(), room.top(),
+                                            std::max(room.top(), room.bottom() - place.height()))));
+    }
+    ReviewBox->move(place.topLeft());
     ReviewBox->open();
 }
 

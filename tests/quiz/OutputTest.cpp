@@ -399,6 +399,7 @@ TEST_F(ResultWindow, F11ShowsTheResultFullScreenAndBack) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     const QRect message = w->MessageLbl->geometry();
     const QSize size = w->size();
+    const QPoint place = w->pos();
     QTest::keyClick(w, Qt::Key_F11);
     ASSERT_TRUE(QTest::qWaitFor([w] { return w->isFullScreen(); }));
     ASSERT_TRUE(QTest::qWaitFor([w] { return w->size() == w->screen()->geometry().size(); }));
@@ -408,6 +409,14 @@ TEST_F(ResultWindow, F11ShowsTheResultFullScreenAndBack) {
     QTest::keyClick(w, Qt::Key_F11);
     ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isFullScreen(); }));
     EXPECT_EQ(w->size(), size);
+    EXPECT_TRUE(QTest::qWaitFor([w, place] { return w->pos() == place; }, 1000))
+        << w->pos().x() << "," << w->pos().y() << " " << place.x() << "," << place.y();
+    // The review opens over the window, on the screen.
+    w->ReviewBtn->click();
+    ASSERT_NE(w->ReviewBox, nullptr);
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(w->ReviewBox->frameGeometry()));
+    EXPECT_TRUE(w->ReviewBox->frameGeometry().contains(w->frameGeometry().center()));
+    w->ReviewBox->close();
     EXPECT_EQ(w->MessageLbl->geometry(), message);
     EXPECT_EQ(w->MessageLbl->size(), QSize(297, 30));
     EXPECT_EQ(w->MessageLbl->font().pixelSize(), 21);
