@@ -1,6 +1,9 @@
 #include "app/MessageBox.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 
@@ -29,6 +32,23 @@ QMessageBox::Icon qtIcon(MessageBox::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Room in a title bar beside its caption: the window's icon, the close box, the margins.
+constexpr int kTitleBarButtons = 120;
+
+// A box is as wide as its text needs, which for a short text left its caption cut in the
+// title bar ("File ... und"). It is made wide enough for the caption in a title bar's type,
+// which desktops draw bold and larger than the text's.
+void fitCaption(QMessageBox& box, const QString& caption) {
+    QFont title = box.font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.25);
+    const int needed = QFontMetrics(title).horizontalAdvance(caption) + kTitleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 }  // namespace
 
 void MessageBox::show(QWidget* parent, const QString& text, const QString& caption, Icon icon) {
@@ -36,11 +56,17 @@ void MessageBox::show(QWidget* parent, const QString& text, const QString& capti
         recorder().records.push_back({text, caption, icon});
         return;
     }
-    QMessageBox box(qtIcon(icon), caption, text, QMessageBox::Ok, parent);
-    box.setObjectName("MessageBox");
+    make(parent, text, caption, icon)->exec();
+}
+
+std::unique_ptr<QMessageBox> MessageBox::make(QWidget* parent, const QString& text,
+                                              const QString& caption, Icon icon) {
+    auto box = std::make_unique<QMessageBox>(qtIcon(icon), caption, text, QMessageBox::Ok, parent);
+    box->setObjectName("MessageBox");
     // Texts carry paths and papers' words, never markup: Qt would guess "<b>" is some.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    box->setTextFormat(Qt::PlainText);
+    fitCaption(*box, caption);
+    return box;
 }
 
 MessageBox::Answer MessageBox::ask(QWidget* parent, const QString& text, const QString& caption) {

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 // Modal message boxes with one OK button, and questions answered Yes, No or Cancel. Tests
@@ -28,6 +30,9 @@ public:
     static Answer ask(QWidget* parent, const QString& text, const QString& caption);
     // While recording: the answer of the next question.
     static void setNextAnswer(Answer answer);
+    // The box that show() runs, made but not shown: wide enough for its caption.
+    static std::unique_ptr<QMessageBox> make(QWidget* parent, const QString& text,
+                                             const QString& caption, Icon icon);
 
     static void startRecording();
     static void stopRecording();
