@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ini/FileDescriptor.h"
+
+#include <chrono>
+#include <string>
+
+// The lock that every writer of a file holds while it writes: a file created exclusively
+// beside it (".~lock.NAME#"), which every client of a file server refuses to a second
+// creator, holding "vezu,USER,HOST,PID,SINCE,DEVICE" (SINCE in seconds since 1970, DEVICE
+// the number of the file system the holder sees the folder on). The holder also keeps a
+// local lock (flock) on it where the file system has one.
+//
+// A lock is stale, and is removed by the next writer, when its holder is on this computer
+// and its process is gone, or when the holder sees the folder on the same file system and
+// its local lock is free (a process id used again), or when the lock file is older than
+// kStaleAge (a holder on another computer killed), or when it names no holder (empty or
+// garbage: its maker was killed between creating it and writing it) and the waiter has
+// seen it unchanged for kUnnamedAge.
+class WriteLock {
+public:
+    static constexpr std::chrono::milliseconds kWait{2000};
+    static constexpr std::chrono::seconds kStaleAge{30};
+    static constexpr std::chrono::milliseconds kUnnamedAge{1000};
+
+    // Takes the lock on target, waiting at most wait for another holder.
+    explicit WriteLock(const std::string& target, std::chrono::milliseconds wait = kWait);
+    // Removes the lock file, if it still is this lock's.
+    ~WriteLock();
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+    bool held() const { return m_fd.valid(); }
+
+private:
+    enum class Attempt { Held, Taken, Failed };
+    Attempt tryCreate();
+
+    std::string m_path;
+    FileDescriptor m_fd;
+};
