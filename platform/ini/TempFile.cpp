@@ -11,8 +11,21 @@
 namespace TempFile {
 namespace {
 
-std::string ownName(const std::string& target) {
-    return SideFiles::tempOf(target, ::geteuid());
+// A few names, so that something else lying at the first (a folder, a link, a file given
+// away) does not stop the writer; each is removed by name.
+constexpr int kNames = 4;
+
+std::string ownName(const std::string& target, int k = 0) {
+    const std::string first = SideFiles::tempOf(target, ::geteuid());
+    return k == 0 ? first : first + "." + std::to_string(k);
+}
+
+bool removeIfLeftOver(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+        return ::unlink(path.c_str()) == 0;
+    }
+    return false;
 }
 
 bool createUnnamed(const std::string& target, mode_t mode, Temp& temp) {
@@ -23,18 +36,22 @@ bool createUnnamed(const std::string& target, mode_t mode, Temp& temp) {
 }
 
 bool createNamed(const std::string& target, mode_t mode, Temp& temp) {
-    temp.name = ownName(target);
-    int fd = ::open(temp.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0 && errno == EEXIST) {
-        clearLeftovers(target);
-        fd = ::open(temp.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    for (int k = 0; k < kNames; ++k) {
+        temp.name = ownName(target, k);
+        int fd = ::open(temp.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno == EEXIST && removeIfLeftOver(temp.name)) {
+            fd = ::open(temp.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        }
+        if (fd >= 0) {
+            temp.fd.reset(fd);
+            return true;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
     }
-    temp.fd.reset(fd);
-    if (fd < 0) {
-        temp.name.clear();
-        return false;
-    }
-    return true;
+    temp.name.clear();
+    return false;
 }
 
 }  // namespace
@@ -49,29 +66,37 @@ bool name(const std::string& target, Temp& temp) {
         return true;
     }
     const std::string self = "/proc/self/fd/" + std::to_string(temp.fd.get());
-    const std::string candidate = ownName(target);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            temp.name = candidate;
-            return true;
+    for (int k = 0; k < kNames; ++k) {
+        const std::string candidate = ownName(target, k);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) ==
+                0) {
+                temp.name = candidate;
+                return true;
+            }
+            if (errno != EEXIST || !removeIfLeftOver(candidate)) {
+                break;
+            }
         }
         if (errno != EEXIST) {
-            break;
+            return false;
         }
-        clearLeftovers(target);
     }
     return false;
 }
 
 bool isTempNameOf(const std::string& target, const std::string& name) {
-    return name == FilePath::nameOf(ownName(target));
+    for (int k = 0; k < kNames; ++k) {
+        if (name == FilePath::nameOf(ownName(target, k))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void clearLeftovers(const std::string& target) {
-    const std::string path = ownName(target);
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
-        ::unlink(path.c_str());
+    for (int k = 0; k < kNames; ++k) {
+        removeIfLeftOver(ownName(target, k));
     }
 }
 

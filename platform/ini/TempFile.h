@@ -7,7 +7,8 @@
 
 // The temporary file that new content is written to before it is renamed over its target.
 // Only the holder of the target's WriteLock makes one, under a name of its own user and the
-// target's exact name (".NAME.vezu-UID"), so that a file of that name found by the holder is
+// target's exact name (".NAME.vezu-UID", or ".NAME.vezu-UID.1" to ".3" when something else
+// lies there), so that a file of that name found by the holder is
 // what a killed writer of that user left: it is removed by name, without reading the folder.
 namespace TempFile {
 
