@@ -8,35 +8,43 @@
 namespace RangeLock {
 namespace {
 
-bool lockAs(int fd, short type, std::chrono::milliseconds wait) {
+bool setLock(int fd, short type) {
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &range) == 0;
+}
+
+Result lockAs(int fd, short type, std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    auto pause = std::chrono::microseconds(100);
+    auto pause = std::chrono::microseconds(20);
     for (;;) {
-        struct flock range {};
-        range.l_type = type;
-        range.l_whence = SEEK_SET;
-        if (::fcntl(fd, F_OFD_SETLK, &range) == 0) {
-            return true;
+        if (setLock(fd, type)) {
+            return Result::Held;
         }
         if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
-            return true;  // no such lock here
+            return Result::Unsupported;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
+            return Result::Busy;
         }
         std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::microseconds(10000));
+        pause = std::min(pause * 2, std::chrono::microseconds(500));
     }
 }
 
 }  // namespace
 
-bool lockShared(int fd, std::chrono::milliseconds wait) {
+Result lockShared(int fd, std::chrono::milliseconds wait) {
     return lockAs(fd, F_RDLCK, wait);
 }
 
-bool lockExclusive(int fd, std::chrono::milliseconds wait) {
+Result lockExclusive(int fd, std::chrono::milliseconds wait) {
     return lockAs(fd, F_WRLCK, wait);
+}
+
+void unlock(int fd) {
+    setLock(fd, F_UNLCK);
 }
 
 }  // namespace RangeLock

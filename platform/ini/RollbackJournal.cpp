@@ -142,13 +142,11 @@ bool reserve(int fd, uint64_t oldLength, uint64_t newLength) {
     if (::fallocate(fd, 0, from, count) == 0) {
         return true;
     }
-    if (errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) {
-        return false;
-    }
-    const std::string zeros(static_cast<std::size_t>(count), '\0');
-    if (writeAll(fd, zeros, from) && ::fsync(fd) == 0) {
+    if ((errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL) &&
+        writeAll(fd, std::string(static_cast<std::size_t>(count), '\0'), from)) {
         return true;
     }
+    // A failure part-way may have made the file longer.
     [[maybe_unused]] const int undone = ::ftruncate(fd, from);
     return false;
 }
@@ -183,9 +181,22 @@ bool readJournal(int fd, Entry& entry) {
     return hashOf(entry.old, hashOf(std::string_view(text).substr(kMagicSize, 24))) == hash;
 }
 
+// Bytes change only under the local lock, held alone, so that readers beside never see
+// them change; the flush comes after.
+bool changeBytes(int fd, std::string_view bytes, uint64_t offset, uint64_t length,
+                 uint64_t reserveFrom) {
+    if (RangeLock::lockExclusive(fd, std::chrono::milliseconds(2000)) == RangeLock::Result::Busy) {
+        return false;
+    }
+    const bool changed = reserve(fd, reserveFrom, length) &&
+                         writeAll(fd, bytes, static_cast<off_t>(offset)) &&
+                         ::ftruncate(fd, static_cast<off_t>(length)) == 0;
+    RangeLock::unlock(fd);
+    return changed && ::fsync(fd) == 0;
+}
+
 bool rollBack(int fd, const Entry& entry) {
-    return writeAll(fd, entry.old, static_cast<off_t>(entry.offset)) &&
-           ::ftruncate(fd, static_cast<off_t>(entry.oldLength)) == 0 && ::fsync(fd) == 0;
+    return changeBytes(fd, entry.old, entry.offset, entry.oldLength, entry.oldLength);
 }
 
 }  // namespace
@@ -206,7 +217,6 @@ bool recover(const std::string& target) {
         FileDescriptor file(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st {};
         if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-            !RangeLock::lockExclusive(file.get(), std::chrono::milliseconds(2000)) ||
             !rollBack(file.get(), entry)) {
             return false;
         }
@@ -220,8 +230,7 @@ bool writeInPlace(int fd, const std::string& target, std::string_view content) {
         return false;
     }
     const auto oldLength = static_cast<uint64_t>(st.st_size);
-    if (oldLength > kMaxBytes || content.size() > kMaxBytes ||
-        !RangeLock::lockExclusive(fd, std::chrono::milliseconds(2000))) {
+    if (oldLength > kMaxBytes || content.size() > kMaxBytes) {
         return false;
     }
     const std::size_t same = unchangedStart(fd, content);
@@ -236,12 +245,7 @@ bool writeInPlace(int fd, const std::string& target, std::string_view content) {
         return false;
     }
     const std::string journal = SideFiles::journalOf(target);
-    if (!reserve(fd, oldLength, content.size())) {
-        ::unlink(journal.c_str());
-        return false;
-    }
-    if (writeAll(fd, content.substr(same), static_cast<off_t>(same)) &&
-        ::ftruncate(fd, static_cast<off_t>(content.size())) == 0 && ::fsync(fd) == 0) {
+    if (changeBytes(fd, content.substr(same), same, content.size(), oldLength)) {
         ::unlink(journal.c_str());
         return true;
     }

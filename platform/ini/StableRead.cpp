@@ -16,18 +16,46 @@ namespace {
 
 using std::chrono::milliseconds;
 
-bool lockPresent(const std::string& target) {
-    struct stat st {};
-    return ::lstat(SideFiles::lockOf(target).c_str(), &st) == 0;
-}
+enum class Attempt { Done, Missing, Failed, Again };
 
 // A journal without a lock, or one whose writer is gone, is rolled back by whoever takes
 // the lock next; a reader that may not write leaves it and waits.
 void recoverStale(const std::string& target) {
-    const WriteLock lock(target, milliseconds(lockPresent(target) ? 0 : 100));
+    const WriteLock lock(target, milliseconds(WriteLock::present(target) ? 0 : 100));
     if (lock.held()) {
         RollbackJournal::recover(target);
     }
+}
+
+Attempt attempt(const std::string& target, std::chrono::steady_clock::time_point deadline,
+                std::string& text) {
+    SafeFile::FileText file;
+    const SafeFile::ReadResult opened = file.open(target);
+    if (opened != SafeFile::ReadResult::Ok) {
+        return opened == SafeFile::ReadResult::Missing ? Attempt::Missing : Attempt::Failed;
+    }
+    const auto left =
+        std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+    const RangeLock::Result locked =
+        RangeLock::lockShared(file.fd(), std::max(left, milliseconds(0)));
+    if (locked == RangeLock::Result::Busy) {
+        return Attempt::Again;
+    }
+    if (!file.readUpTo(SIZE_MAX)) {
+        return Attempt::Failed;
+    }
+    const bool journal = RollbackJournal::present(target);
+    // A writer beside us changes bytes only under the lock we held shared while we read.
+    const bool whole = journal ? locked == RangeLock::Result::Held && WriteLock::heldBeside(target)
+                               : file.unchanged();
+    if (whole) {
+        text = file.text();
+        return Attempt::Done;
+    }
+    if (journal) {
+        recoverStale(target);
+    }
+    return Attempt::Again;
 }
 
 }  // namespace
@@ -38,30 +66,23 @@ SafeFile::ReadResult read(const std::string& path, std::string& text) {
         return SafeFile::ReadResult::Missing;
     }
     const auto deadline = std::chrono::steady_clock::now() + WriteLock::kWait;
-    auto pause = std::chrono::microseconds(100);
+    auto pause = std::chrono::microseconds(50);
     for (;;) {
-        if (!RollbackJournal::present(target)) {
-            SafeFile::FileText file;
-            const SafeFile::ReadResult opened = file.open(path);
-            if (opened != SafeFile::ReadResult::Ok) {
-                return opened;
-            }
-            const bool locked = RangeLock::lockShared(file.fd(), WriteLock::kWait);
-            if (!locked || !file.readUpTo(SIZE_MAX)) {
-                return SafeFile::ReadResult::Failed;
-            }
-            if (file.unchanged() && !RollbackJournal::present(target)) {
-                text = file.text();
+        switch (attempt(target, deadline, text)) {
+            case Attempt::Done:
                 return SafeFile::ReadResult::Ok;
-            }
-        } else {
-            recoverStale(target);
+            case Attempt::Missing:
+                return SafeFile::ReadResult::Missing;
+            case Attempt::Failed:
+                return SafeFile::ReadResult::Failed;
+            case Attempt::Again:
+                break;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             return SafeFile::ReadResult::Failed;
         }
         std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::microseconds(10000));
+        pause = std::min(pause * 2, std::chrono::microseconds(2000));
     }
 }
 

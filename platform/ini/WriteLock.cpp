@@ -193,6 +193,22 @@ WriteLock::Attempt WriteLock::tryCreate() {
     return Attempt::Held;
 }
 
+bool WriteLock::heldBeside(const std::string& target) {
+    const std::string path = SideFiles::lockOf(target);
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    char buffer[512];
+    const ssize_t n = fd.valid() ? ::pread(fd.get(), buffer, sizeof buffer, 0) : -1;
+    Holder holder;
+    return n > 0 && parse(std::string_view(buffer, static_cast<std::size_t>(n)), holder) &&
+           holder.host == hostName() && holder.device == folderDevice(path) &&
+           !holderGone(holder, fd.get(), path);
+}
+
+bool WriteLock::present(const std::string& target) {
+    struct stat st {};
+    return ::lstat(SideFiles::lockOf(target).c_str(), &st) == 0;
+}
+
 WriteLock::~WriteLock() {
     if (!m_fd.valid()) {
         return;

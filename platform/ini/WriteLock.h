@@ -32,6 +32,12 @@ public:
 
     bool held() const { return m_fd.valid(); }
 
+    // Whether the target's lock is there and names a living holder on this computer that
+    // sees the folder on the same file system (so that its local locks reach this process).
+    static bool heldBeside(const std::string& target);
+    // Whether the target's lock file is there at all.
+    static bool present(const std::string& target);
+
 private:
     enum class Attempt { Held, Taken, Failed };
     Attempt tryCreate();
