@@ -3,6 +3,7 @@
 #include "ini/FileDescriptor.h"
 #include "ini/FilePath.h"
 #include "ini/RangeLock.h"
+#include "ini/Retry.h"
 #include "ini/SideFiles.h"
 
 #include <algorithm>
@@ -123,6 +124,7 @@ bool writeJournal(const std::string& target, std::string_view text) {
     FileDescriptor fd(
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!fd.valid() || !writeAll(fd.get(), text, 0) || ::fsync(fd.get()) != 0) {
+        fd.reset();
         ::unlink(path.c_str());
         return false;
     }
@@ -221,7 +223,8 @@ bool recover(const std::string& target) {
             return false;
         }
     }
-    return ::unlink(path.c_str()) == 0;
+    journal.reset();
+    return Retry::whileBusy([&] { return ::unlink(path.c_str()); }) == 0;
 }
 
 bool writeInPlace(int fd, const std::string& target, std::string_view content) {
@@ -246,12 +249,12 @@ bool writeInPlace(int fd, const std::string& target, std::string_view content) {
     }
     const std::string journal = SideFiles::journalOf(target);
     if (changeBytes(fd, content.substr(same), same, content.size(), oldLength)) {
-        ::unlink(journal.c_str());
+        Retry::whileBusy([&] { return ::unlink(journal.c_str()); });
         return true;
     }
     // Undone at once; a journal that cannot be played stays for the next writer.
     if (rollBack(fd, entry)) {
-        ::unlink(journal.c_str());
+        Retry::whileBusy([&] { return ::unlink(journal.c_str()); });
     }
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include "ini/FileDescriptor.h"
 #include "ini/FilePath.h"
+#include "ini/Retry.h"
 #include "ini/RollbackJournal.h"
 #include "ini/TempFile.h"
 #include "ini/WriteLock.h"
@@ -90,17 +91,17 @@ bool writeInPlace(const std::string& target, std::string_view content) {
 }
 
 void discard(TempFile::Temp& temp) {
+    temp.fd.reset();
     if (!temp.name.empty()) {
-        ::unlink(temp.name.c_str());
+        Retry::whileBusy([&] { return ::unlink(temp.name.c_str()); });
         temp.name.clear();
     }
-    temp.fd.reset();
 }
 
 enum class Replaced { Yes, No, InPlace, NotNamed };
 
-// The new content in a file of its own, flushed, named and renamed over the target. The
-// lock on the temporary file is held until the rename is done.
+// The new content in a file of its own, flushed, named, closed (a file server renames no
+// open file) and renamed over the target.
 Replaced replaceWithNew(const std::string& target, const struct stat* old, std::string_view content,
                         TempFile::Kind kind) {
     TempFile::Temp temp;
@@ -121,7 +122,8 @@ Replaced replaceWithNew(const std::string& target, const struct stat* old, std::
         discard(temp);
         return Replaced::NotNamed;
     }
-    if (::rename(temp.name.c_str(), target.c_str()) != 0) {
+    temp.fd.reset();
+    if (Retry::whileBusy([&] { return ::rename(temp.name.c_str(), target.c_str()); }) != 0) {
         discard(temp);
         return Replaced::No;
     }

@@ -1,6 +1,7 @@
 #include "ini/WriteLock.h"
 
 #include "ini/FilePath.h"
+#include "ini/Retry.h"
 #include "ini/SideFiles.h"
 
 #include <cerrno>
@@ -21,6 +22,7 @@ namespace {
 struct Holder {
     std::string host;
     long long pid = 0;
+    long long since = 0;
     unsigned long long device = 0;
 };
 
@@ -65,6 +67,7 @@ bool parse(std::string_view text, Holder& holder) {
         return false;
     }
     holder.host = fields[2];
+    holder.since = std::strtoll(fields[4].c_str(), &end, 10);
     holder.device = std::strtoull(fields[5].c_str(), &end, 10);
     return true;
 }
@@ -94,100 +97,152 @@ bool sameLock(const Seen& a, const Seen& b) {
            a.content == b.content;
 }
 
+// One lock watched over a wait: whether it has stayed the same for kUnnamedAge.
+class Watch {
+public:
+    bool longSeen(const Seen& now) {
+        const auto at = std::chrono::steady_clock::now();
+        if (!sameLock(now, m_first)) {
+            m_first = now;
+            m_since = at;
+            return false;
+        }
+        return at - m_since >= WriteLock::kUnnamedAge;
+    }
+
+private:
+    Seen m_first;
+    std::chrono::steady_clock::time_point m_since{};
+};
+
+std::string holderOf(const std::string& lock) {
+    return lock + "/holder";
+}
+
+// The lock is a folder (made by mkdir, which every client of a file server makes atomically
+// at the server; measured: O_CREAT|O_EXCL through two FUSE SMB clients let both win 4 times
+// in 200 races, mkdir never) holding the file "holder" with the holder's line.
 Seen look(const std::string& path) {
     Seen seen;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
-    if (!fd.valid()) {
-        // A lock that cannot be opened (another user's, unreadable) is judged by its age.
-        if (::lstat(path.c_str(), &st) != 0) {
-            return seen;
-        }
-    } else if (::fstat(fd.get(), &st) != 0) {
+    if (::lstat(path.c_str(), &st) != 0) {
         return seen;
     }
     seen.exists = true;
     seen.device = st.st_dev;
     seen.inode = st.st_ino;
-    if (fd.valid() && S_ISREG(st.st_mode)) {
+    FileDescriptor fd(
+        ::open(holderOf(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat held {};
+    if (fd.valid() && ::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode)) {
         char buffer[512];
         const ssize_t n = ::pread(fd.get(), buffer, sizeof buffer, 0);
         seen.content.assign(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
     }
+    // The age comes from the holder's own clock, in the content: the times a file server
+    // gives a file just made are not to be trusted (a client may show 1970).
     Holder holder;
-    const std::time_t age = std::time(nullptr) - st.st_mtime;
-    seen.named = fd.valid() && parse(seen.content, holder);
-    seen.stale =
-        age > WriteLock::kStaleAge.count() || (seen.named && holderGone(holder, fd.get(), path));
+    seen.named = S_ISDIR(st.st_mode) && fd.valid() && parse(seen.content, holder);
+    seen.stale = seen.named && (std::time(nullptr) - holder.since > WriteLock::kStaleAge.count() ||
+                                holderGone(holder, fd.get(), path));
     return seen;
+}
+
+// Removes a lock folder and what it holds; a file in it that is not the holder's (something
+// put there by hand) stays, and so does the folder.
+void removeLock(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        return;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        Retry::whileBusy([&] { return ::unlink(path.c_str()); });
+        return;
+    }
+    const std::string holder = holderOf(path);
+    Retry::whileBusy([&] { return ::unlink(holder.c_str()); });
+    Retry::whileBusy([&] { return ::rmdir(path.c_str()); });
 }
 
 // Removes a stale lock, under a second lock so that two writers never both remove one
 // (the second would remove the lock the first has taken since). A breaker killed on the
-// way leaves its file, which goes once it is old.
-void breakStale(const std::string& target, const std::string& path, const Seen& seen) {
+// way leaves its folder, which the next waiter removes once it has seen it for kUnnamedAge.
+void breakStale(const std::string& target, const std::string& path, const Seen& seen,
+                Watch& breakerWatch) {
     const std::string breaker = SideFiles::breakerOf(target);
-    const int fd =
-        ::open(breaker.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (errno == EEXIST && look(breaker).stale) {
-            ::unlink(breaker.c_str());
+    if (::mkdir(breaker.c_str(), 0777) != 0) {
+        if (errno == EEXIST && breakerWatch.longSeen(look(breaker))) {
+            removeLock(breaker);
         }
         return;
     }
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    const std::string content = contentFor(breaker);
-    [[maybe_unused]] const ssize_t written = ::write(fd, content.data(), content.size());
     if (sameLock(look(path), seen)) {
-        ::unlink(path.c_str());
+        removeLock(path);
     }
-    ::unlink(breaker.c_str());
-    ::close(fd);
+    Retry::whileBusy([&] { return ::rmdir(breaker.c_str()); });
 }
 
 }  // namespace
 
 WriteLock::WriteLock(const std::string& target, std::chrono::milliseconds wait)
     : m_path(SideFiles::lockOf(target)) {
-    const auto start = std::chrono::steady_clock::now();
-    const auto deadline = start + wait;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + wait;
     auto pause = std::chrono::microseconds(200);
-    Seen first;
+    Watch lockWatch;
+    Watch breakerWatch;
+    // Not at once: a holder is gone within milliseconds as a rule, and only a file that no
+    // client holds open is removed at once by a file server.
+    Clock::time_point nextLook = Clock::now() + kLookEvery;
     for (;;) {
-        const Attempt attempt = tryCreate();
-        if (attempt != Attempt::Taken) {
+        if (tryCreate() != Attempt::Taken) {
             return;
         }
-        Seen seen = look(m_path);
-        if (!sameLock(seen, first)) {
-            first = seen;
-        } else if (!seen.named && std::chrono::steady_clock::now() - start > kUnnamedAge) {
-            seen.stale = true;
+        const auto now = Clock::now();
+        bool broken = false;
+        if (now >= nextLook) {
+            nextLook = now + kLookEvery;
+            Seen seen = look(m_path);
+            if (lockWatch.longSeen(seen) && !seen.named) {
+                seen.stale = true;
+            }
+            if (seen.stale) {
+                breakStale(target, m_path, seen, breakerWatch);
+                broken = true;
+                nextLook = now;
+            }
         }
-        if (seen.stale) {
-            breakStale(target, m_path, seen);
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
+        if (Clock::now() >= deadline) {
             return;
         }
-        if (seen.stale) {
-            continue;
+        if (!broken) {
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::microseconds(2000));
         }
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::microseconds(20000));
     }
 }
 
 WriteLock::Attempt WriteLock::tryCreate() {
+    // Open to all, so that another user may remove it once it is stale.
+    const mode_t mask = ::umask(0);
+    const int made = ::mkdir(m_path.c_str(), 0777);
+    ::umask(mask);
+    if (made != 0) {
+        // A file server answers EIO now and then while another client removes the folder.
+        return errno == EEXIST || errno == EIO || errno == EBUSY ? Attempt::Taken
+                                                                 : Attempt::Failed;
+    }
+    const std::string holder = holderOf(m_path);
     const int fd =
-        ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        ::open(holder.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return errno == EEXIST ? Attempt::Taken : Attempt::Failed;
+        Retry::whileBusy([&] { return ::rmdir(m_path.c_str()); });
+        return Attempt::Failed;
     }
     m_fd.reset(fd);
     ::flock(fd, LOCK_EX | LOCK_NB);
     // On a full file system the content may not fit: the lock is held all the same, and
-    // others judge it by its age.
+    // others take it for one whose maker was killed only once they have seen it so a while.
     const std::string content = contentFor(m_path);
     [[maybe_unused]] const ssize_t written = ::write(fd, content.data(), content.size());
     return Attempt::Held;
@@ -195,7 +250,8 @@ WriteLock::Attempt WriteLock::tryCreate() {
 
 bool WriteLock::heldBeside(const std::string& target) {
     const std::string path = SideFiles::lockOf(target);
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor fd(
+        ::open(holderOf(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     char buffer[512];
     const ssize_t n = fd.valid() ? ::pread(fd.get(), buffer, sizeof buffer, 0) : -1;
     Holder holder;
@@ -215,8 +271,12 @@ WriteLock::~WriteLock() {
     }
     struct stat byName {};
     struct stat byFd {};
-    if (::lstat(m_path.c_str(), &byName) == 0 && ::fstat(m_fd.get(), &byFd) == 0 &&
-        byName.st_dev == byFd.st_dev && byName.st_ino == byFd.st_ino) {
-        ::unlink(m_path.c_str());
+    const std::string holder = holderOf(m_path);
+    const bool ours = ::lstat(holder.c_str(), &byName) == 0 && ::fstat(m_fd.get(), &byFd) == 0 &&
+                      byName.st_dev == byFd.st_dev && byName.st_ino == byFd.st_ino;
+    // Closed first: a file server removes no open file.
+    m_fd.reset();
+    if (ours) {
+        removeLock(m_path);
     }
 }

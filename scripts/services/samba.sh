@@ -10,6 +10,8 @@
 #   VEZU_SHARE_A, VEZU_SHARE_B  the share's folder seen through the first and second client
 #   VEZU_SHARE_CTL              a command: "$VEZU_SHARE_CTL stop" stops the server, "start"
 #                               starts it again at the same port
+#   VEZU_SHARE_SMALL            a second share on a file system of 4 MB, through the first
+#                               client, for tests that fill it (only where it can be mounted)
 # When Samba, smbnetfs or FUSE is missing none of them is set, and the tests that need the
 # share say so and skip.
 #
@@ -51,6 +53,11 @@ samba_write_config() {
   read only = no
   guest ok = yes
   force user = root
+[small]
+  path = $d/small
+  read only = no
+  guest ok = yes
+  force user = root
 CONF
 }
 
@@ -86,10 +93,12 @@ samba_stop_server() {
 samba_mount() {
   local d=$1 name=$2 port=$3
   mkdir -p "$d/$name/home/.smb" "$d/$name/mnt"
-  printf 'show_$_shares "true"\nauth "guest" ""\nsmb_timeout 5000\n' >"$d/$name/home/.smb/smbnetfs.conf"
+  printf 'show_$_shares "true"\nauth "guest" ""\nsmb_timeout 5000\nneg_cache_timeout 100\n' >"$d/$name/home/.smb/smbnetfs.conf"
   # libsmbclient takes no client port from its configuration; the port goes in the path.
   : >"$d/$name/home/.smb/smb.conf"
   chmod 600 "$d/$name/home/.smb/smbnetfs.conf"
+  # No negative cache: it keeps a failed lookup or mkdir failing for 3 s, so that a lock
+  # removed by the other client would look taken for that long.
   HOME="$d/$name/home" smbnetfs "$d/$name/mnt" -o allow_other || return 1
   # The first process of that command line is the daemon; the others are its workers.
   pgrep -o -f "smbnetfs $d/$name/mnt" >"$d/$name/pid" || true
@@ -132,7 +141,12 @@ start_samba() {
   VEZU_SAMBA_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vezu-samba.XXXXXX")
   export VEZU_SAMBA_DIR
   local d=$VEZU_SAMBA_DIR port attempt
-  mkdir -p "$d"/{share,lock,state,cache,log,priv,ncalrpc}
+  mkdir -p "$d"/{share,small,lock,state,cache,log,priv,ncalrpc}
+  # A second share on a small file system of its own, for the tests of a full disk; where
+  # no file system can be mounted (not root) it is left out.
+  if mount -t tmpfs -o size=4m,mode=1777 vezu-small "$d/small" 2>/dev/null; then
+    echo yes >"$d/small.mounted"
+  fi
   chmod 1777 "$d/share"
   chmod 755 "$d"
   for attempt in 1 2 3; do
@@ -169,6 +183,9 @@ CTL
   export VEZU_SHARE_A="$d/a/mnt/127.0.0.1:$port/papers"
   export VEZU_SHARE_B="$d/b/mnt/127.0.0.1:$port/papers"
   export VEZU_SHARE_CTL="$d/ctl"
+  if [ -f "$d/small.mounted" ]; then
+    export VEZU_SHARE_SMALL="$d/a/mnt/127.0.0.1:$port/small"
+  fi
   return 0
 }
 
@@ -180,7 +197,10 @@ stop_samba() {
   samba_unmount "$d" a
   samba_unmount "$d" b
   samba_stop_server "$d"
+  if [ -f "$d/small.mounted" ]; then
+    umount "$d/small" 2>/dev/null || umount -l "$d/small" 2>/dev/null || true
+  fi
   rm -rf "$d"
-  unset VEZU_SAMBA_DIR VEZU_SHARE_A VEZU_SHARE_B VEZU_SHARE_CTL
+  unset VEZU_SAMBA_DIR VEZU_SHARE_A VEZU_SHARE_B VEZU_SHARE_CTL VEZU_SHARE_SMALL
   return 0
 }

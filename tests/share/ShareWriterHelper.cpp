@@ -1,6 +1,6 @@
 // The editor and the quiz as processes of their own, for the tests of shared papers:
 //   share_writer save PATH N PREFIX ROUNDS [inplace]   saves question N ROUNDS times, save i
-//                                                     with the texts PREFIX-i
+//                                                     with the texts PREFIX-i, a moment apart
 //   share_writer loop PATH N PREFIX [inplace]          saves question N until killed, and
 //                                                     says "ready" after its first save
 //   share_writer read PATH N COUNT                     reads question N COUNT times and
@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -32,6 +33,11 @@ int save(const char* path, int number, const std::string& prefix, long rounds, b
         if (loop && i == 1) {
             std::puts("ready");
             std::fflush(stdout);
+        }
+        // A teacher clicks Save, reads, clicks again: the lock is not fair, and a writer
+        // that never paused could keep another waiting past its bound.
+        if (!loop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
     return 0;

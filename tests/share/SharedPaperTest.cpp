@@ -208,13 +208,18 @@ private:
 };
 
 // A small file system of the test's own for the paper: on the server, the share itself
-// (scripts/test-services puts it on one); locally, a tmpfs mounted for the test.
+// (scripts/test-services serves one of 4 MB); locally, a tmpfs mounted for the test.
 class SmallFileSystem {
 public:
     explicit SmallFileSystem(const SharedFolder& folder) {
         if (folder.a() != folder.b()) {
-            m_folder = folder.a();
-            m_usable = std::getenv("VEZU_SHARE_SMALL") != nullptr;
+            const char* small = std::getenv("VEZU_SHARE_SMALL");
+            m_usable = small != nullptr && *small != '\0';
+            if (m_usable) {
+                m_folder = std::string(small) + "/t" + std::to_string(::getpid());
+                m_usable = QDir().mkpath(QString::fromStdString(m_folder));
+                m_removed = m_usable;
+            }
             return;
         }
         m_folder = folder.a() + "/small";
@@ -224,6 +229,9 @@ public:
         m_usable = m_mounted;
     }
     ~SmallFileSystem() {
+        if (m_removed) {
+            QDir(QString::fromStdString(m_folder)).removeRecursively();
+        }
         if (m_mounted) {
             QProcess::execute("umount", {QString::fromStdString(m_folder)});
         }
@@ -237,6 +245,7 @@ public:
 private:
     std::string m_folder;
     bool m_mounted = false;
+    bool m_removed = false;
     bool m_usable = false;
 };
 
