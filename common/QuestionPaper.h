@@ -21,6 +21,11 @@ inline constexpr std::size_t kTopicLimit = 30;
 inline constexpr std::size_t kQuestionLimit = 149;
 inline constexpr std::size_t kAnswerLimit = 59;
 
+// Shown, with the path on a line of its own, when a paper is selected or opened that is too
+// large to be one (larger than SafeFile::kMaxFileBytes): it is then not read at all.
+inline constexpr char kTooLarge[] =
+    "This file is larger than 16 MB and cannot be a question paper:";
+
 }  // namespace Paper
 
 // A text field of fixed capacity: whatever is stored is cut to the capacity.

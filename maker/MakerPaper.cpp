@@ -3,8 +3,10 @@
 
 #include "AnsiText.h"
 #include "EditorState.h"
+#include "app/MessageBox.h"
 #include "app/PathName.h"
 #include "app/WindowCaption.h"
+#include "ini/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -37,6 +39,13 @@ void TMakerForm::OpenPaper() {
 
 void TMakerForm::OpenPaperAtPath() {
     if (EditorState.PaperPath.isEmpty()) {
+        return;
+    }
+    if (SafeFile::tooLarge(AnsiText::pathBytes(EditorState.PaperPath))) {
+        MessageBox::show(this, QString(Paper::kTooLarge) + "\n" + EditorState.PaperPath, kCaption,
+                         MessageBox::Icon::Error);
+        // The paper in use stays the one before.
+        EditorState.PaperPath = PaperFile ? PathName::fromBytes(PaperFile->FileName()) : QString();
         return;
     }
     EditorState.QuestionNumber = 1;

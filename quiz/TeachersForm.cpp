@@ -12,6 +12,7 @@
 #include "app/MessageBox.h"
 #include "QuestionPaper.h"
 #include "app/TApplication.h"
+#include "ini/SafeFile.h"
 #include "widgets/FolderPath.h"
 #include "widgets/TDirectoryListBox.h"
 #include "widgets/TDriveComboBox.h"
@@ -278,6 +279,12 @@ void TTeachersForm::AboutBtnClick() {
 }
 
 void TTeachersForm::ReadPaperHeader() {
+    // A file too large to be a paper is not read; the paper before stays the one chosen.
+    if (SafeFile::tooLarge(AnsiText::pathBytes(FileList->FileName()))) {
+        MessageBox::show(this, QString(Paper::kTooLarge) + "\n" + FileList->FileName(), kCaption,
+                         MessageBox::Icon::Error);
+        return;
+    }
     QuizState.PaperPath = FileList->FileName();
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(QuizState.PaperPath));
     ReadTopic(*PaperFile, QuizState.PaperTopic);

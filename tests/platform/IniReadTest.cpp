@@ -5,6 +5,7 @@
 #include "IniTestFiles.h"
 #include "TestFolder.h"
 #include "ini/SafeFile.h"
+#include "ini/TextFile.h"
 #include "ini/VezuError.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -261,3 +264,22 @@ TEST(IniRead, IntegersThroughTheFile) {
 }
 
 }  // namespace
+
+// The run-time text files are read only up to their limit: a line without end gigabytes long
+// (a sparse file) is read as its first bytes, and nothing after the limit is seen.
+TEST(TextFileRead, ReadsNoFurtherThanItsLimit) {
+    TestFolder folder;
+    const std::string path = folder.bytesPath("settings.dat");
+    const std::string past = std::string(TextFile::kMaxBytes, 'x');
+    writeBytes(path, "A\r\n" + past + "\r\nB\r\n");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(TextFile::readLines(path, 5, 4, lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"A", "xxxx"}));
+
+    writeBytes(path, "Y");
+    ASSERT_EQ(::truncate(path.c_str(), off_t{8} << 30), 0);  // 8 GB of NUL bytes, sparse
+    const auto begin = std::chrono::steady_clock::now();
+    ASSERT_TRUE(TextFile::readLines(path, 3, 4, lines));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
+    EXPECT_EQ(lines, (std::vector<std::string>{std::string("Y\0\0\0", 4)}));
+}
