@@ -193,7 +193,7 @@ WriteLock::WriteLock(const std::string& target, std::chrono::milliseconds wait)
     Watch breakerWatch;
     // Not at once: a holder is gone within milliseconds as a rule, and only a file that no
     // client holds open is removed at once by a file server.
-    Clock::time_point nextLook = Clock::now() + kLookEvery;
+    Clock::time_point nextLook = Clock::now() + std::min(kLookEvery, wait);
     for (;;) {
         if (tryCreate() != Attempt::Taken) {
             return;
@@ -229,8 +229,7 @@ WriteLock::Attempt WriteLock::tryCreate() {
     ::umask(mask);
     if (made != 0) {
         // A file server answers EIO now and then while another client removes the folder.
-        return errno == EEXIST || errno == EIO || errno == EBUSY ? Attempt::Taken
-                                                                 : Attempt::Failed;
+        return errno == EEXIST || errno == EIO || errno == EBUSY ? Attempt::Taken : Attempt::Failed;
     }
     const std::string holder = holderOf(m_path);
     const int fd =

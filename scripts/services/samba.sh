@@ -99,7 +99,7 @@ samba_mount() {
   chmod 600 "$d/$name/home/.smb/smbnetfs.conf"
   # No negative cache: it keeps a failed lookup or mkdir failing for 3 s, so that a lock
   # removed by the other client would look taken for that long.
-  HOME="$d/$name/home" smbnetfs "$d/$name/mnt" -o allow_other || return 1
+  HOME="$d/$name/home" timeout 15 smbnetfs "$d/$name/mnt" -o allow_other || return 1
   # The first process of that command line is the daemon; the others are its workers.
   pgrep -o -f "smbnetfs $d/$name/mnt" >"$d/$name/pid" || true
   local tries

@@ -33,11 +33,13 @@ struct Place {
     bool inPlace;
 };
 
+// In place on the server is left out: the FUSE SMB client shows every file as its mounting
+// user's, so a save there always replaces the file, and its writes in place at offsets
+// were not found reliable (see docs/shared-papers.md).
 const Place kPlaces[] = {
     {"LocalReplaced", false, false},
     {"LocalInPlace", false, true},
     {"ShareReplaced", true, false},
-    {"ShareInPlace", true, true},
 };
 
 std::string readBytes(const std::string& path) {
