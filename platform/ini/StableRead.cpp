@@ -29,29 +29,34 @@ void recoverStale(const std::string& target) {
 
 Attempt attempt(const std::string& target, std::chrono::steady_clock::time_point deadline,
                 std::string& text) {
-    SafeFile::FileText file;
-    const SafeFile::ReadResult opened = file.open(target);
-    if (opened != SafeFile::ReadResult::Ok) {
-        return opened == SafeFile::ReadResult::Missing ? Attempt::Missing : Attempt::Failed;
-    }
-    const auto left =
-        std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
-    const RangeLock::Result locked =
-        RangeLock::lockShared(file.fd(), std::max(left, milliseconds(0)));
-    if (locked == RangeLock::Result::Busy) {
-        return Attempt::Again;
-    }
-    if (!file.readUpTo(SIZE_MAX)) {
-        return Attempt::Failed;
-    }
-    const bool journal = RollbackJournal::present(target);
-    // A writer beside us changes bytes only under the lock we held shared while we read.
-    const bool whole = journal ? locked == RangeLock::Result::Held && WriteLock::heldBeside(target)
+    bool journal = false;
+    {
+        SafeFile::FileText file;
+        const SafeFile::ReadResult opened = file.open(target);
+        if (opened != SafeFile::ReadResult::Ok) {
+            return opened == SafeFile::ReadResult::Missing ? Attempt::Missing : Attempt::Failed;
+        }
+        const auto left =
+            std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+        const RangeLock::Result locked =
+            RangeLock::lockShared(file.fd(), std::max(left, milliseconds(0)));
+        if (locked == RangeLock::Result::Busy) {
+            return Attempt::Again;
+        }
+        if (!file.readUpTo(SIZE_MAX)) {
+            return Attempt::Failed;
+        }
+        journal = RollbackJournal::present(target);
+        // A writer beside us changes bytes only under the lock we held shared while we read.
+        const bool whole = journal
+                               ? locked == RangeLock::Result::Held && WriteLock::heldBeside(target)
                                : file.unchanged();
-    if (whole) {
-        text = file.text();
-        return Attempt::Done;
+        if (whole) {
+            text = file.text();
+            return Attempt::Done;
+        }
     }
+    // With the file closed: its shared lock would keep the rollback from changing it.
     if (journal) {
         recoverStale(target);
     }

@@ -191,6 +191,7 @@ WriteLock::WriteLock(const std::string& target, std::chrono::milliseconds wait)
     auto pause = std::chrono::microseconds(200);
     Watch lockWatch;
     Watch breakerWatch;
+    int breaks = 0;
     // Not at once: a holder is gone within milliseconds as a rule, and only a file that no
     // client holds open is removed at once by a file server.
     Clock::time_point nextLook = Clock::now() + std::min(kLookEvery, wait);
@@ -211,6 +212,10 @@ WriteLock::WriteLock(const std::string& target, std::chrono::milliseconds wait)
                 broken = true;
                 nextLook = now;
             }
+        }
+        // A lock just removed is tried at once, even at the end of the wait.
+        if (broken && ++breaks <= 3) {
+            continue;
         }
         if (Clock::now() >= deadline) {
             return;
