@@ -3,7 +3,11 @@
 // ends are time-stamped on one clock. Prints median, worst and the means of the first and
 // last ten plays for each way of playing, and how many plays were heard cut or not at all.
 //
-//   sound_bench [--plays N] [--mode NAME]...
+//   sound_bench [--plays N] [--mode NAME]... [--server pulseaudio|pipewire]...
+//
+// Each server of scripts/test-services in turn (both unless named): the PulseAudio daemon and
+// PipeWire's PulseAudio service. "noise after" counts plays followed by sound after their own
+// end, such as a click.
 //
 // Modes: builtin (the program's backend, the built-in sounds in quiz order), file (the
 // backend's custom-file path), paplay (a process per play: the floor), and for comparison
@@ -35,6 +39,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kRate = 8000;
@@ -50,10 +56,11 @@ class SinkRecording {
 public:
     bool start() {
         m_clock.start();
-        m_parec.start(
-            "parec", {"--raw", "-d", qEnvironmentVariable("VEZU_TEST_SINK", "ci_null") + ".monitor",
-                      "--format=s16le", "--rate=" + QString::number(kRate), "--channels=1",
-                      "--latency-msec=2"});
+        m_parec.start(u"parec"_s,
+                      {u"--raw"_s, u"-d"_s,
+                       qEnvironmentVariable("VEZU_TEST_SINK", u"ci_null"_s) + u".monitor"_s,
+                       u"--format=s16le"_s, u"--rate="_s + QString::number(kRate),
+                       u"--channels=1"_s, u"--latency-msec=2"_s});
         if (!m_parec.waitForStarted(3000)) {
             return false;
         }
@@ -195,6 +202,7 @@ struct Figures {
     std::vector<double> delays;
     int silent = 0;
     int cut = 0;
+    int after = 0;  // plays followed by sound after their own end (a click)
 };
 
 void report(const char* mode, const QString& sound, Figures figures) {
@@ -215,10 +223,11 @@ void report(const char* mode, const QString& sound, Figures figures) {
     std::sort(figures.delays.begin(), figures.delays.end());
     std::printf(
         "%-10s %-8s plays %3zu  median %6.1f ms  worst %6.1f ms  first ten %6.1f ms  "
-        "last ten %6.1f ms  cut %d  silent %d\n",
+        "last ten %6.1f ms  cut %d  silent %d  noise after %d\n",
         mode, qPrintable(sound), inOrder.size(), 1000 * figures.delays[figures.delays.size() / 2],
         1000 * figures.delays.back(), 1000 * mean(inOrder.begin(), inOrder.begin() + ten),
-        1000 * mean(inOrder.end() - ten, inOrder.end()), figures.cut, figures.silent);
+        1000 * mean(inOrder.end() - ten, inOrder.end()), figures.cut, figures.silent,
+        figures.after);
     std::fflush(stdout);
 }
 
@@ -245,6 +254,9 @@ void measure(const char* mode, SinkRecording& sink, const Player& play,
         f.delays.push_back(delay - sound.lead);
         if (heard < 0.9 * sound.audible) {
             ++f.cut;
+        }
+        if (heard > sound.audible + 0.03) {
+            ++f.after;
         }
     }
     for (const QString& name : names) {
@@ -320,36 +332,20 @@ Player paplay() {
             (*process)->waitForFinished(1000);
         }
         *process = std::make_unique<QProcess>();
-        (*process)->start("paplay", {sound.path});
+        (*process)->start(u"paplay"_s, {sound.path});
     };
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    int plays = 50;
-    QStringList modes;
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
-        if (arguments[i] == "--plays") {
-            plays = arguments[i + 1].toInt();
-        } else if (arguments[i] == "--mode") {
-            modes << arguments[i + 1];
-        }
-    }
-    if (modes.isEmpty()) {
-        modes = {"builtin", "file", "paplay"};
-    }
+// Measures every mode on the server PULSE_SERVER names.
+int measureServer(const QStringList& modes, int plays) {
     if (!PulseSoundBackend::serverAnswers()) {
-        std::fprintf(stderr,
-                     "no sound server: source scripts/test-services; start_test_services\n");
+        std::fprintf(stderr, "no sound server at %s\n", qgetenv("PULSE_SERVER").constData());
         return 1;
     }
-    const QString folder = VEZU_SOUNDS_DIR;
+    const QString folder = QStringLiteral(VEZU_SOUNDS_DIR);
     std::map<QString, BenchSound> sounds;
-    for (const char* name : {"CORRECT", "WRONG", "READ", "CLAP"}) {
-        sounds[name] = loadSound(name, folder + "/" + name + ".wav");
+    for (const QString& name : {u"CORRECT"_s, u"WRONG"_s, u"READ"_s, u"CLAP"_s}) {
+        sounds[name] = loadSound(name, folder + u"/"_s + name + u".wav"_s);
     }
     // As in quizzes: answers right and wrong mixed, then band sounds; each round plays
     // each of the four sounds once, so N rounds give N plays of each.
@@ -357,12 +353,12 @@ int main(int argc, char** argv) {
     std::vector<BenchSound> builtIns;
     for (int round = 0; round < plays; ++round) {
         const char a = answers[round % 10];
-        builtIns.push_back(sounds[a == 'C' ? "CORRECT" : "WRONG"]);
-        builtIns.push_back(sounds[a == 'C' ? "WRONG" : "CORRECT"]);
-        builtIns.push_back(sounds[round % 2 == 0 ? "CLAP" : "READ"]);
-        builtIns.push_back(sounds[round % 2 == 0 ? "READ" : "CLAP"]);
+        builtIns.push_back(sounds[a == 'C' ? u"CORRECT"_s : u"WRONG"_s]);
+        builtIns.push_back(sounds[a == 'C' ? u"WRONG"_s : u"CORRECT"_s]);
+        builtIns.push_back(sounds[round % 2 == 0 ? u"CLAP"_s : u"READ"_s]);
+        builtIns.push_back(sounds[round % 2 == 0 ? u"READ"_s : u"CLAP"_s]);
     }
-    std::vector<BenchSound> file(size_t(plays), sounds["CORRECT"]);
+    std::vector<BenchSound> file(size_t(plays), sounds[u"CORRECT"_s]);
 
     SinkRecording sink;
     if (!sink.start()) {
@@ -371,14 +367,14 @@ int main(int argc, char** argv) {
     }
     std::vector<std::unique_ptr<QSoundEffect>> keep;
     for (const QString& mode : modes) {
-        if (mode == "builtin" || mode == "file") {
+        if (mode == u"builtin"_s || mode == u"file"_s) {
             auto backend = std::make_unique<PulseSoundBackend>();
             PulseSoundBackend* raw = backend.get();
             Sound::setBackend(std::move(backend));
             for (const auto& [name, sound] : sounds) {
                 raw->prepare(sound.path);
             }
-            if (mode == "builtin") {
+            if (mode == u"builtin"_s) {
                 measure(
                     "builtin", sink,
                     [](const BenchSound& s) { Sound::backend()->playPrepared(s.path); }, builtIns);
@@ -387,17 +383,60 @@ int main(int argc, char** argv) {
                     "file", sink, [](const BenchSound& s) { Sound::playFile(s.path); }, file);
             }
             Sound::setBackend(nullptr);
-        } else if (mode == "paplay") {
+        } else if (mode == u"paplay"_s) {
             measure("paplay", sink, paplay(), file);
-        } else if (mode == "qt-reused") {
+        } else if (mode == u"qt-reused"_s) {
             measure("qt-reused", sink, qtReused(keep), file);
-        } else if (mode == "qt-fresh") {
+        } else if (mode == u"qt-fresh"_s) {
             measure("qt-fresh", sink, qtFresh(), file);
-        } else if (mode == "qt-sink") {
+        } else if (mode == u"qt-sink"_s) {
             measure("qt-sink", sink, qtSink(), file);
         } else {
             std::fprintf(stderr, "unknown mode %s\n", qPrintable(mode));
             return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    int plays = 50;
+    QStringList modes;
+    QStringList servers;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
+        if (arguments[i] == u"--plays"_s) {
+            plays = arguments[i + 1].toInt();
+        } else if (arguments[i] == u"--mode"_s) {
+            modes << arguments[i + 1];
+        } else if (arguments[i] == u"--server"_s) {
+            servers << arguments[i + 1];
+        }
+    }
+    if (modes.isEmpty()) {
+        modes = {u"builtin"_s, u"file"_s, u"paplay"_s};
+    }
+    // Each server named on the command line, or both of scripts/test-services.
+    if (servers.isEmpty()) {
+        servers = {u"pulseaudio"_s, u"pipewire"_s};
+    }
+    for (const QString& server : servers) {
+        const QByteArray address =
+            qgetenv((u"VEZU_"_s + server.toUpper() + u"_SERVER"_s).toUtf8().constData());
+        if (address.isEmpty()) {
+            std::fprintf(stderr,
+                         "%s: no address (source scripts/test-services; start_test_services)\n",
+                         qPrintable(server));
+            return 1;
+        }
+        qputenv("PULSE_SERVER", address);
+        std::printf("== %s (%s)\n", qPrintable(server), address.constData());
+        std::fflush(stdout);
+        if (const int status = measureServer(modes, plays)) {
+            return status;
         }
     }
     return 0;

@@ -1,8 +1,8 @@
-#include "QuestionPaper.h"
+#include "common/QuestionPaper.h"
 
 #include "ini/IniText.h"
-#include "ini/SafeFile.h"
-#include "ini/StableRead.h"
+#include "files/SafeFile.h"
+#include "files/StableRead.h"
 #include "ini/VezuError.h"
 #include "ini/Win1252.h"
 

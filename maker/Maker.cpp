@@ -1,27 +1,23 @@
-#include "Maker.h"
+#include "maker/Maker.h"
 
-#include "EditorState.h"
-#include "FileTypes.h"
-#include "MakerIcons.h"
+#include "maker/EditorState.h"
+#include "common/FileTypes.h"
+#include "maker/MakerIcons.h"
+#include "maker/MakerLayout.h"
 #include "app/MessageBox.h"
-#include "PaperTextValidator.h"
+#include "maker/PaperTextValidator.h"
 #include "app/TApplication.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 
-namespace {
-
-constexpr QSize kClientSize(650, 391);
-
-}  // namespace
+using namespace Qt::StringLiterals;
 
 TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent),
@@ -29,6 +25,7 @@ TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
       OpenFile(FileDialog::Kind::Open, this),
       ImportFrom(FileDialog::Kind::Open, this, kAikenFilter, kAikenSuffix),
       ExportTo(FileDialog::Kind::Save, this, kAikenFilter, kAikenSuffix),
+      SavePdfTo(FileDialog::Kind::Save, this, u"PDF Files (*.pdf)"_s, u"pdf"_s),
       m_arguments(arguments),
       m_validator(new PaperTextValidator(this)) {
     setObjectName("MakerForm");
@@ -39,7 +36,7 @@ TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     createMenu();
     auto* client = new QWidget(this);
-    client->setFixedSize(kClientSize);
+    client->setFixedSize(MakerLayout::kClientWidth, MakerLayout::kClientHeight);
     setCentralWidget(client);
     createBottomPanel(client);
     createTopStrip(client);
@@ -47,6 +44,9 @@ TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
         control->hide();
     }
     wireHandlers();
+    updateRecentMenu();
+    m_built = true;
+    fitControls();
     placeOnScreen();
     TApplication::guard([this] { FormCreate(); });
 }
@@ -60,6 +60,8 @@ void TMakerForm::wireHandlers() {
     connect(RegisterFileTypesMM, &QAction::triggered, this, &TMakerForm::RegisterFileTypesMMClick);
     connect(ImportAikenMM, &QAction::triggered, this, &TMakerForm::ImportAikenMMClick);
     connect(ExportAikenMM, &QAction::triggered, this, &TMakerForm::ExportAikenMMClick);
+    connect(PrintMM, &QAction::triggered, this, &TMakerForm::PrintMMClick);
+    connect(FileMenu, &QMenu::aboutToShow, this, &TMakerForm::updateRecentMenu);
     connect(ExitMM, &QAction::triggered, this, &TMakerForm::ExitMMClick);
     connect(ExitBtn, &QPushButton::clicked, this, &TMakerForm::ExitBtnClick);
     connect(BackBtn, &QPushButton::clicked, this, &TMakerForm::BackBtnClick);
@@ -75,17 +77,6 @@ void TMakerForm::wireHandlers() {
     }
     // Read-only to the keyboard, but a screen reader's text calls set it all the same.
     connect(NoQuestionsEd, &QLineEdit::textChanged, this, &TMakerForm::showQuestionNumber);
-}
-
-// A fixed single border, centred on the screen.
-void TMakerForm::placeOnScreen() {
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
-    if (const QScreen* shown = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(shown->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 QLineEdit* TMakerForm::answerEd(int k) const {
@@ -106,6 +97,11 @@ QList<QWidget*> TMakerForm::editControls() const {
 }
 
 void TMakerForm::closeEvent(QCloseEvent* event) {
+    if (!m_ending && !mayEnd()) {
+        event->ignore();
+        return;
+    }
+    m_ending = true;
     FormClose();
     event->accept();
 }
@@ -137,16 +133,17 @@ void TMakerForm::SaveFileMMClick() {
 void TMakerForm::RegisterFileTypesMMClick() {
     TApplication::guard([this] {
         RegisterPaperFileTypes();
-        MessageBox::show(this, "Files Registered", "Register File Types", MessageBox::Icon::None);
+        MessageBox::show(this, u"Files Registered"_s, u"Register File Types"_s,
+                         MessageBox::Icon::None);
     });
 }
 
 void TMakerForm::ExitMMClick() {
-    ExitProgram();
+    TApplication::guard([this] { ExitProgram(); });
 }
 
 void TMakerForm::ExitBtnClick() {
-    ExitProgram();
+    TApplication::guard([this] { ExitProgram(); });
 }
 
 void TMakerForm::BackBtnClick() {

@@ -1,9 +1,10 @@
 // The controls of the editor window, laid out on a fixed client area of 650 x 391 pixels.
-#include "Maker.h"
+#include "maker/Maker.h"
 
-#include "MakerIcons.h"
-#include "PaperTextValidator.h"
-#include "QuestionPaper.h"
+#include "maker/MakerIcons.h"
+#include "maker/PaperTextValidator.h"
+#include "common/QuestionPaper.h"
+#include "maker/MakerLayout.h"
 
 #include <QAction>
 #include <QFrame>
@@ -14,21 +15,13 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-constexpr int kClientWidth = 650;
-constexpr int kClientHeight = 391;
-constexpr int kTopHeight = 41;
-constexpr int kRowHeight = 23;
-constexpr int kLabelLeft = 16;
-constexpr int kLabelWidth = 100;
-constexpr int kEditLeft = 120;
-constexpr int kEditWidth = 510;
-constexpr int kButtonTop = 264;
-constexpr int kButtonWidth = 81;
-constexpr int kButtonHeight = 27;
-constexpr int kStatusHeight = 22;
-constexpr char kStatusName[] = "Status";
+using namespace MakerLayout;
+
+constexpr QLatin1StringView kStatusName{"Status"};
 
 QFrame* createPanel(QWidget* parent, const char* name, const QRect& geometry) {
     auto* panel = new QFrame(parent);
@@ -42,7 +35,7 @@ QFrame* createPanel(QWidget* parent, const char* name, const QRect& geometry) {
 QString withoutMnemonics(const QString& text) {
     QString plain;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
             ++i;
         }
         plain += text[i];
@@ -58,9 +51,9 @@ void labelFor(QLabel* label, QWidget* control) {
 }
 
 QAction* addItem(QMenu* menu, const char* name, const char* caption, const char* shortcut) {
-    QAction* item = menu->addAction(caption);
+    QAction* item = menu->addAction(QString::fromUtf8(caption));
     item->setObjectName(name);
-    item->setShortcut(QKeySequence(shortcut));
+    item->setShortcut(QKeySequence(QLatin1StringView(shortcut)));
     return item;
 }
 
@@ -69,18 +62,23 @@ QAction* addItem(QMenu* menu, const char* name, const char* caption, const char*
 void TMakerForm::createMenu() {
     MainMenu = menuBar();
     MainMenu->setObjectName("MainMenu");
-    FileMenu = MainMenu->addMenu("&File");
+    FileMenu = MainMenu->addMenu(u"&File"_s);
     FileMenu->setObjectName("FileMenu");
     NewFileMM = addItem(FileMenu, "NewFileMM", "&New", "Ctrl+N");
     NewFileMM->setIcon(MakerIcons::newPaper());
     OpenFileMM = addItem(FileMenu, "OpenFileMM", "&Open", "Ctrl+O");
     OpenFileMM->setIcon(MakerIcons::openPaper());
+    OpenRecentMM = FileMenu->addMenu(u"Open Recent"_s);
+    OpenRecentMM->setObjectName("OpenRecentMM");
+    OpenRecentMM->menuAction()->setObjectName("OpenRecentItem");
     SaveFileMM = addItem(FileMenu, "SaveFileMM", "&Save", "Ctrl+S");
     SaveFileMM->setIcon(MakerIcons::savePaper());
     RegisterFileTypesMM = addItem(FileMenu, "RegisterFileTypesMM", "Register File Types", "Ctrl+R");
     FileMenu->addSeparator();
     ImportAikenMM = addItem(FileMenu, "ImportAikenMM", "Import Aiken...", "");
     ExportAikenMM = addItem(FileMenu, "ExportAikenMM", "Export Aiken...", "");
+    FileMenu->addSeparator();
+    PrintMM = addItem(FileMenu, "PrintMM", "Print...", "Ctrl+P");
     FileMenu->addSeparator();
     ExitMM = addItem(FileMenu, "ExitMM", "E&xit", "Ctrl+X");
 }
@@ -95,14 +93,14 @@ QLineEdit* TMakerForm::createEdit(QWidget* parent, const char* name, int maxLeng
 }
 
 QLabel* TMakerForm::createLabel(QWidget* parent, const char* name, const char* caption, int top) {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setObjectName(name);
     label->setGeometry(kLabelLeft, top, kLabelWidth, kRowHeight);
     return label;
 }
 
 QPushButton* TMakerForm::createButton(const char* name, const char* caption, int left) {
-    auto* button = new QPushButton(caption, PanelBottom);
+    auto* button = new QPushButton(QString::fromUtf8(caption), PanelBottom);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(left, kButtonTop, kButtonWidth, kButtonHeight);
@@ -112,20 +110,20 @@ QPushButton* TMakerForm::createButton(const char* name, const char* caption, int
 // The strip's four controls lie on the window itself, over the panel.
 void TMakerForm::createTopStrip(QWidget* client) {
     PanelTop = createPanel(client, "PanelTop", QRect(0, 0, kClientWidth, kTopHeight));
-    TopicLbl = new QLabel("Topic Name:", client);
+    TopicLbl = new QLabel(u"Topic Name:"_s, client);
     TopicLbl->setObjectName("TopicLbl");
-    TopicLbl->setGeometry(kLabelLeft, 9, 80, kRowHeight);
+    TopicLbl->setGeometry(kLabelLeft, kTopRow, kTopicLabelWidth, kRowHeight);
     TopicNameEd = createEdit(client, "TopicNameEd", Paper::kTopicLimit, 9);
-    TopicNameEd->setGeometry(100, 9, 250, kRowHeight);
+    TopicNameEd->setGeometry(kTopicLeft, kTopRow, kTopicRight - kTopicLeft, kRowHeight);
     TopicNameEd->setFocusPolicy(Qt::ClickFocus);
-    NumberLbl = new QLabel("Question Number:", client);
+    NumberLbl = new QLabel(u"Question Number:"_s, client);
     NumberLbl->setObjectName("NumberLbl");
-    NumberLbl->setGeometry(430, 9, 120, kRowHeight);
-    NoQuestionsEd = new QLineEdit("1", client);
+    NumberLbl->setGeometry(kNumberLabelLeft, kTopRow, kNumberLabelWidth, kRowHeight);
+    NoQuestionsEd = new QLineEdit(u"1"_s, client);
     NoQuestionsEd->setObjectName("NoQuestionsEd");
     NoQuestionsEd->setReadOnly(true);
     NoQuestionsEd->setFocusPolicy(Qt::ClickFocus);
-    NoQuestionsEd->setGeometry(560, 9, 70, kRowHeight);
+    NoQuestionsEd->setGeometry(kNumberLeft, kTopRow, kNumberWidth, kRowHeight);
     labelFor(TopicLbl, TopicNameEd);
     labelFor(NumberLbl, NoQuestionsEd);
 }
@@ -168,8 +166,8 @@ void TMakerForm::createBottomPanel(QWidget* client) {
     labelFor(Answer4Lbl, Answer4Ed);
     labelFor(CorrectAnswerLbl, CorrectAnswerEd);
     // Said as words, not as "less than Back" and "Next greater than".
-    BackBtn->setAccessibleName("Back");
-    NextBtn->setAccessibleName("Next");
+    BackBtn->setAccessibleName(u"Back"_s);
+    NextBtn->setAccessibleName(u"Next"_s);
     QWidget::setTabOrder(QuestionEd, Answer1Ed);
     QWidget::setTabOrder(Answer1Ed, Answer2Ed);
     QWidget::setTabOrder(Answer2Ed, Answer3Ed);

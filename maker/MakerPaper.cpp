@@ -1,15 +1,18 @@
 // Creating and opening papers, and filling the fields from the paper.
-#include "Maker.h"
+#include "maker/Maker.h"
 
-#include "AnsiText.h"
-#include "EditorState.h"
 #include "app/MessageBox.h"
+#include "common/AnsiText.h"
+#include "maker/EditorState.h"
+#include "maker/RecentPapers.h"
 #include "app/PathName.h"
 #include "app/WindowCaption.h"
-#include "ini/SafeFile.h"
+#include "files/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
+
+using namespace Qt::StringLiterals;
 
 void TMakerForm::NewPaper() {
     if (SaveTo.Execute()) {
@@ -28,6 +31,7 @@ void TMakerForm::NewPaper() {
     EditorState.ExistingQuestions = 0;
     EditorState.EditingExisting = false;
     showQuestionNumber();
+    focusFirstEdit();
 }
 
 void TMakerForm::OpenPaper() {
@@ -42,8 +46,9 @@ void TMakerForm::OpenPaperAtPath() {
         return;
     }
     if (SafeFile::tooLarge(AnsiText::pathBytes(EditorState.PaperPath))) {
-        MessageBox::show(this, QString(Paper::kTooLarge) + "\n" + EditorState.PaperPath, kCaption,
-                         MessageBox::Icon::Error);
+        MessageBox::show(this,
+                         QString::fromLatin1(Paper::kTooLarge) + u'\n' + EditorState.PaperPath,
+                         kCaption, MessageBox::Icon::Error);
         // The paper in use stays the one before.
         EditorState.PaperPath = PaperFile ? PathName::fromBytes(PaperFile->FileName()) : QString();
         return;
@@ -55,14 +60,17 @@ void TMakerForm::OpenPaperAtPath() {
     LoadQuestion();
     EditorState.ExistingQuestions = ReadQuestionCount(*PaperFile, EditorState.ExistingQuestions);
     EditorState.EditingExisting = true;
+    focusFirstEdit();
 }
 
 // A fresh paper-file object for the path, the path in the caption, the controls shown.
 void TMakerForm::usePaperAtPath() {
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(EditorState.PaperPath));
     setWindowTitle(
-        WindowCaption(QString(kCaption) + " - " + PathName::display(EditorState.PaperPath)));
+        WindowCaption(QString(kCaption) + u" - "_s + PathName::display(EditorState.PaperPath)));
     ShowEditControls();
+    RecentPapers::add(EditorState.PaperPath);
+    updateRecentMenu();
 }
 
 void TMakerForm::LoadQuestion() {
@@ -75,6 +83,7 @@ void TMakerForm::LoadQuestion() {
         answerEd(k)->setText(AnsiText::toQString(question.answer(k)));
     }
     CorrectAnswerEd->setText(AnsiText::toQString(question.Correct));
+    markSaved();
 }
 
 void TMakerForm::ClearQuestionFields() {
@@ -83,6 +92,7 @@ void TMakerForm::ClearQuestionFields() {
         answerEd(k)->clear();
     }
     CorrectAnswerEd->clear();
+    markSaved();
 }
 
 void TMakerForm::ShowEditControls() {
@@ -95,8 +105,13 @@ void TMakerForm::showQuestionNumber() {
     NoQuestionsEd->setText(QString::number(EditorState.QuestionNumber));
 }
 
-// Nothing is saved and nothing is asked.
+// Edits not yet saved are saved or dropped as the user answers; Cancel, or a save that
+// fails, keeps the window.
 void TMakerForm::ExitProgram() {
+    if (!m_ending && !mayEnd()) {
+        return;
+    }
+    m_ending = true;
     PaperFile.reset();
     close();
     QCoreApplication::quit();

@@ -1,11 +1,15 @@
-#include "Output.h"
+#include "quiz/Output.h"
 
-#include "Desktop.h"
-#include "FeedbackMedia.h"
-#include "QuizState.h"
-#include "ScoreBand.h"
-#include "Students.h"
-#include "TeachersForm.h"
+#include "quiz/Desktop.h"
+#include "quiz/FeedbackMedia.h"
+#include "quiz/QuizState.h"
+#include "quiz/ScoreBand.h"
+#include "quiz/Students.h"
+#include "quiz/TeachersForm.h"
+#include "quiz/Contrast.h"
+#include "quiz/FittedText.h"
+#include "quiz/FullScreen.h"
+#include "quiz/Review.h"
 
 #include "app/TApplication.h"
 #include "widgets/TSpinEdit.h"
@@ -16,11 +20,15 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -28,6 +36,9 @@ namespace {
 constexpr int kWidth = 362;
 constexpr int kHeight = 250;
 const QColor kBackground(236, 233, 216);
+// The classic system colours that go with the beige: black text, white ground of edits.
+const QColor kText(0, 0, 0);
+const QColor kWindowColour(255, 255, 255);
 const QColor kMessageColour(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
@@ -38,13 +49,13 @@ void setColour(QLabel* label, QPalette::ColorRole role, const QColor& colour) {
 }
 
 QFont tahoma24() {
-    QFont font("Tahoma");
+    QFont font(u"Tahoma"_s);
     font.setPixelSize(24);
     return font;
 }
 
 QFont messageFont() {
-    QFont font("Comic Sans MS");
+    QFont font(u"Comic Sans MS"_s);
     font.setPixelSize(21);
     font.setBold(true);
     return font;
@@ -80,50 +91,59 @@ QString PercentageText(double percentage) {
     char digits[64];
     std::snprintf(digits, sizeof digits, "%.15g", percentage);
     const double whole = std::round(std::strtod(digits, nullptr));
-    return QString::number(whole == 0.0 ? 0.0 : whole, 'f', 0) + "%";
+    return QString::number(whole == 0.0 ? 0.0 : whole, 'f', 0) + u"%"_s;
 }
 
 TOutputForm::TOutputForm(QWidget* parent) : QWidget(parent) {
     setObjectName("OutputForm");
-    setWindowTitle("Vezu");
+    setWindowTitle(u"Vezu"_s);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The beige ground comes with its own text colours, so that a dark theme's light text
+    // does not stand on it; the buttons keep the theme's own pair.
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kBackground);
+    colours.setColor(QPalette::WindowText, kText);
+    colours.setColor(QPalette::Base, kWindowColour);
+    colours.setColor(QPalette::Text, kText);
     setPalette(colours);
     setAutoFillBackground(true);
     resize(kWidth, kHeight);
     buildControls();
     placeControls();
     CentreOnDesktop(this);
+    FullScreen = new FullScreenScaler(this);
 }
 
 void TOutputForm::buildControls() {
-    YouScoredtextLbl = makeLabel(this, "YouScoredtextLbl", "You Scored:");
-    ScoreLbl = makeLabel(this, "ScoreLbl", "10");
-    OutOftextLbl = makeLabel(this, "OutOftextLbl", "out of");
-    NoOfQuestionsLbl = makeLabel(this, "NoOfQuestionsLbl", "10");
-    YouGottextLbl = makeLabel(this, "YouGottextLbl", "You Got:");
-    PercentageLbl = makeLabel(this, "PercentageLbl", "100%");
+    YouScoredtextLbl = makeLabel(this, "YouScoredtextLbl", u"You Scored:"_s);
+    ScoreLbl = makeLabel(this, "ScoreLbl", u"10"_s);
+    OutOftextLbl = makeLabel(this, "OutOftextLbl", u"out of"_s);
+    NoOfQuestionsLbl = makeLabel(this, "NoOfQuestionsLbl", u"10"_s);
+    YouGottextLbl = makeLabel(this, "YouGottextLbl", u"You Got:"_s);
+    PercentageLbl = makeLabel(this, "PercentageLbl", u"100%"_s);
 
     // A teacher's message is shown as written, never read as markup.
-    MessageLbl = makeLabel(this, "MessageLbl", "Read The Book Again!");
+    MessageLbl = makeLabel(this, "MessageLbl", u"Read The Book Again!"_s);
     MessageLbl->setFont(messageFont());
     MessageLbl->setFixedSize(297, 30);
     MessageLbl->setAlignment(Qt::AlignCenter);
-    setColour(MessageLbl, QPalette::WindowText, kMessageColour);
-    // The message stands on the system's window colour (the ground of edits and lists,
-    // Qt's Base role), not on the window's own beige.
+    setColour(MessageLbl, QPalette::WindowText,
+              Contrast::readableOn(kMessageColour, palette().color(QPalette::Base)));
+    // The message stands on the classic window colour (the ground of edits and lists, Qt's
+    // Base role, set above with its text), not on the window's own beige.
     MessageLbl->setBackgroundRole(QPalette::Base);
     // Otherwise the Base ground would draw the text in the Text role, not in the red.
     MessageLbl->setForegroundRole(QPalette::WindowText);
     MessageLbl->setAutoFillBackground(true);
 
-    ResetBtn = makeButton(this, "ResetBtn", "Reset");
-    ExitBtn = makeButton(this, "ExitBtn", "Exit");
-    NewBtn = makeButton(this, "NewBtn", "New Vezu");
+    ResetBtn = makeButton(this, "ResetBtn", u"Reset"_s);
+    ExitBtn = makeButton(this, "ExitBtn", u"Exit"_s);
+    NewBtn = makeButton(this, "NewBtn", u"New Vezu"_s);
+    ReviewBtn = makeButton(this, "ReviewBtn", u"Review"_s);
     setTabOrder(ResetBtn, ExitBtn);
     setTabOrder(ExitBtn, NewBtn);
+    setTabOrder(NewBtn, ReviewBtn);
 
     connect(ResetBtn, &QPushButton::clicked, this,
             [this] { TApplication::guard([this] { ResetButtonPress(); }); });
@@ -131,6 +151,8 @@ void TOutputForm::buildControls() {
             [this] { TApplication::guard([this] { NewBtnClick(); }); });
     connect(ExitBtn, &QPushButton::clicked, this,
             [this] { TApplication::guard([this] { ExitButtonPress(); }); });
+    connect(ReviewBtn, &QPushButton::clicked, this,
+            [this] { TApplication::guard([this] { ReviewBtnClick(); }); });
 }
 
 void TOutputForm::placeControls() {
@@ -146,6 +168,7 @@ void TOutputForm::placeControls() {
     ResetBtn->setGeometry(16, 196, 96, 30);
     NewBtn->setGeometry(133, 196, 96, 30);
     ExitBtn->setGeometry(250, 196, 96, 30);
+    ReviewBtn->setGeometry(133, 158, 96, 30);
 }
 
 void TOutputForm::showEvent(QShowEvent* event) {
@@ -180,6 +203,25 @@ void TOutputForm::ExitButtonPress() {
     ExitProgram();
 }
 
+void TOutputForm::ReviewBtnClick() {
+    if (ReviewBox == nullptr) {
+        ReviewBox = new TReviewBox(this);
+    }
+    ReviewBox->showAnswers(QuizState.StudentsForm->answered());
+    // Over the result window and on its screen, also where no window manager places it.
+    QRect place = ReviewBox->frameGeometry();
+    place.moveCenter(frameGeometry().center());
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveTopLeft(QPoint(std::clamp(place.left(), room.left(),
+                                            std::max(room.left(), room.right() - place.width())),
+                                 std::clamp(place.top(), room.top(),
+                                            std::max(room.top(), room.bottom() - place.height()))));
+    }
+    ReviewBox->move(place.topLeft());
+    ReviewBox->open();
+}
+
 void TOutputForm::FormClose() {
     ExitProgram();
 }
@@ -189,22 +231,23 @@ void TOutputForm::ComputePercentage() {
 }
 
 void TOutputForm::ShowScore() {
-    ScoreLbl->setText(QString::number(QuizState.Score));
-    NoOfQuestionsLbl->setText(QString::number(QuizState.QuestionCount));
-    PercentageLbl->setText(PercentageText(QuizState.Percentage));
+    FittedText::showLine(ScoreLbl, QString::number(QuizState.Score));
+    FittedText::showLine(NoOfQuestionsLbl, QString::number(QuizState.QuestionCount));
+    FittedText::showLine(PercentageLbl, PercentageText(QuizState.Percentage));
 }
 
 void TOutputForm::ClearScore() {
     QuizState.Score = 0;
     QuizState.QuestionNumber = 0;
-    QuizState.StudentsForm->ScoreLbl->setText("0");
+    QuizState.StudentsForm->ScoreLbl->setText(u"0"_s);
 }
 
 void TOutputForm::ResetCountdown() {
     QuizState.SecondsLeft = QuizState.TeachersForm->TimeSelect->Value();
     QLabel* countDown = QuizState.StudentsForm->CountDownLbl;
     countDown->setText(QString::number(QuizState.SecondsLeft));
-    setColour(countDown, QPalette::WindowText, kBlue);
+    setColour(countDown, QPalette::WindowText,
+              Contrast::readableOn(kBlue, countDown->palette().color(QPalette::Window)));
 }
 
 void TOutputForm::RestartQuiz() {

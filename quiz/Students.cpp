@@ -1,14 +1,17 @@
-#include "Students.h"
+#include "quiz/Students.h"
 
-#include "Desktop.h"
-#include "FeedbackMedia.h"
-#include "Output.h"
-#include "QuizState.h"
-#include "TeachersForm.h"
+#include "quiz/Desktop.h"
+#include "quiz/FeedbackMedia.h"
+#include "quiz/Output.h"
+#include "quiz/QuizState.h"
+#include "quiz/TeachersForm.h"
+#include "quiz/Contrast.h"
+#include "quiz/FittedText.h"
+#include "quiz/FullScreen.h"
 
-#include "AnsiText.h"
+#include "common/AnsiText.h"
 #include "ini/IntegerText.h"
-#include "QuestionPaper.h"
+#include "common/QuestionPaper.h"
 #include "app/TApplication.h"
 #include "widgets/TSpinEdit.h"
 #include "widgets/TTimer.h"
@@ -16,32 +19,40 @@
 #include "app/WindowCaption.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QShowEvent>
+
+#include <algorithm>
+using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCaption = "Vezu";
-const QString kCaptionPrefix = "Vezu - ";
-const QString kWellDone = "Well Done!!";
-const QString kCorrectWas = "The correct answer was : ";
+const QString kCaption = u"Vezu"_s;
+const QString kCaptionPrefix = u"Vezu - "_s;
+const QString kWellDone = u"Well Done!!"_s;
+const QString kCorrectWas = u"The correct answer was : "_s;
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 constexpr int kRedFrom = 10;
 
 QFont tahoma(int pixels, bool bold = false) {
-    QFont font("Tahoma");
+    QFont font(u"Tahoma"_s);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
 }
 
+// The colour in the shade that reads on the window's ground, light or dark: the blue and
+// the red themselves on a light ground where they reach the contrast of level AA.
 void setColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText,
+                     Contrast::readableOn(colour, palette.color(QPalette::Window)));
     label->setPalette(palette);
 }
 
@@ -75,8 +86,10 @@ protected:
 // reader says the caption; an answer left empty is still a button to reach, so it says
 // which answer it is instead of nothing.
 void showAnswer(QRadioButton* button, int k, const QString& answer) {
-    button->setText(QString(answer).replace('&', "&&"));
-    button->setAccessibleName(answer.trimmed().isEmpty() ? QString("Answer %1").arg(k) : QString());
+    FittedText::showCaption(button, answer);
+    if (answer.trimmed().isEmpty()) {
+        button->setAccessibleName(u"Answer %1"_s.arg(k));
+    }
 }
 
 int32_t timeLimit() {
@@ -95,7 +108,10 @@ TStudentsForm::TStudentsForm(QWidget* parent) : QWidget(parent) {
     setFixedSize(633, 453);
     CentreOnDesktop(this);
     createControls();
+    placeControls();
+    createAnswerKeys();
     createTimers();
+    FullScreen = new FullScreenScaler(this);
 }
 
 QRadioButton* TStudentsForm::answerButton(int k) const {
@@ -104,17 +120,17 @@ QRadioButton* TStudentsForm::answerButton(int k) const {
 }
 
 void TStudentsForm::createControls() {
-    TextLbl = newLabel(this, "TextLbl", "What is the question?", QRect(96, 14, 441, 73));
+    TextLbl = newLabel(this, "TextLbl", u"What is the question?"_s, QRect(96, 14, 441, 73));
     TextLbl->setWordWrap(true);
     // A question too long for the label loses its end, never its beginning.
     TextLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TextLbl->setFont(tahoma(19));
     createAnswers();
     const QFont status = tahoma(16);
-    TimelefttextLbl = newLabel(this, "TimelefttextLbl", "Time Left:", QRect(96, 244, 90, 28));
-    CountDownLbl = newLabel(this, "CountDownLbl", "30", QRect(190, 244, 60, 28));
-    ScoretextLbl = newLabel(this, "ScoretextLbl", "Score :", QRect(300, 244, 70, 28));
-    ScoreLbl = newLabel(this, "ScoreLbl", " 0", QRect(372, 244, 70, 28));
+    TimelefttextLbl = newLabel(this, "TimelefttextLbl", u"Time Left:"_s, QRect(96, 244, 90, 28));
+    CountDownLbl = newLabel(this, "CountDownLbl", u"30"_s, QRect(190, 244, 60, 28));
+    ScoretextLbl = newLabel(this, "ScoretextLbl", u"Score :"_s, QRect(300, 244, 70, 28));
+    ScoreLbl = newLabel(this, "ScoreLbl", u" 0"_s, QRect(372, 244, 70, 28));
     for (QLabel* label : {TimelefttextLbl, CountDownLbl, ScoretextLbl, ScoreLbl}) {
         label->setFont(status);
     }
@@ -122,7 +138,7 @@ void TStudentsForm::createControls() {
         label->setFont(tahoma(16, true));
         setColour(label, kBlue);
     }
-    NextBtn = new QPushButton("Next", this);
+    NextBtn = new QPushButton(u"Next"_s, this);
     NextBtn->setObjectName("NextBtn");
     NextBtn->setGeometry(456, 282, 81, 32);
     NextBtn->setAutoDefault(false);
@@ -131,7 +147,7 @@ void TStudentsForm::createControls() {
             [this] { TApplication::guard([this] { NextQuestionBtn(); }); });
     setTabOrder(Answer4RBtn, NextBtn);
 
-    PreviousAnswerGbox = new QGroupBox("Correct Answer", this);
+    PreviousAnswerGbox = new QGroupBox(u"Correct Answer"_s, this);
     PreviousAnswerGbox->setObjectName("PreviousAnswerGbox");
     PreviousAnswerGbox->setGeometry(0, height() - 125, width(), 125);
     PreviousAnswerLbl =
@@ -141,11 +157,41 @@ void TStudentsForm::createControls() {
     PreviousAnswerLbl->setFont(status);
 }
 
+// The question label holds four wrapped lines in its type, whatever the font and the scale,
+// so that the longest question shows whole; what lies below it moves down, closer together,
+// and the window grows only should the room still run out.
+void TStudentsForm::placeControls() {
+    constexpr int kLeft = 96;
+    constexpr int kTop = 14;
+    constexpr int kWidth = 441;
+    constexpr int kDesignHeight = 73;
+    const int fourLines =
+        QFontMetrics(TextLbl->font())
+            .boundingRect(QRect(0, 0, kWidth, 1 << 20), Qt::TextWordWrap, u"X\nX\nX\nX"_s)
+            .height();
+    const int questionHeight = std::max(kDesignHeight, fourLines);
+    const bool taller = questionHeight > kDesignHeight;
+    TextLbl->setGeometry(kLeft, kTop, kWidth, questionHeight);
+    const int firstAnswer = kTop + questionHeight + 9;
+    const int spacing = taller ? 34 : 36;
+    for (int k = 1; k <= 4; ++k) {
+        answerButton(k)->setGeometry(kLeft, firstAnswer + (k - 1) * spacing, 521, 32);
+    }
+    const int status = firstAnswer + 3 * spacing + 32 + (taller ? 4 : 8);
+    for (QLabel* label : {TimelefttextLbl, CountDownLbl, ScoretextLbl, ScoreLbl}) {
+        label->move(label->x(), status);
+    }
+    NextBtn->move(NextBtn->x(), status + 38);
+    const int feedbackHeight = PreviousAnswerGbox->height();
+    setFixedSize(width(), std::max(height(), NextBtn->geometry().bottom() + 5 + feedbackHeight));
+    PreviousAnswerGbox->setGeometry(0, height() - feedbackHeight, width(), feedbackHeight);
+}
+
 void TStudentsForm::createAnswers() {
     const char* names[4] = {"Answer1RBtn", "Answer2RBtn", "Answer3RBtn", "Answer4RBtn"};
     QRadioButton** buttons[4] = {&Answer1RBtn, &Answer2RBtn, &Answer3RBtn, &Answer4RBtn};
     for (int k = 0; k < 4; ++k) {
-        auto* button = new AnswerButton(QString("Answer %1").arg(k + 1), this);
+        auto* button = new AnswerButton(u"Answer %1"_s.arg(k + 1), this);
         button->setObjectName(names[k]);
         // As wide as the window allows, so that an answer of 59 characters shows whole.
         button->setGeometry(96, 96 + k * 36, 521, 32);
@@ -155,6 +201,27 @@ void TStudentsForm::createAnswers() {
         if (k > 0) {
             setTabOrder(*buttons[k - 1], button);
         }
+    }
+}
+
+void TStudentsForm::createAnswerKeys() {
+    // 1 to 4 (on either row of keys) and A to D choose an answer as a click on it does; Next
+    // stays the only way to answer, so no key answers by accident.
+    for (int k = 1; k <= 4; ++k) {
+        for (const QKeySequence& key :
+             {QKeySequence(Qt::Key_0 + k), QKeySequence(Qt::Key_A + k - 1)}) {
+            auto* shortcut = new QShortcut(key, this);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this, k] { chooseAnswer(k); });
+        }
+    }
+}
+
+void TStudentsForm::chooseAnswer(int k) {
+    QRadioButton* button = answerButton(k);
+    if (button->isEnabled()) {
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
     }
 }
 
@@ -200,6 +267,8 @@ void TStudentsForm::OpenQuizPaper() {
 void TStudentsForm::ResetQuiz() {
     QuizState.QuestionNumber = 0;
     QuizState.Score = 0;
+    m_order.reset(QuizState.QuestionCount, QuizSettings.ShuffleOn);
+    m_answered.clear();
     for (int k = 1; k <= 4; ++k) {
         answerButton(k)->setEnabled(true);
     }
@@ -207,16 +276,17 @@ void TStudentsForm::ResetQuiz() {
 
 std::string TStudentsForm::NextSection() {
     ++QuizState.QuestionNumber;
-    QuizState.SectionName = SectionNameOf(QuizState.QuestionNumber);
+    QuizState.SectionName = SectionNameOf(m_order.questionFor(QuizState.QuestionNumber));
     return QuizState.SectionName;
 }
 
 void TStudentsForm::LoadNextQuestion() {
     QuestionRecord& question = QuizState.CurrentQuestion;
     ReadQuestion(*PaperFile, NextSection(), question);
-    TextLbl->setText(AnsiText::toQString(question.Question));
+    FittedText::showWrapped(TextLbl, AnsiText::toQString(question.Question));
     for (int k = 1; k <= 4; ++k) {
-        showAnswer(answerButton(k), k, AnsiText::toQString(question.answer(k)));
+        showAnswer(answerButton(k), k,
+                   AnsiText::toQString(question.answer(m_order.answers()[k - 1])));
     }
     Counter->setEnabled(true);
 }
@@ -244,7 +314,8 @@ void TStudentsForm::NextQuestionBtn() {
 void TStudentsForm::TakeChosenAnswer() {
     for (int k = 1; k <= 4; ++k) {
         if (answerButton(k)->isChecked()) {
-            QuizState.ChosenAnswer = QuizState.CurrentQuestion.answer(k).str();
+            QuizState.ChosenAnswer =
+                QuizState.CurrentQuestion.answer(m_order.answers()[k - 1]).str();
             return;
         }
     }
@@ -252,14 +323,18 @@ void TStudentsForm::TakeChosenAnswer() {
 
 void TStudentsForm::CheckAnswer() {
     const std::string& correct = QuizState.CurrentQuestion.Correct.str();
-    if (correct == QuizState.ChosenAnswer) {
+    const bool right = correct == QuizState.ChosenAnswer;
+    m_answered.push_back({AnsiText::toQString(QuizState.CurrentQuestion.Question),
+                          AnsiText::toQString(QuizState.ChosenAnswer), AnsiText::toQString(correct),
+                          right});
+    if (right) {
         PreviousAnswerLbl->setText(kWellDone);
         ++QuizState.Score;
         ScoreLbl->setText(QString::number(QuizState.Score));
-        PlayAnswerSound("correct");
+        PlayAnswerSound(u"correct"_s);
     } else {
-        PreviousAnswerLbl->setText(kCorrectWas + AnsiText::toQString(correct));
-        PlayAnswerSound("wrong");
+        FittedText::showWrapped(PreviousAnswerLbl, kCorrectWas + AnsiText::toQString(correct));
+        PlayAnswerSound(u"wrong"_s);
     }
 }
 

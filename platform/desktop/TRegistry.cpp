@@ -1,7 +1,7 @@
 #include "desktop/TRegistry.h"
 
 #include "desktop/RegFileText.h"
-#include "ini/SafeFile.h"
+#include "files/SafeFile.h"
 #include "ini/VezuError.h"
 #include "desktop/XdgFolders.h"
 
@@ -9,6 +9,8 @@
 #include <QFile>
 
 #include <cstdio>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -81,7 +83,7 @@ bool validKeyPath(const std::string& key) {
 }  // namespace
 
 QString TRegistry::StorePath() {
-    return XdgFolders::dataHome() + "/vezu/classes-root.reg";
+    return XdgFolders::dataHome() + u"/vezu/classes-root.reg"_s;
 }
 
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {

@@ -7,7 +7,7 @@
 #include "dialogs/TypedPath.h"
 
 #include "app/PathName.h"
-#include "widgets/FolderPath.h"
+#include "folders/FolderPath.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 
 #include <iterator>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -145,7 +147,7 @@ QWidget* OpenSaveDialog::makePlaces() {
     const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_places);
     m_places->setIconSize(QSize(side, side));
     addPlace(m_places, StyleIcons::home(), tr("Home"), TypedPath::home());
-    addPlace(m_places, StyleIcons::drive(), tr("Computer"), "/");
+    addPlace(m_places, StyleIcons::drive(), tr("Computer"), u"/"_s);
     for (const QString& drive : MountedDrives::current()) {
         addPlace(m_places, StyleIcons::drive(), PathName::display(FolderPath::name(drive)), drive);
     }
@@ -215,9 +217,9 @@ void OpenSaveDialog::fillLookIn() {
     m_lookIn->clear();
     QString path = m_folder;
     for (;;) {
-        m_lookIn->addItem(path == "/" ? StyleIcons::drive() : StyleIcons::folder(),
+        m_lookIn->addItem(path == u"/"_s ? StyleIcons::drive() : StyleIcons::folder(),
                           PathName::display(path), path);
-        if (path == "/") {
+        if (path == u"/"_s) {
             break;
         }
         path = FolderPath::parent(path);

@@ -2,11 +2,11 @@
 
 #include "ini/IniText.h"
 #include "ini/IntegerText.h"
-#include "ini/RollbackJournal.h"
-#include "ini/SafeFile.h"
-#include "ini/StableRead.h"
+#include "files/RollbackJournal.h"
+#include "files/SafeFile.h"
+#include "files/StableRead.h"
 #include "ini/VezuError.h"
-#include "ini/WriteLock.h"
+#include "files/WriteLock.h"
 
 #include <cstdint>
 #include <string_view>

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr std::uint16_t kFormatPcm = 1;
@@ -154,7 +156,7 @@ std::shared_ptr<const WavePcm> readDiskFile(const QString& path) {
 }  // namespace
 
 std::shared_ptr<const WavePcm> ReadWaveFile(const QString& path) {
-    if (!path.startsWith(":/")) {
+    if (!path.startsWith(u":/"_s)) {
         return readDiskFile(path);
     }
     // Resources are in memory and always plain.
@@ -166,4 +168,22 @@ std::shared_ptr<const WavePcm> ReadWaveFile(const QString& path) {
     const QByteArray bytes = file.read(qint64(kLargestWaveFile) + 1);
     return DecodeWave(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                       static_cast<std::size_t>(bytes.size()));
+}
+
+std::shared_ptr<const WavePcm> WidenTo16Bits(std::shared_ptr<const WavePcm> pcm) {
+    if (!pcm || pcm->bits != 8) {
+        return pcm;
+    }
+    auto wide = std::make_shared<WavePcm>();
+    wide->channels = pcm->channels;
+    wide->rate = pcm->rate;
+    wide->bits = 16;
+    wide->samples.reserve(pcm->samples.size() * 2);
+    for (const std::uint8_t sample : pcm->samples) {
+        // Little-endian (u - 128) * 256: the low byte is 0, the high byte u with its top bit
+        // flipped.
+        wide->samples.push_back(0);
+        wide->samples.push_back(static_cast<std::uint8_t>(sample ^ 0x80));
+    }
+    return wide;
 }

@@ -1,13 +1,15 @@
 #include "widgets/TDirectoryListBox.h"
 
 #include "app/PathName.h"
-#include "widgets/FolderEntries.h"
-#include "widgets/FolderPath.h"
+#include "folders/FolderEntries.h"
+#include "folders/FolderPath.h"
 #include "widgets/ListIcons.h"
 #include "widgets/TDriveComboBox.h"
 #include "widgets/TFileListBox.h"
 
 #include <QKeyEvent>
+
+using namespace Qt::StringLiterals;
 
 TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
@@ -84,12 +86,12 @@ void TDirectoryListBox::refill(std::vector<QString> subfolders) {
     const QSignalBlocker quiet(this);
     clear();
     const QIcon openIcon = ListIcons::folderOpen();
-    auto* item = new QTreeWidgetItem(this, QStringList{"/"});
+    auto* item = new QTreeWidgetItem(this, QStringList{u"/"_s});
     item->setIcon(0, openIcon);
-    item->setData(0, Qt::UserRole, QString("/"));
+    item->setData(0, Qt::UserRole, u"/"_s);
     QString path;
-    for (const QString& part : m_directory.split('/', Qt::SkipEmptyParts)) {
-        path += '/' + part;
+    for (const QString& part : m_directory.split(u'/', Qt::SkipEmptyParts)) {
+        path += u'/' + part;
         item = new QTreeWidgetItem(item, QStringList{PathName::display(part)});
         item->setIcon(0, openIcon);
         item->setData(0, Qt::UserRole, path);

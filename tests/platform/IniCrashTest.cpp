@@ -5,8 +5,8 @@
 #include "IniTestFiles.h"
 #include "IniWriterProcess.h"
 #include "TestFolder.h"
-#include "ini/FilePath.h"
-#include "ini/SideFiles.h"
+#include "files/FilePath.h"
+#include "files/SideFiles.h"
 
 #include <QProcess>
 
@@ -23,6 +23,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -49,8 +51,8 @@ std::string bigPaper() {
 
 TEST(IniCrash, APaperKilledWhileSavingReadsBackOldOrNewAndLeavesNothing) {
     TestFolder folder;
-    const std::string dir = folder.bytesPath("");
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string dir = folder.bytesPath(u""_s);
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     writeBytes(path, bigPaper());
     TIniFile paper(path);
     const std::string longer(50, 'a');
@@ -66,8 +68,8 @@ TEST(IniCrash, APaperKilledWhileSavingReadsBackOldOrNewAndLeavesNothing) {
     for (int round = 0; round < 100; ++round) {
         SCOPED_TRACE(round);
         QProcess writer;
-        writer.start(VEZU_INI_WRITER,
-                     {"loop", QString::fromStdString(path), "Q1", "Correct",
+        writer.start(QStringLiteral(VEZU_INI_WRITER),
+                     {u"loop"_s, QString::fromStdString(path), u"Q1"_s, u"Correct"_s,
                       QString::fromStdString(shorter), QString::fromStdString(longer)});
         ASSERT_TRUE(writer.waitForReadyRead(30000));
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
@@ -92,14 +94,15 @@ TEST(IniCrash, APaperKilledWhileSavingReadsBackOldOrNewAndLeavesNothing) {
 // paper: the one moment at which a kill leaves a file behind.
 IniWriterProcess::Outcome killedBeforeRename(const std::string& writer, const std::string& path,
                                              const char* value) {
-    return IniWriterProcess::run({}, "strace",
-                                 {"-o", "/dev/null", "-e", "trace=rename", "-e",
-                                  "inject=rename:signal=KILL", QString::fromStdString(writer),
-                                  "write", QString::fromStdString(path), "Main", "Topic", value});
+    return IniWriterProcess::run(
+        {}, u"strace"_s,
+        {u"-o"_s, u"/dev/null"_s, u"-e"_s, u"trace=rename"_s, u"-e"_s,
+         u"inject=rename:signal=KILL"_s, QString::fromStdString(writer), u"write"_s,
+         QString::fromStdString(path), u"Main"_s, u"Topic"_s, QString::fromUtf8(value)});
 }
 
 bool straceWorks() {
-    return QProcess::execute("strace", {"-o", "/dev/null", "true"}) == 0;
+    return QProcess::execute(u"strace"_s, {u"-o"_s, u"/dev/null"_s, u"true"_s}) == 0;
 }
 
 TEST(IniCrash, WhatAKillBeforeTheRenameLeftIsRemovedByTheNextWrite) {
@@ -109,9 +112,9 @@ TEST(IniCrash, WhatAKillBeforeTheRenameLeftIsRemovedByTheNextWrite) {
     for (const bool paperExists : {false, true}) {
         SCOPED_TRACE(paperExists ? "an existing paper" : "a new paper");
         TestFolder folder;
-        const std::string dir = folder.bytesPath("");
+        const std::string dir = folder.bytesPath(u""_s);
         const std::string writer = IniWriterProcess::copyInto(dir);
-        const std::string path = folder.bytesPath("p.qqq");
+        const std::string path = folder.bytesPath(u"p.qqq"_s);
         if (paperExists) {
             writeBytes(path, "[Main]\r\nTopic=Old\r\n");
         }
@@ -169,7 +172,7 @@ TEST(IniCrash, OnlyThePapersOwnLeftoversAreRemoved) {
             SCOPED_TRACE(paperName.substr(0, 20) + " " +
                          std::to_string(static_cast<int>(odd.kind)));
             TestFolder folder;
-            const std::string dir = folder.bytesPath("");
+            const std::string dir = folder.bytesPath(u""_s);
             writeBytes(dir + "/target", "kept");
             std::vector<NeighbourCase> all = cases;
             if (paperName == longA) {

@@ -4,8 +4,8 @@
 
 #include "IniTestFiles.h"
 #include "TestFolder.h"
-#include "ini/SafeFile.h"
-#include "ini/TextFile.h"
+#include "files/SafeFile.h"
+#include "files/TextFile.h"
 #include "ini/VezuError.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -99,7 +101,7 @@ class IniRead : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(IniRead, GivesTheValueOrTheDefault) {
     const ReadCase& c = GetParam();
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     writeBytes(path, c.content);
     EXPECT_EQ(TIniFile(path).ReadString(c.section, c.key, kDefault), c.expected);
 }
@@ -111,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniRead, ::testing::ValuesIn(kReadCases),
 // Lines that cross the end of that part, in every position, must still read whole.
 TEST(IniRead, LinesAcrossTheFirstPartOfTheFileReadWhole) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     const TIniFile paper(path);
     const std::string value(100, 'v');
     for (std::size_t pad = 8000; pad < 8200; ++pad) {
@@ -131,16 +133,17 @@ TEST(IniRead, LinesAcrossTheFirstPartOfTheFileReadWhole) {
 
 TEST(IniRead, MissingFileAndFolderGiveTheDefault) {
     TestFolder folder;
-    EXPECT_EQ(TIniFile(folder.bytesPath("none.qqq")).ReadString("Main", "Topic", "History"),
+    EXPECT_EQ(TIniFile(folder.bytesPath(u"none.qqq"_s)).ReadString("Main", "Topic", "History"),
               "History");
-    EXPECT_EQ(TIniFile(folder.bytesPath("no/such/p.qqq")).ReadInteger("Main", "Questions", 4), 4);
-    EXPECT_EQ(TIniFile(folder.bytesPath("")).ReadString("Main", "Topic", "History"), "History");
+    EXPECT_EQ(TIniFile(folder.bytesPath(u"no/such/p.qqq"_s)).ReadInteger("Main", "Questions", 4),
+              4);
+    EXPECT_EQ(TIniFile(folder.bytesPath(u""_s)).ReadString("Main", "Topic", "History"), "History");
 }
 
 // A pipe would wait for a writer and a device might never end: neither is read.
 TEST(IniRead, PipesAndDevicesGiveTheDefaultAtOnce) {
     TestFolder folder;
-    const std::string pipe = folder.bytesPath("pipe.qqq");
+    const std::string pipe = folder.bytesPath(u"pipe.qqq"_s);
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     for (const std::string& path : {pipe, std::string("/dev/zero")}) {
         SCOPED_TRACE(path);
@@ -152,9 +155,9 @@ TEST(IniRead, PipesAndDevicesGiveTheDefaultAtOnce) {
 
 TEST(IniRead, TheObjectReadsNothingUntilAsked) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     const TIniFile paper(path);
-    EXPECT_TRUE(entryNames(folder.bytesPath("")).empty());
+    EXPECT_TRUE(entryNames(folder.bytesPath(u""_s)).empty());
     writeBytes(path, "[Main]\r\nTopic=first\r\n");
     EXPECT_EQ(paper.ReadString("Main", "Topic", kDefault), "first");
     writeBytes(path, "[Main]\r\nTopic=second\r\n");
@@ -163,7 +166,7 @@ TEST(IniRead, TheObjectReadsNothingUntilAsked) {
 
 TEST(IniRead, BinaryGarbageGivesDefaultsAndStaysWritable) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     std::mt19937 random(2);
     std::string garbage(256 * 1024, '\0');
     for (char& c : garbage) {
@@ -182,7 +185,7 @@ TEST(IniRead, BinaryGarbageGivesDefaultsAndStaysWritable) {
 // place, the rest kept; over the limit refused.
 TEST(IniRead, HugePapersReadAndWriteAtTheirEnd) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     std::string many;
     for (int k = 1; k <= 100000; ++k) {
         many += "[Q" + std::to_string(k) + "]\r\nQuestion=q" + std::to_string(k) + "\r\n";
@@ -219,7 +222,7 @@ TEST(IniRead, HugePapersReadAndWriteAtTheirEnd) {
 // paper without keys and takes no memory.
 TEST(IniRead, APaperBiggerThanMemoryIsRefused) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     writeBytes(path, "[Main]\r\nTopic=Rivers\r\nQuestions=3\r\n[Q1]\r\nQuestion=Why?\r\n");
     ASSERT_EQ(::truncate(path.c_str(), off_t{1} << 40), 0);
     TIniFile paper(path);
@@ -253,7 +256,7 @@ TEST(IniRead, IntegersThroughTheFile) {
         {"x7FFFFFFF", INT32_MAX},
     };
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     const TIniFile paper(path);
     for (const IntegerReadCase& c : cases) {
         SCOPED_TRACE(c.value);
@@ -269,7 +272,7 @@ TEST(IniRead, IntegersThroughTheFile) {
 // (a sparse file) is read as its first bytes, and nothing after the limit is seen.
 TEST(TextFileRead, ReadsNoFurtherThanItsLimit) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("settings.dat");
+    const std::string path = folder.bytesPath(u"settings.dat"_s);
     const std::string past = std::string(TextFile::kMaxBytes, 'x');
     writeBytes(path, "A\r\n" + past + "\r\nB\r\n");
     std::vector<std::string> lines;

@@ -1,24 +1,33 @@
 #include "QuizFixture.h"
 
-#include "QuizApp.h"
-#include "QuizState.h"
-#include "Students.h"
+#include "quiz/QuizApp.h"
+#include "quiz/QuizState.h"
+#include "quiz/Students.h"
+#include "quiz/Contrast.h"
 #include "widgets/TFileListBox.h"
 #include "widgets/TSpinEdit.h"
-#include "TeachersForm.h"
+#include "quiz/TeachersForm.h"
 
-#include "AnsiText.h"
+#include "common/AnsiText.h"
 #include "Unprivileged.h"
 #include "app/MessageBox.h"
 #include "app/ProgramDirectory.h"
 
+#include <QColor>
 #include <QDir>
+#include <QPalette>
+#include <QWidget>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
 #include <unistd.h>
+
+QColor readableRed(const QWidget* on) {
+    return Contrast::readableOn(QColor(255, 0, 0), on->palette().color(QPalette::Window));
+}
+using namespace Qt::StringLiterals;
 
 QByteArray PaperText(const std::string& topic, int count,
                      const std::vector<PaperQuestion>& questions) {
@@ -53,7 +62,7 @@ void QuizFixture::TearDown() {
 }
 
 void QuizFixture::start(const QStringList& arguments) {
-    CreateQuizWindows(QStringList{"Vezu"} + arguments);
+    CreateQuizWindows(QStringList{u"Vezu"_s} + arguments);
     m_started = true;
 }
 
@@ -83,14 +92,14 @@ TStudentsForm* QuizFixture::quiz() const {
 }
 
 QString QuizFixture::write(const QString& name, const QByteArray& content) const {
-    const QString path = folder.file("bin/" + name);
+    const QString path = folder.file(u"bin/"_s + name);
     QDir().mkpath(QFileInfo(path).path());
-    folder.write("bin/" + name, content);
+    folder.write(u"bin/"_s + name, content);
     return path;
 }
 
 QByteArray QuizFixture::settingsFile() const {
-    return folder.read("bin/settings.dat");
+    return folder.read(u"bin/settings.dat"_s);
 }
 
 bool QuizFixture::rerunUnprivileged() {

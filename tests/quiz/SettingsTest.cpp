@@ -1,7 +1,7 @@
 #include "QuizFixture.h"
 
-#include "QuizState.h"
-#include "TeachersForm.h"
+#include "quiz/QuizState.h"
+#include "quiz/TeachersForm.h"
 
 #include "app/MessageBox.h"
 #include "widgets/TSpinEdit.h"
@@ -12,6 +12,10 @@
 #include <QProcess>
 
 #include <unistd.h>
+
+#include <memory>
+#include <vector>
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -55,7 +59,7 @@ TEST_F(Settings, LoadingFollowsTheLineRules) {
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.what);
-        write("settings.dat", c.content);
+        write(u"settings.dat"_s, c.content);
         // Switches left on from before must be set by the file, not kept.
         QuizSettings.CustomTextOn = !c.text;
         QuizSettings.CustomSoundsOn = !c.sounds;
@@ -97,32 +101,32 @@ TEST_F(Settings, SavedValuesAreReadAtTheNextStart) {
 }
 
 TEST_F(Settings, ProgramFolderCountsWhateverTheCurrentFolderIs) {
-    write("settings.dat", "N\r\nY\r\n16\r\n");
-    write("elsewhere/settings.dat", "Y\r\nN\r\n29\r\n");
-    QDir::setCurrent(folder.file("bin/elsewhere"));
+    write(u"settings.dat"_s, "N\r\nY\r\n16\r\n");
+    write(u"elsewhere/settings.dat"_s, "Y\r\nN\r\n29\r\n");
+    QDir::setCurrent(folder.file(u"bin/elsewhere"_s));
     start();
     EXPECT_TRUE(setup()->UseCustomSounds->isChecked());
     EXPECT_EQ(setup()->TimeSelect->value(), 16);
     setup()->TimeSelect->setValue(28);
     setup()->ExitProgram();
     EXPECT_EQ(settingsFile(), "N\r\nY\r\n28\r\n");
-    EXPECT_EQ(folder.read("bin/elsewhere/settings.dat"), "Y\r\nN\r\n29\r\n");
+    EXPECT_EQ(folder.read(u"bin/elsewhere/settings.dat"_s), "Y\r\nN\r\n29\r\n");
 }
 
 TEST_F(Settings, WritabilityTestLeavesTheOldFileAsItWas) {
-    write("settings.dat", "Y\r\nY\r\n21\r\n");
+    write(u"settings.dat"_s, "Y\r\nY\r\n21\r\n");
     start();
     EXPECT_TRUE(setup()->SettingsWritable());
     EXPECT_EQ(settingsFile(), "Y\r\nY\r\n21\r\n");
 }
 
 TEST_F(Settings, FolderNamedLikeTheFileGivesDefaultsAndIsLeftAlone) {
-    ASSERT_TRUE(QDir().mkpath(folder.file("bin/settings.dat")));
+    ASSERT_TRUE(QDir().mkpath(folder.file(u"bin/settings.dat"_s)));
     start();
     EXPECT_EQ(setup()->TimeSelect->value(), 30);
     EXPECT_FALSE(setup()->SettingsWritable());
     setup()->ExitProgram();
-    EXPECT_TRUE(QFileInfo(folder.file("bin/settings.dat")).isDir());
+    EXPECT_TRUE(QFileInfo(folder.file(u"bin/settings.dat"_s)).isDir());
     EXPECT_TRUE(MessageBox::recorded().empty());
 }
 
@@ -131,14 +135,14 @@ class WriteRefusal {
 public:
     explicit WriteRefusal(const QString& path) : m_path(path) {
         if (::geteuid() == 0) {
-            m_ok = QProcess::execute("chattr", {"+i", path}) == 0;
+            m_ok = QProcess::execute(u"chattr"_s, {u"+i"_s, path}) == 0;
         } else {
             m_ok = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
         }
     }
     ~WriteRefusal() {
         if (::geteuid() == 0) {
-            QProcess::execute("chattr", {"-i", m_path});
+            QProcess::execute(u"chattr"_s, {u"-i"_s, m_path});
         } else {
             QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
@@ -150,27 +154,48 @@ private:
     bool m_ok = false;
 };
 
-TEST_F(Settings, ReadOnlyFolderOrFileWritesNothingAndSaysNothing) {
-    for (const char* refused : {"bin", "bin/settings.dat"}) {
-        SCOPED_TRACE(refused);
-        write("settings.dat", "Y\r\nN\r\n19\r\n");
+struct RefusalCase {
+    std::vector<const char*> refused;
+    const char* saved;     // in the program folder afterwards
+    const char* userCopy;  // in the user's configuration folder ("" for none)
+    bool writable;
+    int nextLimit;  // at the next start, with the folder writable again
+};
+
+// A read-only file keeps its content; a writable file in a read-only folder is written in
+// place; with both read-only the user's own copy is written instead. Nothing is reported.
+TEST_F(Settings, ReadOnlyFolderOrFileKeepsTheFileAndSaysNothing) {
+    const RefusalCase cases[] = {
+        {{"bin/settings.dat"}, "Y\r\nN\r\n19\r\n", "", false, 19},
+        {{"bin"}, "Y\r\nY\r\n25\r\n", "", true, 25},
+        {{"bin/settings.dat", "bin"}, "Y\r\nN\r\n19\r\n", "Y\r\nY\r\n25\r\n", true, 19},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.refused.size());
+        write(u"settings.dat"_s, "Y\r\nN\r\n19\r\n");
         start();
         setup()->UseCustomSounds->trigger();
         setup()->TimeSelect->setValue(25);
         {
-            WriteRefusal refusal(folder.file(refused));
-            ASSERT_TRUE(refusal.ok());
-            EXPECT_FALSE(setup()->SettingsWritable());
+            std::vector<std::unique_ptr<WriteRefusal>> refusals;
+            for (const char* refused : c.refused) {
+                refusals.push_back(
+                    std::make_unique<WriteRefusal>(folder.file(QString::fromUtf8(refused))));
+                ASSERT_TRUE(refusals.back()->ok());
+            }
+            EXPECT_EQ(setup()->SettingsWritable(), c.writable);
             setup()->ExitProgram();
             setup()->close();
         }
-        EXPECT_EQ(settingsFile(), "Y\r\nN\r\n19\r\n");
+        EXPECT_EQ(settingsFile(), c.saved);
+        EXPECT_EQ(folder.read(u"config/vezu/settings.dat"_s), c.userCopy);
         EXPECT_TRUE(MessageBox::recorded().empty());
         EXPECT_EQ(QDir(binPath()).entryList(QDir::Hidden | QDir::Files).size(), 1);
         stop();
         start();
-        EXPECT_EQ(setup()->TimeSelect->value(), 19);
+        EXPECT_EQ(setup()->TimeSelect->value(), c.nextLimit);
         stop();
+        QFile::remove(folder.file(u"config/vezu/settings.dat"_s));
     }
 }
 
@@ -181,8 +206,8 @@ TEST_F(Settings, FileWithoutAWriteBitIsLeftAsItWas) {
          {QFile::Permissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther),
           QFile::Permissions(QFile::ReadOwner)}) {
         SCOPED_TRACE(mode.toInt());
-        write("settings.dat", "Y\r\nN\r\n19\r\n");
-        ASSERT_TRUE(QFile::setPermissions(folder.file("bin/settings.dat"), mode));
+        write(u"settings.dat"_s, "Y\r\nN\r\n19\r\n");
+        ASSERT_TRUE(QFile::setPermissions(folder.file(u"bin/settings.dat"_s), mode));
         start();
         setup()->UseCustomSounds->trigger();
         setup()->TimeSelect->setValue(25);
@@ -191,11 +216,11 @@ TEST_F(Settings, FileWithoutAWriteBitIsLeftAsItWas) {
         setup()->close();
         EXPECT_EQ(settingsFile(), "Y\r\nN\r\n19\r\n");
         const QFile::Permissions forTheUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-        EXPECT_EQ(QFile::permissions(folder.file("bin/settings.dat")) & ~forTheUser, mode);
+        EXPECT_EQ(QFile::permissions(folder.file(u"bin/settings.dat"_s)) & ~forTheUser, mode);
         EXPECT_TRUE(MessageBox::recorded().empty());
         EXPECT_EQ(QDir(binPath()).entryList(QDir::Hidden | QDir::Files).size(), 1);
         stop();
-        ASSERT_TRUE(QFile::setPermissions(folder.file("bin/settings.dat"),
+        ASSERT_TRUE(QFile::setPermissions(folder.file(u"bin/settings.dat"_s),
                                           QFile::ReadOwner | QFile::WriteOwner));
     }
     rerunUnprivileged();
@@ -205,14 +230,49 @@ TEST_F(Settings, UnreadableFileGivesTheDefaults) {
     if (rerunUnprivileged()) {
         return;
     }
-    write("settings.dat", "Y\r\nY\r\n20\r\n");
-    ASSERT_TRUE(QFile::setPermissions(folder.file("bin/settings.dat"), QFile::WriteOwner));
+    write(u"settings.dat"_s, "Y\r\nY\r\n20\r\n");
+    ASSERT_TRUE(QFile::setPermissions(folder.file(u"bin/settings.dat"_s), QFile::WriteOwner));
     start();
     EXPECT_FALSE(setup()->UseCustomText->isChecked());
     EXPECT_FALSE(QuizSettings.CustomTextOn);
     EXPECT_FALSE(setup()->UseCustomSounds->isChecked());
     EXPECT_EQ(setup()->TimeSelect->value(), 30);
     EXPECT_TRUE(MessageBox::recorded().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Shuffle is the user's own: kept in the configuration folder as soon as it changes, read
+// at the next start, and never a fourth line of settings.dat.
+TEST_F(Settings, ShuffleIsRememberedForTheUserOutsideTheSettingsFile) {
+    start();
+    EXPECT_FALSE(setup()->ShuffleQuestions->isChecked());
+    EXPECT_FALSE(QuizSettings.ShuffleOn);
+    for (const bool on : {true, false, true}) {
+        SCOPED_TRACE(on);
+        setup()->ShuffleQuestions->trigger();
+        EXPECT_EQ(setup()->ShuffleQuestions->isChecked(), on);
+        EXPECT_EQ(QuizSettings.ShuffleOn, on);
+        EXPECT_EQ(folder.read(u"config/vezu/vezu.conf"_s).contains("Shuffle=true"), on);
+    }
+    setup()->EndQuiz->trigger();
+    EXPECT_EQ(settingsFile(), "N\r\nN\r\n30\r\n");
+    stop();
+    QuizSettings = QuizSettingsRecord{};
+    start();
+    EXPECT_TRUE(setup()->ShuffleQuestions->isChecked());
+    EXPECT_TRUE(QuizSettings.ShuffleOn);
+}
+
+TEST_F(Settings, ShuffleWithoutAConfigurationFolderSaysNothing) {
+    folder.write(u"config"_s, "a file where the folder should be");
+    start();
+    setup()->ShuffleQuestions->trigger();
+    EXPECT_TRUE(QuizSettings.ShuffleOn);
+    EXPECT_TRUE(MessageBox::recorded().empty());
+    EXPECT_EQ(folder.read(u"config"_s), "a file where the folder should be");
 }
 
 }  // namespace

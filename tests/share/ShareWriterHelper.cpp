@@ -8,8 +8,8 @@
 // A save that fails prints the error and exits with 3.
 #include "SharedPaperTexts.h"
 
-#include "QuestionPaper.h"
-#include "ini/SafeFile.h"
+#include "common/QuestionPaper.h"
+#include "files/SafeFile.h"
 #include "ini/TIniFile.h"
 #include "ini/VezuError.h"
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 // A folder of the test's own where papers are shared: on the local file system, or on the
 // test file server, seen there through its two clients (VEZU_SHARE_A and VEZU_SHARE_B, set
 // by scripts/test-services). Removed when the test ends.
@@ -19,7 +21,7 @@ public:
     explicit SharedFolder(bool onShare) {
         if (!onShare) {
             m_local = std::make_unique<TestFolder>();
-            m_a = m_b = m_local->bytesPath("");
+            m_a = m_b = m_local->bytesPath(u""_s);
             return;
         }
         const char* a = std::getenv("VEZU_SHARE_A");

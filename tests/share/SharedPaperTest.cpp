@@ -5,9 +5,9 @@
 #include "SharedFolder.h"
 #include "SharedPaperTexts.h"
 
-#include "QuestionPaper.h"
-#include "ini/SafeFile.h"
-#include "ini/SideFiles.h"
+#include "common/QuestionPaper.h"
+#include "files/SafeFile.h"
+#include "files/SideFiles.h"
 #include "ini/TIniFile.h"
 
 #include <QDir>
@@ -26,6 +26,10 @@
 #include <vector>
 
 namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kWriter = QString::fromUtf8(SHARE_WRITER);
 
 struct Place {
     const char* name;
@@ -79,7 +83,7 @@ std::string markOf(const std::string& path, int number) {
 
 QStringList withPlace(QStringList arguments, const Place& place) {
     if (place.inPlace) {
-        arguments << "inplace";
+        arguments << u"inplace"_s;
     }
     return arguments;
 }
@@ -109,12 +113,12 @@ TEST_P(SharedPaper, TwoWritersAtOnceLoseNoKey) {
     writeBytes(folder.a() + "/p.qqq", startPaper());
     QProcess first;
     QProcess second;
-    first.start(SHARE_WRITER, withPlace({"save", QString::fromStdString(folder.a() + "/p.qqq"), "1",
-                                         "one", "200"},
-                                        place));
-    second.start(SHARE_WRITER, withPlace({"save", QString::fromStdString(folder.b() + "/p.qqq"),
-                                          "2", "two", "200"},
-                                         place));
+    first.start(kWriter, withPlace({u"save"_s, QString::fromStdString(folder.a() + "/p.qqq"),
+                                    u"1"_s, u"one"_s, u"200"_s},
+                                   place));
+    second.start(kWriter, withPlace({u"save"_s, QString::fromStdString(folder.b() + "/p.qqq"),
+                                     u"2"_s, u"two"_s, u"200"_s},
+                                    place));
     ASSERT_TRUE(first.waitForFinished(300000));
     ASSERT_TRUE(second.waitForFinished(300000));
     EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardOutput().toStdString();
@@ -137,13 +141,13 @@ TEST_P(SharedPaper, AQuizReadingWhileTheEditorSavesNeverMixesTwoSaves) {
     const std::string path = folder.a() + "/p.qqq";
     writeBytes(path, startPaper());
     QProcess editor;
-    editor.start(
-        SHARE_WRITER,
-        withPlace({"loop", QString::fromStdString(folder.b() + "/p.qqq"), "1", "e"}, place));
+    editor.start(kWriter, withPlace({u"loop"_s, QString::fromStdString(folder.b() + "/p.qqq"),
+                                     u"1"_s, u"e"_s},
+                                    place));
     ASSERT_TRUE(editor.waitForReadyRead(30000));
     QProcess quiz;
     const int reads = place.share ? 20000 : 100000;
-    quiz.start(SHARE_WRITER, {"read", QString::fromStdString(path), "1", QString::number(reads)});
+    quiz.start(kWriter, {u"read"_s, QString::fromStdString(path), u"1"_s, QString::number(reads)});
     ASSERT_TRUE(quiz.waitForFinished(500000));
     editor.kill();
     editor.waitForFinished(30000);
@@ -167,8 +171,8 @@ TEST_P(SharedPaper, KillsWhileSavingLeaveOldOrNewAndNothingAfterTheNextSave) {
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         QProcess editor;
-        editor.start(SHARE_WRITER,
-                     withPlace({"loop", QString::fromStdString(path), "1", "k"}, place));
+        editor.start(kWriter,
+                     withPlace({u"loop"_s, QString::fromStdString(path), u"1"_s, u"k"_s}, place));
         ASSERT_TRUE(editor.waitForReadyRead(30000)) << editor.readAllStandardOutput().toStdString();
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         editor.kill();
@@ -226,8 +230,9 @@ public:
         }
         m_folder = folder.a() + "/small";
         QDir().mkpath(QString::fromStdString(m_folder));
-        m_mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=512k", "tmpfs",
-                                                QString::fromStdString(m_folder)}) == 0;
+        m_mounted =
+            QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=512k"_s, u"tmpfs"_s,
+                                           QString::fromStdString(m_folder)}) == 0;
         m_usable = m_mounted;
     }
     ~SmallFileSystem() {
@@ -235,7 +240,7 @@ public:
             QDir(QString::fromStdString(m_folder)).removeRecursively();
         }
         if (m_mounted) {
-            QProcess::execute("umount", {QString::fromStdString(m_folder)});
+            QProcess::execute(u"umount"_s, {QString::fromStdString(m_folder)});
         }
     }
     SmallFileSystem(const SmallFileSystem&) = delete;
@@ -264,12 +269,13 @@ TEST_P(SharedPaper, AFullFileSystemKeepsThePaperByteForByte) {
     const std::string path = small.folder() + "/p.qqq";
     const std::string old = startPaper();
     writeBytes(path, old);
-    const QStringList save = withPlace(
-        {"save", QString::fromStdString(path), "1", "a-much-longer-mark-than-before", "1"}, place);
+    const QStringList save = withPlace({u"save"_s, QString::fromStdString(path), u"1"_s,
+                                        u"a-much-longer-mark-than-before"_s, u"1"_s},
+                                       place);
     {
         const Filler filler(small.folder());
         QProcess editor;
-        editor.start(SHARE_WRITER, save);
+        editor.start(kWriter, save);
         ASSERT_TRUE(editor.waitForFinished(60000));
         EXPECT_EQ(editor.exitCode(), 3);
         EXPECT_EQ(editor.readAllStandardOutput().trimmed().toStdString(),
@@ -277,7 +283,7 @@ TEST_P(SharedPaper, AFullFileSystemKeepsThePaperByteForByte) {
         EXPECT_EQ(readBytes(path), old);
         EXPECT_EQ(besides(small.folder(), "p.qqq"), std::vector<std::string>{"filler"});
     }
-    EXPECT_EQ(QProcess::execute(SHARE_WRITER, save), 0);
+    EXPECT_EQ(QProcess::execute(kWriter, save), 0);
     EXPECT_EQ(markOf(path, 1), "a-much-longer-mark-than-before-1");
     EXPECT_EQ(markOf(path, 50), "start50");
 }
