@@ -2,6 +2,7 @@
 
 #include "Desktop.h"
 #include "FeedbackMedia.h"
+#include "QuizRecord.h"
 #include "QuizState.h"
 #include "ScoreBand.h"
 #include "Students.h"
@@ -166,6 +167,7 @@ void TOutputForm::FormShow() {
     const ScoreBand band = ScoreBandOf(QuizState.Percentage);
     ShowResultMessage(band);
     PlayResultSound(band);
+    QuizRecord::finished();
 }
 
 void TOutputForm::ResetButtonPress() {

@@ -3,6 +3,7 @@
 #include "Desktop.h"
 #include "FeedbackMedia.h"
 #include "Output.h"
+#include "QuizRecord.h"
 #include "QuizState.h"
 #include "TeachersForm.h"
 
@@ -189,6 +190,7 @@ void TStudentsForm::FormShow() {
     OpenQuizPaper();
     ResetQuiz();
     LoadNextQuestion();
+    QuizRecord::begin();
 }
 
 void TStudentsForm::OpenQuizPaper() {
@@ -231,6 +233,7 @@ void TStudentsForm::NextQuestionBtn() {
     setColour(CountDownLbl, kBlue);
     TakeChosenAnswer();
     CheckAnswer();
+    QuizRecord::answered();
     ClearAnswer();
     if (QuizState.QuestionNumber < QuizState.QuestionCount) {
         LoadNextQuestion();
@@ -278,6 +281,7 @@ void TStudentsForm::CounterTimer() {
     if (labelValue(CountDownLbl) <= 0) {
         QuizState.ChosenAnswer.clear();
         Counter->setEnabled(false);
+        QuizRecord::timedOut();
         NextQuestionBtn();
         return;
     }
