@@ -60,6 +60,7 @@ void TMakerForm::wireHandlers() {
     connect(RegisterFileTypesMM, &QAction::triggered, this, &TMakerForm::RegisterFileTypesMMClick);
     connect(ImportAikenMM, &QAction::triggered, this, &TMakerForm::ImportAikenMMClick);
     connect(ExportAikenMM, &QAction::triggered, this, &TMakerForm::ExportAikenMMClick);
+    connect(ResultsMM, &QAction::triggered, this, &TMakerForm::ResultsMMClick);
     connect(ExitMM, &QAction::triggered, this, &TMakerForm::ExitMMClick);
     connect(ExitBtn, &QPushButton::clicked, this, &TMakerForm::ExitBtnClick);
     connect(BackBtn, &QPushButton::clicked, this, &TMakerForm::BackBtnClick);

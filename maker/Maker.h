@@ -19,6 +19,7 @@ class QMenuBar;
 class QPushButton;
 class QStatusBar;
 class PaperTextValidator;
+class TResultsForm;
 
 // The editor's one window: a paper's topic and one question at a time, saved key by key
 // into the paper file at EditorState.PaperPath.
@@ -43,6 +44,7 @@ public:
     QAction* RegisterFileTypesMM;
     QAction* ImportAikenMM;
     QAction* ExportAikenMM;
+    QAction* ResultsMM;
     QAction* ExitMM;
 
     QFrame* PanelTop;
@@ -88,6 +90,7 @@ public:
     void RegisterFileTypesMMClick();
     void ImportAikenMMClick();
     void ExportAikenMMClick();
+    void ResultsMMClick();
     void ExitMMClick();
     void ExitBtnClick();
     void NextBtnClick();
@@ -139,4 +142,6 @@ private:
 
     QStringList m_arguments;
     PaperTextValidator* m_validator;
+    // The results of the open paper, made at the first File, Results.
+    TResultsForm* m_results = nullptr;
 };

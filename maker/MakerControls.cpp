@@ -81,6 +81,7 @@ void TMakerForm::createMenu() {
     FileMenu->addSeparator();
     ImportAikenMM = addItem(FileMenu, "ImportAikenMM", "Import Aiken...", "");
     ExportAikenMM = addItem(FileMenu, "ExportAikenMM", "Export Aiken...", "");
+    ResultsMM = addItem(FileMenu, "ResultsMM", "Results...", "");
     FileMenu->addSeparator();
     ExitMM = addItem(FileMenu, "ExitMM", "E&xit", "Ctrl+X");
 }

@@ -7,6 +7,7 @@
 #include "TeachersForm.h"
 
 #include "desktop/XdgFolders.h"
+#include "results/ResultFolders.h"
 #include "results/ResultStore.h"
 #include "results/ResultWriter.h"
 #include "widgets/TSpinEdit.h"
@@ -164,7 +165,8 @@ void finished() {
 }
 
 QString localFolder() {
-    return XdgFolders::dataHome() + "/vezu/results";
+    return QString::fromStdString(
+        Results::localResultsFolder(XdgFolders::dataHome().toStdString()));
 }
 
 bool waitStored(std::chrono::milliseconds timeout) {

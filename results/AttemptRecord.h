@@ -8,10 +8,10 @@
 namespace Results {
 
 struct AnswerRecord {
-    int32_t number = 0;     // the question number, from 1
-    std::string question;   // the question text as it was put
-    int chosenIndex = 0;    // 1 to 4, or 0 when no answer was chosen
-    std::string chosen;     // the text of the chosen answer; empty when none
+    int32_t number = 0;    // the question number, from 1
+    std::string question;  // the question text as it was put
+    int chosenIndex = 0;   // 1 to 4, or 0 when no answer was chosen
+    std::string chosen;    // the text of the chosen answer; empty when none
     bool right = false;
     bool timedOut = false;  // the countdown ran out before Next was pressed
     int64_t millis = 0;     // from the question being put to its answer
@@ -20,11 +20,11 @@ struct AnswerRecord {
 };
 
 struct AttemptRecord {
-    std::string id;        // unique: a repeated delivery of one record is read once
+    std::string id;  // unique: a repeated delivery of one record is read once
     std::string login;
     std::string fullName;  // from the account; may be empty
     std::string computer;
-    std::string when;      // local time with its offset: 2027-01-02T10:25:00+01:00
+    std::string when;  // local time with its offset: 2027-01-02T10:25:00+01:00
     std::string paperPath;
     std::string topic;
     int32_t timeLimit = 0;

@@ -19,7 +19,7 @@ struct QuestionStats {
     double facility = 0;        // right / attempts; NaN without attempts
     double discrimination = 0;  // item to rest correlation; NaN where it is not defined
     int timeOuts = 0;
-    double meanSeconds = 0;  // NaN without attempts
+    double meanSeconds = 0;   // NaN without attempts
     std::string commonWrong;  // the wrong answer chosen most often; empty when none
     int commonWrongCount = 0;
 };

@@ -16,11 +16,20 @@ constexpr std::size_t kMaxAnswers = 100000;
 void appendEscaped(std::string& out, std::string_view text) {
     for (const char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
 }
@@ -37,11 +46,20 @@ std::optional<std::string> unescape(std::string_view field) {
             return std::nullopt;
         }
         switch (field[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return std::nullopt;
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -179,8 +197,8 @@ uint32_t crc32(std::string_view bytes) {
 
 std::string formatRecord(const AttemptRecord& r) {
     FieldWriter out;
-    for (const std::string* text : {&r.id, &r.login, &r.fullName, &r.computer, &r.when,
-                                    &r.paperPath, &r.topic}) {
+    for (const std::string* text :
+         {&r.id, &r.login, &r.fullName, &r.computer, &r.when, &r.paperPath, &r.topic}) {
         out.text(*text);
     }
     out.number(r.timeLimit);

@@ -105,8 +105,8 @@ void collectLine(std::string_view line, LogContents& contents) {
 }  // namespace
 
 int appendLine(const std::string& logPath, const std::string& line) {
-    const Descriptor fd(::open(logPath.c_str(),
-                               O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0640));
+    const Descriptor fd(
+        ::open(logPath.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0640));
     if (fd.get() < 0) {
         return errno;
     }
@@ -160,7 +160,8 @@ std::string logFileName(const std::string& login, const std::string& computer) {
     std::string name = login + "@" + computer;
     for (char& c : name) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) {
+        if (u < 0x20 || u == 0x7F ||
+            std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) {
             c = '_';
         }
     }

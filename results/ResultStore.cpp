@@ -42,8 +42,8 @@ int writeWholeFile(const std::string& path, const std::string& bytes) {
     if (fd < 0) {
         return errno;
     }
-    const bool written = ::write(fd, bytes.data(), bytes.size()) ==
-                         static_cast<ssize_t>(bytes.size());
+    const bool written =
+        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     int error = written ? 0 : (errno ? errno : EIO);
     if (!error && ::fsync(fd) != 0) {
         error = errno;
@@ -108,8 +108,8 @@ private:
         if (!(in >> pid) || pid <= 0) {
             // Being written at this moment, or spoilt: spoilt locks older than a minute go.
             struct stat info {};
-            const bool old = ::stat(m_path.c_str(), &info) == 0 &&
-                             ::time(nullptr) - info.st_mtime > 60;
+            const bool old =
+                ::stat(m_path.c_str(), &info) == 0 && ::time(nullptr) - info.st_mtime > 60;
             return old && ::unlink(m_path.c_str()) == 0;
         }
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) {

@@ -1,0 +1,27 @@
+// File, Results: the results of the open paper.
+#include "Maker.h"
+
+#include "EditorState.h"
+#include "ResultsForm.h"
+
+#include <QStatusBar>
+
+namespace {
+
+constexpr char kNoPaper[] = "Open a paper to see its results";
+
+}  // namespace
+
+void TMakerForm::ResultsMMClick() {
+    if (EditorState.PaperPath.isEmpty()) {
+        StatusBar1->showMessage(kNoPaper);
+        return;
+    }
+    if (m_results == nullptr) {
+        m_results = new TResultsForm(this);
+    }
+    m_results->OpenPaper(EditorState.PaperPath);
+    m_results->show();
+    m_results->raise();
+    m_results->activateWindow();
+}

@@ -1,0 +1,151 @@
+// The tables of the results window, filled from the attempts and the question figures.
+#include "ResultsForm.h"
+
+#include "results/ClassStats.h"
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTableWidget>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+const QStringList kAttemptHeaders = {"Student",    "Full name", "Computer",
+                                     "When",       "Score",     "Out of",
+                                     "Percentage", "Band",      "Questions changed"};
+constexpr int kIdRole = Qt::UserRole + 1;
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+QString percentText(double fraction) {
+    return std::isnan(fraction) ? QString("-") : QString::number(std::round(fraction * 100)) + "%";
+}
+
+QString fixedText(double value, int decimals) {
+    return std::isnan(value) ? QString("-") : QString::number(value, 'f', decimals);
+}
+
+// An item shown as text and sorted by the value given.
+QStandardItem* cell(const QString& shown, const QVariant& sortValue) {
+    auto* item = new QStandardItem(shown);
+    item->setData(sortValue, Qt::UserRole);
+    return item;
+}
+
+void setRow(QTableWidget* table, int row, const QStringList& cells) {
+    for (int column = 0; column < cells.size(); ++column) {
+        table->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+}
+
+}  // namespace
+
+void TResultsForm::showAttempts() {
+    const Results::AttemptRecord* selected = selectedAttempt();
+    const std::string keep = selected ? selected->id : std::string();
+    m_attemptModel->clear();
+    m_attemptModel->setHorizontalHeaderLabels(kAttemptHeaders);
+    for (const Results::AttemptRecord& a : m_attempts) {
+        const bool changed = Results::attemptChanged(a, m_questions);
+        QList<QStandardItem*> row = {cell(text(a.login), text(a.login).toLower()),
+                                     cell(text(a.fullName), text(a.fullName).toLower()),
+                                     cell(text(a.computer), text(a.computer).toLower()),
+                                     cell(text(a.when), text(a.when)),
+                                     cell(QString::number(a.score), a.score),
+                                     cell(QString::number(a.count), a.count),
+                                     cell(percentText(a.percentage / 100), a.percentage),
+                                     cell(text(a.band), a.percentage),
+                                     cell(changed ? "yes" : "", changed ? 1 : 0)};
+        row[0]->setData(text(a.id), kIdRole);
+        m_attemptModel->appendRow(row);
+    }
+    AttemptsView->resizeColumnsToContents();
+    for (int row = 0; row < m_sorted->rowCount(); ++row) {
+        if (m_sorted->index(row, 0).data(kIdRole).toString().toStdString() == keep) {
+            AttemptsView->selectRow(row);
+        }
+    }
+    showAnswers();
+}
+
+const Results::AttemptRecord* TResultsForm::selectedAttempt() const {
+    const QModelIndexList rows = AttemptsView->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        return nullptr;
+    }
+    const std::string id = rows.first().data(kIdRole).toString().toStdString();
+    for (const Results::AttemptRecord& a : m_attempts) {
+        if (a.id == id) {
+            return &a;
+        }
+    }
+    return nullptr;
+}
+
+void TResultsForm::showAnswers() {
+    const Results::AttemptRecord* attempt = selectedAttempt();
+    AnswersView->setRowCount(0);
+    if (attempt == nullptr) {
+        return;
+    }
+    AnswersView->setRowCount(static_cast<int>(attempt->answers.size()));
+    int row = 0;
+    for (const Results::AnswerRecord& answer : attempt->answers) {
+        setRow(AnswersView, row++,
+               {QString::number(answer.number), text(answer.question),
+                answer.chosenIndex ? text(answer.chosen) : QString("(none)"),
+                answer.right ? "right" : "wrong", answer.timedOut ? "yes" : "",
+                QString::number(static_cast<double>(answer.millis) / 1000.0, 'f', 1)});
+    }
+    AnswersView->resizeColumnsToContents();
+}
+
+void TResultsForm::showQuestions() {
+    QuestionsView->setRowCount(static_cast<int>(m_stats.size()));
+    int row = 0;
+    for (const Results::QuestionStats& q : m_stats) {
+        const QString wrong =
+            q.commonWrongCount ? QString("%1 (%2)").arg(text(q.commonWrong)).arg(q.commonWrongCount)
+                               : QString();
+        setRow(
+            QuestionsView, row++,
+            {QString::number(q.number), text(q.question), QString::number(q.attempts),
+             percentText(q.facility), fixedText(q.discrimination, 2), QString::number(q.timeOuts),
+             std::isnan(q.meanSeconds) ? QString("-") : fixedText(q.meanSeconds, 1) + " s", wrong,
+             q.changed ? QString("%1 (question changed)").arg(q.changed) : QString()});
+    }
+    QuestionsView->resizeColumnsToContents();
+}
+
+void TResultsForm::showSummary() {
+    std::set<std::string> students;
+    double total = 0;
+    for (const Results::AttemptRecord& a : m_attempts) {
+        students.insert(a.login);
+        total += a.percentage;
+    }
+    QString summary = QString("%1: %2 attempts by %3 students")
+                          .arg(text(m_topic))
+                          .arg(m_attempts.size())
+                          .arg(students.size());
+    if (!m_attempts.empty()) {
+        summary += QString(", mean %1").arg(percentText(total / 100 / m_attempts.size()));
+    }
+    const Results::FolderReading& reading = m_reader->reading();
+    if (reading.skippedLines || reading.skippedFiles) {
+        summary += QString(". Skipped as unreadable: %1 lines, %2 files")
+                       .arg(reading.skippedLines)
+                       .arg(reading.skippedFiles);
+    }
+    if (m_otherPapers) {
+        summary += QString(". Records of other papers: %1").arg(m_otherPapers);
+    }
+    SummaryLbl->setText(summary + ".");
+}
