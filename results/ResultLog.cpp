@@ -91,6 +91,14 @@ int repairTail(int fd) {
     return 0;
 }
 
+// A log of one's own is 0640 whatever the umask, so that the teachers' group may read it.
+void keepTeacherReadable(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & 0777) != 0640) {
+        ::fchmod(fd, 0640);
+    }
+}
+
 void collectLine(std::string_view line, LogContents& contents) {
     if (line.empty()) {
         return;
@@ -110,6 +118,7 @@ int appendLine(const std::string& logPath, const std::string& line) {
     if (fd.get() < 0) {
         return errno;
     }
+    keepTeacherReadable(fd.get());
     if (const int error = repairTail(fd.get())) {
         return error;
     }
