@@ -166,11 +166,11 @@ LogContents readLog(const std::string& logPath) {
 }
 
 std::string logFileName(const std::string& login, const std::string& computer) {
-    std::string name = login + "@" + computer;
+    std::string name = login + "_" + computer;
     for (char& c : name) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7F ||
-            std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) {
+            std::string_view("/\\:*?\"<>|@%#").find(c) != std::string_view::npos) {
             c = '_';
         }
     }

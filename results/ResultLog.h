@@ -26,7 +26,7 @@ struct LogContents {
 
 LogContents readLog(const std::string& logPath);
 
-// The log's name for a student and computer: "login@computer.log", with anything that
+// The log's name for a student and computer: "login_computer.log", with anything that
 // cannot stand in a file name on every file server replaced by '_'.
 std::string logFileName(const std::string& login, const std::string& computer);
 

@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr char kOutboxTag[] = "VZO1";
 constexpr int kLogVariants = 16;
+constexpr int kSpoiltLockSeconds = 2;
 
 bool isFolder(const std::string& path) {
     struct stat info {};
@@ -106,10 +107,11 @@ private:
         std::ifstream in(m_path);
         long pid = 0;
         if (!(in >> pid) || pid <= 0) {
-            // Being written at this moment, or spoilt: spoilt locks older than a minute go.
+            // A writer writes its number at once after making the lock: one that has none
+            // after a few seconds was stopped in between.
             struct stat info {};
-            const bool old =
-                ::stat(m_path.c_str(), &info) == 0 && ::time(nullptr) - info.st_mtime > 60;
+            const bool old = ::stat(m_path.c_str(), &info) == 0 &&
+                             ::time(nullptr) - info.st_mtime > kSpoiltLockSeconds;
             return old && ::unlink(m_path.c_str()) == 0;
         }
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) {

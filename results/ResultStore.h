@@ -36,7 +36,7 @@ DeliveryCount deliverKept(const std::string& localFolder);
 
 // Appends a line to the log of login and computer in folder. The log of one student on one
 // computer has one writer at a time: a writer that finds the log taken by another running
-// process of this computer writes to "login@computer.2.log" and so on instead.
+// process of this computer writes to "login_computer.2.log" and so on instead.
 int appendToStudentLog(const std::string& folder, const std::string& login,
                        const std::string& computer, const std::string& line);
 

@@ -77,7 +77,7 @@ TEST(DropBoxTest, AStudentCannotReadChangeOrRemoveAnotherStudentsRecords) {
                             " pc01 1"),
                   0);
     }
-    const std::string annLog = box + "/ann@pc01.log";
+    const std::string annLog = box + "/ann_pc01.log";
     ASSERT_EQ(Results::readLog(annLog).records.size(), 1u);
     struct stat info {};
     ASSERT_EQ(::stat(annLog.c_str(), &info), 0);
@@ -103,6 +103,6 @@ TEST(DropBoxTest, AStudentCannotReadChangeOrRemoveAnotherStudentsRecords) {
     // The teacher reads both.
     EXPECT_EQ(runAs(kTeacher, kTeachers,
                     "ls " + quoted(box) + " && cat " + quoted(annLog) + " " +
-                        quoted(box + "/bob@pc01.log")),
+                        quoted(box + "/bob_pc01.log")),
               0);
 }

@@ -25,7 +25,7 @@ std::vector<std::string> idsOf(const LogContents& contents) {
 
 TEST(ResultLogTest, AppendedRecordsAreReadBackInOrder) {
     TempDir dir;
-    const std::string log = dir.file("ann@pc01.log");
+    const std::string log = dir.file("ann_pc01.log");
     for (const char* id : {"a", "b", "c"}) {
         ASSERT_EQ(appendLine(log, formatRecord(sampleRecord(id))), 0);
     }
@@ -114,8 +114,8 @@ TEST(ResultLogTest, AFileTooLargeForALogANonFileAndALinkAreSkippedWhole) {
 }
 
 TEST(ResultLogTest, LogNamesHoldNothingAFileServerRefuses) {
-    EXPECT_EQ(logFileName("ann", "pc01"), "ann@pc01.log");
-    EXPECT_EQ(logFileName("a/b", "c:d*"), "a_b@c_d_.log");
-    EXPECT_EQ(logFileName("..", "x"), "_..@x.log");
-    EXPECT_EQ(logFileName("tab\there", "pc"), "tab_here@pc.log");
+    EXPECT_EQ(logFileName("ann", "pc01"), "ann_pc01.log");
+    EXPECT_EQ(logFileName("a/b", "c:d*"), "a_b_c_d_.log");
+    EXPECT_EQ(logFileName("..", "x"), "_.._x.log");
+    EXPECT_EQ(logFileName("tab\there", "pc@school"), "tab_here_pc_school.log");
 }

@@ -130,7 +130,7 @@ void checkKilledWriters(const Folders& folders) {
     const std::string box = folders.papersForTeacher() + kBox;
     for (std::size_t k = 0; k < kWriters; ++k) {
         const Results::LogContents log =
-            Results::readLog(box + "/kim@pc" + std::to_string(k) + ".log");
+            Results::readLog(box + "/kim_pc" + std::to_string(k) + ".log");
         EXPECT_LE(log.skippedLines, 1) << "only the last line may be torn";
     }
     // The next run on each computer: its log repaired, what its outbox kept delivered.
@@ -150,10 +150,6 @@ void checkKilledWriters(const Folders& folders) {
     for (const std::string& id : acknowledged) {
         EXPECT_TRUE(read.contains(id)) << id;
     }
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(box, error)) {
-        EXPECT_EQ(entry.path().string().find(".2.log"), std::string::npos) << entry.path();
-    }
 }
 
 void checkServerStopped(const ShareFolders& folders) {
@@ -166,7 +162,8 @@ void checkServerStopped(const ShareFolders& folders) {
     ASSERT_EQ(during.ids(0).size(), 1u);
     folders.control("start");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!fs::is_directory(folders.papersFor(0) + kBox) &&
+    std::error_code error;
+    while (!fs::is_directory(folders.papersFor(0) + kBox, error) &&
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,8 +62,8 @@ TEST(ResultStoreTest, ARecordReachesTheLocalAndTheSharedLog) {
     ASSERT_EQ(storeRecord(sampleRecord("r1"), {local, sharedFolderFor(papers + "/P.qqq")}), 0);
     EXPECT_EQ(idsIn(local), std::vector<std::string>{"r1"});
     EXPECT_EQ(idsIn(papers + "/Vezu Results"), std::vector<std::string>{"r1"});
-    EXPECT_TRUE(fs::exists(papers + "/Vezu Results/ann@pc01.log"));
-    EXPECT_FALSE(fs::exists(papers + "/Vezu Results/ann@pc01.log.lock"));
+    EXPECT_TRUE(fs::exists(papers + "/Vezu Results/ann_pc01.log"));
+    EXPECT_FALSE(fs::exists(papers + "/Vezu Results/ann_pc01.log.lock"));
     EXPECT_EQ(outboxSize(local), 0u);
 }
 
@@ -89,16 +90,16 @@ TEST(ResultStoreTest, ARecordForAFolderOutOfReachWaitsAndIsDeliveredOnce) {
     EXPECT_EQ(count.kept, 0);
     EXPECT_EQ(deliverKept(local).delivered, 0);
     EXPECT_EQ(idsIn(shared), std::vector<std::string>{"r1"});
-    EXPECT_EQ(readLog(shared + "/ann@pc01.log").records.size(), 1u);
+    EXPECT_EQ(readLog(shared + "/ann_pc01.log").records.size(), 1u);
     EXPECT_EQ(outboxSize(local), 0u);
 }
 
 TEST(ResultStoreTest, ARecordDeliveredTwiceIsReadOnce) {
     TempDir dir;
     const std::string line = formatRecord(sampleRecord("twice"));
-    ASSERT_EQ(appendLine(dir.file("ann@pc01.log"), line), 0);
-    ASSERT_EQ(appendLine(dir.file("ann@pc01.log"), line), 0);
-    ASSERT_EQ(appendLine(dir.file("ann@pc02.log"), line), 0);
+    ASSERT_EQ(appendLine(dir.file("ann_pc01.log"), line), 0);
+    ASSERT_EQ(appendLine(dir.file("ann_pc01.log"), line), 0);
+    ASSERT_EQ(appendLine(dir.file("ann_pc02.log"), line), 0);
     EXPECT_EQ(idsIn(dir.path()), std::vector<std::string>{"twice"});
 }
 
@@ -108,13 +109,20 @@ TEST(ResultStoreTest, ALockOfAnEndedWriterIsTakenOverAndALiveOnePassedBy) {
         std::string lockHolder;
         const char* logWritten;
     } cases[] = {
-        {"ended writer", std::to_string(endedPid()), "ann@pc01.log"},
-        {"live writer", std::to_string(::getppid()), "ann@pc01.2.log"},
+        {"ended writer", std::to_string(endedPid()), "ann_pc01.log"},
+        {"live writer", std::to_string(::getppid()), "ann_pc01.2.log"},
+        {"writer stopped before it wrote its number, long ago", "", "ann_pc01.log"},
+        {"writer that has not yet written its number", "", "ann_pc01.2.log"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        writeFile(dir.file("ann@pc01.log.lock"), c.lockHolder + "\n");
+        const std::string lock = dir.file("ann_pc01.log.lock");
+        writeFile(lock, c.lockHolder.empty() ? "" : c.lockHolder + "\n");
+        if (std::string(c.name).ends_with("long ago")) {
+            const timeval old[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+            ASSERT_EQ(::utimes(lock.c_str(), old), 0);
+        }
         ASSERT_EQ(appendToStudentLog(dir.path(), "ann", "pc01", formatRecord(sampleRecord("a"))),
                   0);
         EXPECT_EQ(readLog(dir.file(c.logWritten)).records.size(), 1u);
@@ -125,14 +133,14 @@ TEST(ResultStoreTest, TheReaderReadsAgainOnlyWhatChanged) {
     TempDir dir;
     ResultReader reader({dir.path()});
     EXPECT_FALSE(reader.refresh());
-    ASSERT_EQ(appendLine(dir.file("a@p.log"), formatRecord(sampleRecord("1"))), 0);
+    ASSERT_EQ(appendLine(dir.file("a_p.log"), formatRecord(sampleRecord("1"))), 0);
     EXPECT_TRUE(reader.refresh());
     EXPECT_FALSE(reader.refresh());
-    writeFile(dir.file("b@p.log"), "garbage\n");
+    writeFile(dir.file("b_p.log"), "garbage\n");
     EXPECT_TRUE(reader.refresh());
     EXPECT_EQ(reader.reading().records.size(), 1u);
     EXPECT_EQ(reader.reading().skippedLines, 1);
-    fs::remove(dir.file("b@p.log"));
+    fs::remove(dir.file("b_p.log"));
     EXPECT_TRUE(reader.refresh());
     EXPECT_EQ(reader.reading().skippedLines, 0);
 }
