@@ -207,18 +207,23 @@ int appendToStudentLog(const std::string& folder, const std::string& login,
 
 int storeRecord(const AttemptRecord& record, const Destinations& where) {
     const std::string line = formatRecord(record);
-    const std::string body = std::string(kOutboxTag) + "\n";
+    const std::string kept = std::string(kOutboxTag) + "\n";
     const std::string who = record.login + "\n" + record.computer + "\n" + line;
-    int error = makeFolders(outboxOf(where.localFolder));
+    const std::string outbox = outboxOf(where.localFolder);
+    int error = makeFolders(outbox);
+    // This computer's log first, at once: the record is on the disk after one write.
+    const bool local =
+        !error && appendToStudentLog(where.localFolder, record.login, record.computer, line) == 0;
     int n = 0;
     for (const std::string* folder : {&where.localFolder, &where.sharedFolder}) {
-        if (folder->empty() || (folder != &where.localFolder && reachOf(*folder) == Reach::Drop)) {
+        const bool isLocal = folder == &where.localFolder;
+        if ((isLocal && local) || folder->empty() ||
+            (!isLocal && reachOf(*folder) == Reach::Drop)) {
             continue;
         }
-        const std::string name =
-            outboxOf(where.localFolder) + "/" + record.id + "." + std::to_string(++n) + ".rec";
+        const std::string name = outbox + "/" + record.id + "." + std::to_string(++n) + ".rec";
         if (!error) {
-            error = writeWholeFile(name, body + *folder + "\n" + who);
+            error = writeWholeFile(name, kept + *folder + "\n" + who);
         }
         if (error) {
             // Not even the outbox takes it: straight to the log.

@@ -4,10 +4,10 @@
 
 #include <string>
 
-// Where records go. Every record is first kept in the local outbox, then appended to the
-// student's log in the local results folder and, when the paper's folder holds a folder
-// named kSharedFolderName, to the student's log there; what could not be delivered stays
-// in the outbox until a later delivery gets it through.
+// Where records go. Every record is appended to the student's log in the local results
+// folder and, when the paper's folder holds a folder named kSharedFolderName, kept in the
+// local outbox and then appended to the student's log there; what could not be delivered
+// stays in the outbox until a later delivery gets it through.
 namespace Results {
 
 inline constexpr char kSharedFolderName[] = "Vezu Results";
@@ -21,8 +21,9 @@ struct Destinations {
     std::string sharedFolder;  // empty: none; not there: not asked for
 };
 
-// Keeps the record in the outbox, then delivers the outbox. Returns 0 when the record was
-// kept, else the errno of keeping it (it was then still tried at once).
+// Appends the record to the local log, keeps it in the outbox for the shared folder (and
+// for the local log when that append failed), then delivers the outbox. Returns 0 when
+// the record is stored or kept, else the errno of keeping it (it was still tried at once).
 int storeRecord(const AttemptRecord& record, const Destinations& where);
 
 struct DeliveryCount {
