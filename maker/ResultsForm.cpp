@@ -32,6 +32,7 @@ QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& he
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
@@ -71,13 +72,16 @@ void TResultsForm::buildControls() {
     AttemptsView->setObjectName("AttemptsView");
     AttemptsView->setModel(m_sorted);
     AttemptsView->setSortingEnabled(true);
+    AttemptsView->sortByColumn(3, Qt::AscendingOrder);  // by time, the first attempt first
     AttemptsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     AttemptsView->setSelectionBehavior(QAbstractItemView::SelectRows);
     AttemptsView->setSelectionMode(QAbstractItemView::SingleSelection);
     AttemptsView->verticalHeader()->hide();
+    AttemptsView->verticalHeader()->setDefaultSectionSize(AttemptsView->fontMetrics().height() + 8);
     AttemptsView->horizontalHeader()->setStretchLastSection(true);
     AnswersView = makeTable(splitter, "AnswersView",
-                            {"No.", "Question", "Answer chosen", "Right", "Time-out", "Seconds"});
+                            {"No.", "Question", "Answer chosen", "Right", "Time-out", "Seconds",
+                             "Question changed since"});
     tabs->addTab(splitter, "Attempts");
     QuestionsView = makeTable(tabs, "QuestionsView",
                               {"No.", "Question", "Answers", "Facility", "Discrimination",

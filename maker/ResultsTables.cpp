@@ -15,10 +15,13 @@
 
 namespace {
 
-const QStringList kAttemptHeaders = {"Student",    "Full name", "Computer",
-                                     "When",       "Score",     "Out of",
-                                     "Percentage", "Band",      "Questions changed"};
+const QStringList kAttemptHeaders = {"Student", "Full name",  "Computer", "When",   "Score",
+                                     "Out of",  "Percentage", "Band",     "Changed"};
 constexpr int kIdRole = Qt::UserRole + 1;
+
+QString counted(int64_t n, const char* one, const char* many) {
+    return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -29,7 +32,12 @@ QString percentText(double fraction) {
 }
 
 QString fixedText(double value, int decimals) {
-    return std::isnan(value) ? QString("-") : QString::number(value, 'f', decimals);
+    if (std::isnan(value)) {
+        return "-";
+    }
+    const QString shown = QString::number(value, 'f', decimals);
+    // A small negative value is shown as zero, without its sign.
+    return shown.toDouble() == 0.0 ? QString::number(0.0, 'f', decimals) : shown;
 }
 
 // An item shown as text and sorted by the value given.
@@ -37,6 +45,12 @@ QStandardItem* cell(const QString& shown, const QVariant& sortValue) {
     auto* item = new QStandardItem(shown);
     item->setData(sortValue, Qt::UserRole);
     return item;
+}
+
+std::string questionText(const std::vector<std::string>& questions, int32_t number) {
+    return number >= 1 && static_cast<std::size_t>(number) <= questions.size()
+               ? questions[static_cast<std::size_t>(number) - 1]
+               : std::string();
 }
 
 void setRow(QTableWidget* table, int row, const QStringList& cells) {
@@ -102,7 +116,8 @@ void TResultsForm::showAnswers() {
                {QString::number(answer.number), text(answer.question),
                 answer.chosenIndex ? text(answer.chosen) : QString("(none)"),
                 answer.right ? "right" : "wrong", answer.timedOut ? "yes" : "",
-                QString::number(static_cast<double>(answer.millis) / 1000.0, 'f', 1)});
+                QString::number(static_cast<double>(answer.millis) / 1000.0, 'f', 1),
+                answer.question == questionText(m_questions, answer.number) ? "" : "yes"});
     }
     AnswersView->resizeColumnsToContents();
 }
@@ -131,18 +146,17 @@ void TResultsForm::showSummary() {
         students.insert(a.login);
         total += a.percentage;
     }
-    QString summary = QString("%1: %2 attempts by %3 students")
-                          .arg(text(m_topic))
-                          .arg(m_attempts.size())
-                          .arg(students.size());
+    QString summary = text(m_topic) + ": " +
+                      counted(static_cast<int64_t>(m_attempts.size()), "attempt", "attempts") +
+                      " by " +
+                      counted(static_cast<int64_t>(students.size()), "student", "students");
     if (!m_attempts.empty()) {
         summary += QString(", mean %1").arg(percentText(total / 100 / m_attempts.size()));
     }
     const Results::FolderReading& reading = m_reader->reading();
     if (reading.skippedLines || reading.skippedFiles) {
-        summary += QString(". Skipped as unreadable: %1 lines, %2 files")
-                       .arg(reading.skippedLines)
-                       .arg(reading.skippedFiles);
+        summary += ". Skipped as unreadable: " + counted(reading.skippedLines, "line", "lines") +
+                   ", " + counted(reading.skippedFiles, "file", "files");
     }
     if (m_otherPapers) {
         summary += QString(". Records of other papers: %1").arg(m_otherPapers);

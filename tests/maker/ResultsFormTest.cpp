@@ -166,6 +166,10 @@ TEST_F(ResultsFormTest, AttemptsSortByPercentageAndShowTheirAnswers) {
     EXPECT_EQ(cell("AnswersView", 2, 2), "(none)");
     EXPECT_EQ(cell("AnswersView", 2, 4), "yes");
     EXPECT_EQ(cell("AnswersView", 2, 5), "8.0");
+    EXPECT_EQ(cell("AnswersView", 1, 6), "");
+    view->selectRow(0);  // eve, whose second question read otherwise
+    EXPECT_EQ(cell("AnswersView", 1, 1), "old text");
+    EXPECT_EQ(cell("AnswersView", 1, 6), "yes");
 }
 
 TEST_F(ResultsFormTest, NewRecordsShowWithoutReopeningAndTheSelectionStays) {
