@@ -8,6 +8,7 @@
 #include "ini/VezuError.h"
 #include "results/Csv.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
@@ -150,6 +151,9 @@ void TResultsForm::writePdf(const QString& path) const {
     printer.setOutputFileName(path);
     printer.setPageOrientation(QPageLayout::Landscape);
     report()->print(&printer);
+    if (QFileInfo(path).size() == 0) {
+        throw EVezuError("Unable to write to " + AnsiText::pathBytes(path));
+    }
 }
 
 void TResultsForm::SavePdfBtnClick() {

@@ -203,6 +203,11 @@ TEST_F(ResultsFormTest, ThePrintGoesToAPdfAndToAPreview) {
     FileDialog::setNextFileName(folder.file("out.pdf"));
     QTest::mouseClick(window->SavePdfBtn, Qt::LeftButton);
     EXPECT_TRUE(folder.read("out.pdf").startsWith("%PDF"));
+    // A PDF that cannot be written reaches the error report.
+    FileDialog::setNextFileName(folder.file("no-such-folder/out.pdf"));
+    QTest::mouseClick(window->SavePdfBtn, Qt::LeftButton);
+    ASSERT_EQ(MessageBox::recorded().size(), 1u);
+    EXPECT_TRUE(MessageBox::recorded()[0].text.startsWith("Unable to write to "));
     bool previewed = false;
     QTimer::singleShot(0, [&previewed] {
         QWidget* box = QApplication::activeModalWidget();
