@@ -1,9 +1,9 @@
 // Aiken import and export of 10 to 10,000 questions: the conversion alone, the paper written
 // whole (one crash-safe write, against the file system's floor for the same bytes), and the
 // reading of a saved paper that export starts with.
-#include "Aiken.h"
+#include "common/Aiken.h"
 #include "PaperFiles.h"
-#include "QuestionPaper.h"
+#include "common/QuestionPaper.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // of the file system (one whole read, one crash-safe rewrite) and against inih and SimpleIni.
 // Prints the ratios that the engine is held to after the measurements.
 #include "PaperFiles.h"
-#include "QuestionPaper.h"
+#include "common/QuestionPaper.h"
 
 // Papers are single-byte text: SimpleIni keeps the bytes as they are.
 #define SI_NO_CONVERSION

@@ -1,6 +1,6 @@
 #include "PaperFiles.h"
 
-#include "QuestionPaper.h"
+#include "common/QuestionPaper.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

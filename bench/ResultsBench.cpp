@@ -3,7 +3,7 @@
 // same files raw; and the time to store one record as the quiz program does when the result
 // shows. results_bench [FOLDER]: the folder to work in (a share's mount, say); a temporary
 // one otherwise. Prints medians and maxima of several runs, in milliseconds.
-#include "ResultsForm.h"
+#include "maker/ResultsForm.h"
 
 #include "results/RecordLine.h"
 #include "results/ResultLog.h"

@@ -23,14 +23,26 @@ function(vezu_test name)
         TIMEOUT 600)
 endfunction()
 
-# Lets the users of a platform library include its headers as "FOLDER/Name.h", where FOLDER
-# is the library's folder, and nothing of the other folders: each library gets an include
-# root of its own in the build tree holding one link to its folder.
+# Lets the users of a library include its headers as "FOLDER/Name.h" and nothing else: each
+# library gets an include root of its own in the build tree holding a link to each header
+# among its sources, and no other file. FOLDER is the library's folder from the top of the
+# sources, without "platform/" for the platform's libraries ("ini/TIniFile.h",
+# "help/chm/ChmFile.h", "common/QuestionPaper.h"). Call it after the last target_sources.
 function(vezu_export_headers target)
-    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "^platform/" "" folder ${folder})
     set(root ${CMAKE_BINARY_DIR}/include/${target})
-    file(MAKE_DIRECTORY ${root})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+    # Made anew each time, so that a header taken out of the library leaves no link behind.
+    file(REMOVE_RECURSE ${root})
+    file(MAKE_DIRECTORY ${root}/${folder})
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+        if(source MATCHES "\\.h$")
+            get_filename_component(name ${source} NAME)
+            file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${source} ${root}/${folder}/${name}
+                 SYMBOLIC)
+        endif()
+    endforeach()
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "INTERFACE_LIBRARY")
         target_include_directories(${target} INTERFACE ${root})

@@ -1,6 +1,6 @@
-#include "Aiken.h"
+#include "common/Aiken.h"
 
-#include "AikenText.h"
+#include "common/AikenText.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "AikenText.h"
+#include "common/AikenText.h"
 
 #include "ini/Win1252.h"
 

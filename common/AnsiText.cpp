@@ -1,4 +1,4 @@
-#include "AnsiText.h"
+#include "common/AnsiText.h"
 
 #include "ini/Win1252.h"
 

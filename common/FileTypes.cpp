@@ -1,6 +1,6 @@
-#include "FileTypes.h"
+#include "common/FileTypes.h"
 
-#include "AnsiText.h"
+#include "common/AnsiText.h"
 #include "app/PathName.h"
 #include "app/ProgramDirectory.h"
 #include "desktop/SHChangeNotify.h"

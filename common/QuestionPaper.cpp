@@ -1,7 +1,7 @@
-#include "QuestionPaper.h"
+#include "common/QuestionPaper.h"
 
 #include "ini/IniText.h"
-#include "ini/SafeFile.h"
+#include "files/SafeFile.h"
 #include "ini/VezuError.h"
 #include "ini/Win1252.h"
 

@@ -1,3 +1,3 @@
-#include "EditorState.h"
+#include "maker/EditorState.h"
 
 EditorStateRecord EditorState;

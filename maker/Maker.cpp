@@ -1,10 +1,10 @@
-#include "Maker.h"
+#include "maker/Maker.h"
 
-#include "EditorState.h"
-#include "FileTypes.h"
-#include "MakerIcons.h"
+#include "maker/EditorState.h"
+#include "common/FileTypes.h"
+#include "maker/MakerIcons.h"
 #include "app/MessageBox.h"
-#include "PaperTextValidator.h"
+#include "maker/PaperTextValidator.h"
 #include "app/TApplication.h"
 
 #include <QAction>

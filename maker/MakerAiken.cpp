@@ -1,12 +1,12 @@
 // Importing a paper from an Aiken file and exporting the open paper as one.
-#include "Maker.h"
+#include "maker/Maker.h"
 
-#include "Aiken.h"
-#include "AnsiText.h"
-#include "EditorState.h"
+#include "common/Aiken.h"
+#include "common/AnsiText.h"
+#include "maker/EditorState.h"
 #include "app/MessageBox.h"
 #include "app/TApplication.h"
-#include "ini/SafeFile.h"
+#include "files/SafeFile.h"
 #include "app/PathName.h"
 #include "ini/VezuError.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Maker.h"
+#include "maker/Maker.h"
 
 #include <QStringList>
 

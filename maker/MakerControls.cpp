@@ -1,9 +1,9 @@
 // The controls of the editor window, laid out on a fixed client area of 650 x 391 pixels.
-#include "Maker.h"
+#include "maker/Maker.h"
 
-#include "MakerIcons.h"
-#include "PaperTextValidator.h"
-#include "QuestionPaper.h"
+#include "maker/MakerIcons.h"
+#include "maker/PaperTextValidator.h"
+#include "common/QuestionPaper.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "MakerIcons.h"
+#include "maker/MakerIcons.h"
 
 #include <QPixmap>
 

@@ -1,8 +1,8 @@
 // Creating and opening papers, and filling the fields from the paper.
-#include "Maker.h"
+#include "maker/Maker.h"
 
-#include "AnsiText.h"
-#include "EditorState.h"
+#include "common/AnsiText.h"
+#include "maker/EditorState.h"
 #include "app/PathName.h"
 #include "app/WindowCaption.h"
 

@@ -1,9 +1,9 @@
 // Saving the question on screen and moving between questions.
-#include "Maker.h"
+#include "maker/Maker.h"
 
-#include "AnsiText.h"
-#include "EditorState.h"
-#include "PaperTextValidator.h"
+#include "common/AnsiText.h"
+#include "maker/EditorState.h"
+#include "maker/PaperTextValidator.h"
 #include "app/TApplication.h"
 
 #include <QLineEdit>

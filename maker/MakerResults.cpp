@@ -1,8 +1,8 @@
 // File, Results: the results of the open paper.
-#include "Maker.h"
+#include "maker/Maker.h"
 
-#include "EditorState.h"
-#include "ResultsForm.h"
+#include "maker/EditorState.h"
+#include "maker/ResultsForm.h"
 
 #include <QStatusBar>
 

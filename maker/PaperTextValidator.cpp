@@ -1,6 +1,6 @@
-#include "PaperTextValidator.h"
+#include "maker/PaperTextValidator.h"
 
-#include "AnsiText.h"
+#include "common/AnsiText.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The results window's CSV export and its print, with preview and PDF.
-#include "ResultsForm.h"
+#include "maker/ResultsForm.h"
 
-#include "AnsiText.h"
+#include "common/AnsiText.h"
 
 #include "dialogs/FileDialog.h"
-#include "ini/SafeFile.h"
+#include "files/SafeFile.h"
 #include "ini/VezuError.h"
 #include "results/Csv.h"
 

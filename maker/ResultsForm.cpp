@@ -1,7 +1,7 @@
-#include "ResultsForm.h"
+#include "maker/ResultsForm.h"
 
-#include "AnsiText.h"
-#include "QuestionPaper.h"
+#include "common/AnsiText.h"
+#include "common/QuestionPaper.h"
 
 #include "app/TApplication.h"
 #include "desktop/XdgFolders.h"

@@ -1,5 +1,5 @@
 // The tables of the results window, filled from the attempts and the question figures.
-#include "ResultsForm.h"
+#include "maker/ResultsForm.h"
 
 #include "results/ClassStats.h"
 

@@ -1,4 +1,4 @@
-#include "MakerApp.h"
+#include "maker/MakerApp.h"
 
 #include "app/PathName.h"
 #include "app/TApplication.h"

@@ -1,6 +1,6 @@
-#include "About.h"
+#include "quiz/About.h"
 
-#include "Desktop.h"
+#include "quiz/Desktop.h"
 
 #include <QDesktopServices>
 #include <QFrame>

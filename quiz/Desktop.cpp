@@ -1,4 +1,4 @@
-#include "Desktop.h"
+#include "quiz/Desktop.h"
 
 #include <QGuiApplication>
 #include <QScreen>

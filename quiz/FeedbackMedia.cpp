@@ -1,13 +1,13 @@
-#include "FeedbackMedia.h"
+#include "quiz/FeedbackMedia.h"
 
-#include "AnsiText.h"
-#include "Output.h"
+#include "common/AnsiText.h"
+#include "quiz/Output.h"
 #include "app/PathName.h"
 #include "app/ProgramDirectory.h"
-#include "QuizState.h"
+#include "quiz/QuizState.h"
 #include "sound/Sound.h"
 #include "sound/SoundPulse.h"
-#include "ini/TextFile.h"
+#include "files/TextFile.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScoreBand.h"
+#include "quiz/ScoreBand.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "QuizApp.h"
+#include "quiz/QuizApp.h"
 
-#include "About.h"
-#include "Output.h"
-#include "QuizIcons.h"
-#include "QuizState.h"
-#include "Students.h"
-#include "TeachersForm.h"
+#include "quiz/About.h"
+#include "quiz/Output.h"
+#include "quiz/QuizIcons.h"
+#include "quiz/QuizState.h"
+#include "quiz/Students.h"
+#include "quiz/TeachersForm.h"
 
 #include "app/TApplication.h"
 #include "widgets/PluginFreeStyle.h"

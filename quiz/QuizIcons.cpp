@@ -1,4 +1,4 @@
-#include "QuizIcons.h"
+#include "quiz/QuizIcons.h"
 
 #include "widgets/LazyIcon.h"
 

@@ -1,10 +1,10 @@
-#include "QuizRecord.h"
+#include "quiz/QuizRecord.h"
 
-#include "AnsiText.h"
-#include "Output.h"
-#include "QuizState.h"
-#include "ScoreBand.h"
-#include "TeachersForm.h"
+#include "common/AnsiText.h"
+#include "quiz/Output.h"
+#include "quiz/QuizState.h"
+#include "quiz/ScoreBand.h"
+#include "quiz/TeachersForm.h"
 
 #include "desktop/XdgFolders.h"
 #include "results/ResultFolders.h"

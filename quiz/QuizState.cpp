@@ -1,4 +1,4 @@
-#include "QuizState.h"
+#include "quiz/QuizState.h"
 
 QuizStateRecord QuizState;
 QuizSettingsRecord QuizSettings;

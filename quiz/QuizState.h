@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuestionPaper.h"
+#include "common/QuestionPaper.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ScoreBand.h"
+#include "quiz/ScoreBand.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The settings file of the quiz program: three lines beside the program (custom text Y or N,
 // custom sounds Y or N, seconds per question), read when the setup window is created and
 // written when the program ends through the setup or result window.
-#include "TeachersForm.h"
+#include "quiz/TeachersForm.h"
 
-#include "QuizState.h"
+#include "quiz/QuizState.h"
 
-#include "AnsiText.h"
+#include "common/AnsiText.h"
 #include "ini/IntegerText.h"
 #include "app/ProgramDirectory.h"
-#include "ini/SafeFile.h"
+#include "files/SafeFile.h"
 #include "widgets/TSpinEdit.h"
-#include "ini/TextFile.h"
+#include "files/TextFile.h"
 
 #include <QAction>
 

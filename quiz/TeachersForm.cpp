@@ -1,18 +1,18 @@
-#include "TeachersForm.h"
+#include "quiz/TeachersForm.h"
 
-#include "About.h"
-#include "Desktop.h"
-#include "Help.h"
-#include "QuizIcons.h"
-#include "QuizState.h"
-#include "Students.h"
+#include "quiz/About.h"
+#include "quiz/Desktop.h"
+#include "help/hh/Help.h"
+#include "quiz/QuizIcons.h"
+#include "quiz/QuizState.h"
+#include "quiz/Students.h"
 
-#include "AnsiText.h"
-#include "FileTypes.h"
+#include "common/AnsiText.h"
+#include "common/FileTypes.h"
 #include "app/MessageBox.h"
-#include "QuestionPaper.h"
+#include "common/QuestionPaper.h"
 #include "app/TApplication.h"
-#include "widgets/FolderPath.h"
+#include "folders/FolderPath.h"
 #include "widgets/TDirectoryListBox.h"
 #include "widgets/TDriveComboBox.h"
 #include "widgets/TFileListBox.h"
@@ -234,7 +234,7 @@ void TTeachersForm::takeCommandLine() {
 }
 
 void TTeachersForm::FormShow() {
-    HelpSetupShown();
+    HelpSetupShown(QuizState.HelpFilePath, QuizState.HelpOpened);
 }
 
 void TTeachersForm::FormClose() {
@@ -242,7 +242,7 @@ void TTeachersForm::FormClose() {
 }
 
 void TTeachersForm::FormDestroy() {
-    HelpSetupDestroyed();
+    HelpSetupDestroyed(QuizState.HelpOpened);
 }
 
 void TTeachersForm::SelectQuestionsLbox() {
@@ -266,11 +266,11 @@ void TTeachersForm::RegisterFileTypesClick() {
 }
 
 void TTeachersForm::DisplayHelpContentsClick() {
-    HelpDisplayContents();
+    HelpDisplayContents(QuizState.HelpFilePath, QuizState.HelpOpened);
 }
 
 void TTeachersForm::DisplayHelpIndexClick() {
-    HelpDisplayIndex();
+    HelpDisplayIndex(QuizState.HelpFilePath, QuizState.HelpOpened);
 }
 
 void TTeachersForm::AboutBtnClick() {

@@ -1,13 +1,13 @@
 // The quiz program: a teacher picks a paper and a time limit, a student answers against the
 // countdown.
-#include "FeedbackMedia.h"
-#include "QuizApp.h"
-#include "QuizState.h"
-#include "TeachersForm.h"
+#include "quiz/FeedbackMedia.h"
+#include "quiz/QuizApp.h"
+#include "quiz/QuizState.h"
+#include "quiz/TeachersForm.h"
 
 #include "app/PathName.h"
 #include "app/TApplication.h"
-#include "hh/hh.h"
+#include "help/hh/hh.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);

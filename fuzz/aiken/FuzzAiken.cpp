@@ -1,7 +1,7 @@
 // Any bytes as an Aiken file: what is imported is a paper question the editor could have
 // saved, and exporting it and importing that again gives the same questions, unreported.
-#include "Aiken.h"
-#include "AikenText.h"
+#include "common/Aiken.h"
+#include "common/AikenText.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,9 +3,9 @@
 // them. The first byte picks the decoder; the rest is its input. Beyond not crashing: a dump
 // that parses gives every object back when written again and read, a sitemap is never nested
 // deeper than its limit, and the directory check reads only within the file.
-#include "chm/ChmDirectory.h"
-#include "chm/ChmFile.h"
-#include "chm/Sitemap.h"
+#include "help/chm/ChmDirectory.h"
+#include "help/chm/ChmFile.h"
+#include "help/chm/Sitemap.h"
 
 #include <cstdint>
 #include <cstdlib>

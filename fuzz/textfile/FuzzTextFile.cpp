@@ -12,7 +12,7 @@
 #include "FuzzSupport.h"
 
 #include "ini/IntegerText.h"
-#include "ini/TextFile.h"
+#include "files/TextFile.h"
 
 #include <charconv>
 #include <algorithm>

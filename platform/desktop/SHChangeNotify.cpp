@@ -3,7 +3,7 @@
 #include "desktop/DesktopEntry.h"
 #include "desktop/MimeAppsList.h"
 #include "desktop/RegFileText.h"
-#include "ini/SafeFile.h"
+#include "files/SafeFile.h"
 #include "desktop/TRegistry.h"
 #include "desktop/XdgFolders.h"
 

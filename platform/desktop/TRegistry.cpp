@@ -1,7 +1,7 @@
 #include "desktop/TRegistry.h"
 
 #include "desktop/RegFileText.h"
-#include "ini/SafeFile.h"
+#include "files/SafeFile.h"
 #include "ini/VezuError.h"
 #include "desktop/XdgFolders.h"
 

@@ -3,7 +3,7 @@
 #include "dialogs/OpenSaveDialog.h"
 
 #include "app/PathName.h"
-#include "widgets/FolderPath.h"
+#include "folders/FolderPath.h"
 
 #include <deque>
 #include <optional>

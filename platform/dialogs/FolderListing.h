@@ -2,7 +2,7 @@
 
 #include "dialogs/NameFilter.h"
 
-#include "widgets/FolderEntries.h"
+#include "folders/FolderEntries.h"
 
 #include <QString>
 

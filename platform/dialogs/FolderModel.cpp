@@ -3,7 +3,7 @@
 #include "dialogs/StyleIcons.h"
 
 #include "app/PathName.h"
-#include "widgets/FolderPath.h"
+#include "folders/FolderPath.h"
 
 #include <fcntl.h>
 #include <stdio.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/FolderEntries.h"
+#include "folders/FolderEntries.h"
 
 #include <QAbstractListModel>
 #include <QString>

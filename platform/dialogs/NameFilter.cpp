@@ -1,6 +1,6 @@
 #include "dialogs/NameFilter.h"
 
-#include "widgets/FileMask.h"
+#include "folders/FileMask.h"
 
 #include <QRegularExpression>
 

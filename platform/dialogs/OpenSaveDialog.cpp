@@ -7,7 +7,7 @@
 #include "dialogs/TypedPath.h"
 
 #include "app/PathName.h"
-#include "widgets/FolderPath.h"
+#include "folders/FolderPath.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

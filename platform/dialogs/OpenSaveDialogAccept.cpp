@@ -5,7 +5,7 @@
 
 #include "app/MessageBox.h"
 #include "app/PathName.h"
-#include "widgets/FolderPath.h"
+#include "folders/FolderPath.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

@@ -6,7 +6,7 @@
 
 #include "app/MessageBox.h"
 #include "app/PathName.h"
-#include "widgets/FolderPath.h"
+#include "folders/FolderPath.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "dialogs/TypedPath.h"
 
 #include "app/PathName.h"
-#include "widgets/FolderPath.h"
+#include "folders/FolderPath.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 
 #include "ini/IniText.h"
 #include "ini/IntegerText.h"
-#include "ini/SafeFile.h"
+#include "files/SafeFile.h"
 #include "ini/VezuError.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "widgets/TDirectoryListBox.h"
 
 #include "app/PathName.h"
-#include "widgets/FolderEntries.h"
-#include "widgets/FolderPath.h"
+#include "folders/FolderEntries.h"
+#include "folders/FolderPath.h"
 #include "widgets/ListIcons.h"
 #include "widgets/TDriveComboBox.h"
 #include "widgets/TFileListBox.h"

@@ -1,7 +1,7 @@
 #include "widgets/TDriveComboBox.h"
 
 #include "app/PathName.h"
-#include "widgets/FolderPath.h"
+#include "folders/FolderPath.h"
 #include "widgets/ListIcons.h"
 #include "widgets/TDirectoryListBox.h"
 

@@ -3,9 +3,9 @@
 #include "app/PathName.h"
 #include "ini/VezuError.h"
 #include "widgets/FileListModel.h"
-#include "widgets/FileMask.h"
-#include "widgets/FolderEntries.h"
-#include "widgets/FolderPath.h"
+#include "folders/FileMask.h"
+#include "folders/FolderEntries.h"
+#include "folders/FolderPath.h"
 #include "widgets/ListIcons.h"
 #include "widgets/TDirectoryListBox.h"
 

@@ -1,7 +1,7 @@
-#include "Aiken.h"
-#include "AikenText.h"
+#include "common/Aiken.h"
+#include "common/AikenText.h"
 
-#include "QuestionPaper.h"
+#include "common/QuestionPaper.h"
 #include "TestFolder.h"
 #include "ini/VezuError.h"
 

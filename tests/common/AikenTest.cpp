@@ -1,4 +1,4 @@
-#include "Aiken.h"
+#include "common/Aiken.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // disk before the next. Here the saver is a process of its own, run under strace, which
 // fails one system call of one write or kills the saver there; a save that fails part-way
 // keeps every earlier key whole, reports the error, and leaves no file behind.
-#include "QuestionPaper.h"
+#include "common/QuestionPaper.h"
 
 #include "ByteNames.h"
 #include "TestFolder.h"

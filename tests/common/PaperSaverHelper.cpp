@@ -3,7 +3,7 @@
 //   paper_saver save PATH TEXT      question 1, every text TEXT (the topic, the count 1)
 //   paper_saver loop PATH A B       saves with TEXT A and B in turn until it is killed
 // A failed save prints the error and exits with 3.
-#include "QuestionPaper.h"
+#include "common/QuestionPaper.h"
 
 #include "ini/TIniFile.h"
 #include "ini/VezuError.h"

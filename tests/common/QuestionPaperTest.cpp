@@ -1,4 +1,4 @@
-#include "QuestionPaper.h"
+#include "common/QuestionPaper.h"
 
 #include "TestFolder.h"
 

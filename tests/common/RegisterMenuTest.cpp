@@ -1,10 +1,10 @@
 // Register File Types (Ctrl+R) in the windows of both programs.
-#include "FileTypes.h"
-#include "Maker.h"
-#include "MakerApp.h"
-#include "QuizApp.h"
-#include "QuizState.h"
-#include "TeachersForm.h"
+#include "common/FileTypes.h"
+#include "maker/Maker.h"
+#include "maker/MakerApp.h"
+#include "quiz/QuizApp.h"
+#include "quiz/QuizState.h"
+#include "quiz/TeachersForm.h"
 
 #include "app/MessageBox.h"
 #include "app/ProgramDirectory.h"

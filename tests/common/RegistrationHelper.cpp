@@ -1,7 +1,7 @@
 // What a program's Register File Types command does, as a program of its own: tests start it
 // under other names, from other folders and as other users. Each message box it would show
 // is printed on a line of its own.
-#include "FileTypes.h"
+#include "common/FileTypes.h"
 #include "app/MessageBox.h"
 #include "app/TApplication.h"
 

@@ -1,4 +1,4 @@
-#include "FileTypes.h"
+#include "common/FileTypes.h"
 #include "app/MessageBox.h"
 #include "app/PathName.h"
 #include "app/ProgramDirectory.h"

@@ -2,11 +2,11 @@
 #include "MakerFixture.h"
 
 #include "app/ProgramDirectory.h"
-#include "QuizApp.h"
-#include "QuizState.h"
-#include "Students.h"
+#include "quiz/QuizApp.h"
+#include "quiz/QuizState.h"
+#include "quiz/Students.h"
 #include "widgets/TTimer.h"
-#include "TeachersForm.h"
+#include "quiz/TeachersForm.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "MakerFixture.h"
 
-#include "QuestionPaper.h"
+#include "common/QuestionPaper.h"
 
 #include "ByteNames.h"
 #include "DialogWait.h"

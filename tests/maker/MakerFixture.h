@@ -1,9 +1,9 @@
 #pragma once
 
-#include "EditorState.h"
+#include "maker/EditorState.h"
 #include "dialogs/FileDialog.h"
-#include "Maker.h"
-#include "MakerApp.h"
+#include "maker/Maker.h"
+#include "maker/MakerApp.h"
 #include "app/MessageBox.h"
 #include "TestFolder.h"
 

@@ -3,8 +3,8 @@
 #include "MakerFixture.h"
 
 #include "Accessibility.h"
-#include "AnsiText.h"
-#include "PaperTextValidator.h"
+#include "common/AnsiText.h"
+#include "maker/PaperTextValidator.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The editor window as it starts: caption, controls, menu, edits, keys.
 #include "MakerFixture.h"
 
-#include "AnsiText.h"
+#include "common/AnsiText.h"
 #include "app/TApplication.h"
 
 #include <QAction>

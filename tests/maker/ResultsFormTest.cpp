@@ -1,7 +1,7 @@
 // File, Results: the results window on the real widgets, with records written by the test
 // into this user's results folder and the lab's folder beside the paper.
 #include "MakerFixture.h"
-#include "ResultsForm.h"
+#include "maker/ResultsForm.h"
 
 #include "results/RecordLine.h"
 #include "results/ResultFolders.h"

@@ -1,7 +1,7 @@
 // The file list's rows as a user and a screen reader meet them: what a folder of every kind of
 // entry lists, in which order, after refills, moves and masks; selection by keyboard and mouse;
 // and a folder of 20,000 papers listed whole.
-#include "widgets/FolderEntries.h"
+#include "folders/FolderEntries.h"
 #include "widgets/TDirectoryListBox.h"
 #include "widgets/TFileListBox.h"
 

@@ -1,8 +1,8 @@
-#include "About.h"
+#include "quiz/About.h"
 
-#include "QuizApp.h"
-#include "QuizState.h"
-#include "TeachersForm.h"
+#include "quiz/QuizApp.h"
+#include "quiz/QuizState.h"
+#include "quiz/TeachersForm.h"
 
 #include "app/MessageBox.h"
 #include "app/ProgramDirectory.h"

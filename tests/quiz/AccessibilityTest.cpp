@@ -2,11 +2,11 @@
 // Qt's accessibility interfaces (the ones the AT-SPI bridge serves).
 #include "MediaFixture.h"
 
-#include "About.h"
-#include "Output.h"
-#include "QuizState.h"
-#include "Students.h"
-#include "TeachersForm.h"
+#include "quiz/About.h"
+#include "quiz/Output.h"
+#include "quiz/QuizState.h"
+#include "quiz/Students.h"
+#include "quiz/TeachersForm.h"
 
 #include "widgets/TDirectoryListBox.h"
 #include "widgets/TDriveComboBox.h"

@@ -1,9 +1,9 @@
 // Which sound and which message the program picks, built in or the teacher's own, through
 // a recording sound backend.
-#include "FeedbackMedia.h"
+#include "quiz/FeedbackMedia.h"
 #include "MediaFixture.h"
-#include "Output.h"
-#include "QuizState.h"
+#include "quiz/Output.h"
+#include "quiz/QuizState.h"
 #include "app/PathName.h"
 #include "app/ProgramDirectory.h"
 #include "ByteNames.h"

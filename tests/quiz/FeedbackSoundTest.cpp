@@ -1,8 +1,8 @@
 // The quiz program's sounds as they really come out: the built-in WAVE files, and what the
 // answer and band sounds put on the tests' sound server (scripts/test-services).
-#include "FeedbackMedia.h"
+#include "quiz/FeedbackMedia.h"
 #include "QuizFixture.h"
-#include "QuizState.h"
+#include "quiz/QuizState.h"
 #include "sound/Sound.h"
 #include "sound/SoundPulse.h"
 #include "SoundCapture.h"

@@ -1,9 +1,9 @@
-#include "Help.h"
+#include "help/hh/Help.h"
 
-#include "QuizApp.h"
-#include "QuizState.h"
-#include "Students.h"
-#include "TeachersForm.h"
+#include "quiz/QuizApp.h"
+#include "quiz/QuizState.h"
+#include "quiz/Students.h"
+#include "quiz/TeachersForm.h"
 
 #include "app/MessageBox.h"
 #include "app/ProgramDirectory.h"
@@ -12,7 +12,7 @@
 #include "TestFolder.h"
 #include "app/PathName.h"
 #include "ByteNames.h"
-#include "hh/hh.h"
+#include "help/hh/hh.h"
 
 #include <QAction>
 #include <QApplication>
@@ -212,7 +212,7 @@ TEST_F(SetupWindowHelp, WithoutAViewerContentsAndIndexSaySoAndCallNothing) {
 TEST(HelpPath, IsTheRunningProgramsFolderWithoutAnOverride) {
     SetProgramDirectoryForTesting({});
     QuizState.HelpOpened = true;
-    HelpSetupShown();
+    HelpSetupShown(QuizState.HelpFilePath, QuizState.HelpOpened);
     EXPECT_EQ(QuizState.HelpFilePath, QCoreApplication::applicationDirPath() + "/help.chm");
     EXPECT_FALSE(QuizState.HelpOpened);
 }

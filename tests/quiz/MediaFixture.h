@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FeedbackMedia.h"
+#include "quiz/FeedbackMedia.h"
 #include "QuizFixture.h"
 #include "sound/Sound.h"
 #include "sound/SoundRecorder.h"

@@ -1,10 +1,10 @@
 // The result window on the real widgets, with the setup and quiz windows built as start-up
 // builds them and a recording sound backend.
 #include "MediaFixture.h"
-#include "Output.h"
-#include "QuizState.h"
-#include "Students.h"
-#include "TeachersForm.h"
+#include "quiz/Output.h"
+#include "quiz/QuizState.h"
+#include "quiz/Students.h"
+#include "quiz/TeachersForm.h"
 
 #include "widgets/TFileListBox.h"
 #include "widgets/TSpinEdit.h"

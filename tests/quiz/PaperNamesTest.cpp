@@ -2,9 +2,9 @@
 // their names hold, through the real windows.
 #include "QuizFixture.h"
 
-#include "QuizState.h"
-#include "Students.h"
-#include "TeachersForm.h"
+#include "quiz/QuizState.h"
+#include "quiz/Students.h"
+#include "quiz/TeachersForm.h"
 
 #include "ByteNames.h"
 #include "app/MessageBox.h"

@@ -2,10 +2,10 @@
 // of the quiz program: never read as markup.
 #include "MediaFixture.h"
 
-#include "Output.h"
-#include "QuizState.h"
-#include "Students.h"
-#include "TeachersForm.h"
+#include "quiz/Output.h"
+#include "quiz/QuizState.h"
+#include "quiz/Students.h"
+#include "quiz/TeachersForm.h"
 
 #include "app/MessageBox.h"
 #include "widgets/TFileListBox.h"

@@ -1,13 +1,13 @@
 #include "QuizFixture.h"
 
-#include "QuizApp.h"
-#include "QuizState.h"
-#include "Students.h"
+#include "quiz/QuizApp.h"
+#include "quiz/QuizState.h"
+#include "quiz/Students.h"
 #include "widgets/TFileListBox.h"
 #include "widgets/TSpinEdit.h"
-#include "TeachersForm.h"
+#include "quiz/TeachersForm.h"
 
-#include "AnsiText.h"
+#include "common/AnsiText.h"
 #include "Unprivileged.h"
 #include "app/MessageBox.h"
 #include "app/ProgramDirectory.h"

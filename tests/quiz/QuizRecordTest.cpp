@@ -1,10 +1,10 @@
 // The record that a quiz run through the real windows leaves for the teacher.
 #include "MediaFixture.h"
-#include "Output.h"
-#include "QuizRecord.h"
-#include "QuizState.h"
-#include "Students.h"
-#include "TeachersForm.h"
+#include "quiz/Output.h"
+#include "quiz/QuizRecord.h"
+#include "quiz/QuizState.h"
+#include "quiz/Students.h"
+#include "quiz/TeachersForm.h"
 
 #include "app/MessageBox.h"
 #include "results/ResultLog.h"

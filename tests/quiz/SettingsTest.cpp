@@ -1,7 +1,7 @@
 #include "QuizFixture.h"
 
-#include "QuizState.h"
-#include "TeachersForm.h"
+#include "quiz/QuizState.h"
+#include "quiz/TeachersForm.h"
 
 #include "app/MessageBox.h"
 #include "widgets/TSpinEdit.h"

@@ -1,13 +1,13 @@
 // Start-up work that waits for the setup window's first frame.
-#include "QuizApp.h"
+#include "quiz/QuizApp.h"
 
-#include "About.h"
-#include "Output.h"
+#include "quiz/About.h"
+#include "quiz/Output.h"
 #include "QuizFixture.h"
-#include "QuizIcons.h"
-#include "QuizState.h"
-#include "Students.h"
-#include "TeachersForm.h"
+#include "quiz/QuizIcons.h"
+#include "quiz/QuizState.h"
+#include "quiz/Students.h"
+#include "quiz/TeachersForm.h"
 #include "widgets/TSpinEdit.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "QuizFixture.h"
 
-#include "Output.h"
-#include "QuizState.h"
-#include "Students.h"
-#include "TeachersForm.h"
+#include "quiz/Output.h"
+#include "quiz/QuizState.h"
+#include "quiz/Students.h"
+#include "quiz/TeachersForm.h"
 
 #include "app/MessageBox.h"
 #include "widgets/TFileListBox.h"

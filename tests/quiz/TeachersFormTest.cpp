@@ -1,10 +1,10 @@
 #include "QuizFixture.h"
 
-#include "About.h"
-#include "Output.h"
-#include "QuizState.h"
-#include "Students.h"
-#include "TeachersForm.h"
+#include "quiz/About.h"
+#include "quiz/Output.h"
+#include "quiz/QuizState.h"
+#include "quiz/Students.h"
+#include "quiz/TeachersForm.h"
 
 #include "app/MessageBox.h"
 #include "app/ProgramDirectory.h"

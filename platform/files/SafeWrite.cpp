@@ -1,0 +1,201 @@
+// Writing whole files: crash-safe replacement where the new file can be given everything the
+// old one had, writing in place where it cannot.
+#include "files/SafeFile.h"
+
+#include "files/FileDescriptor.h"
+#include "files/FilePath.h"
+#include "files/TempFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace SafeFile {
+namespace {
+
+bool writeAll(int fd, std::string_view content, off_t offset) {
+    while (!content.empty()) {
+        const ssize_t n = ::pwrite(fd, content.data(), content.size(), offset);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        content.remove_prefix(static_cast<std::size_t>(n));
+        offset += n;
+    }
+    return true;
+}
+
+// The file a path finally names, so that writing through a link replaces the file it
+// leads to, not the link.
+std::string resolved(const std::string& path) {
+    char buffer[PATH_MAX];
+    if (::realpath(path.c_str(), buffer) != nullptr) {
+        return buffer;
+    }
+    return path;
+}
+
+void syncFolder(const std::string& folder) {
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid()) {
+        ::fsync(dir.get());
+    }
+}
+
+// A new file would part the paper from its other names, or could not be given its owner:
+// only root can give a file away.
+bool mustWriteInPlace(const struct stat& old) {
+    return old.st_nlink > 1 || (::geteuid() != 0 && ::geteuid() != old.st_uid);
+}
+
+// Gives the new file the owner, group and mode of the old one (the mode last, since a
+// change of owner clears the set-id bits). False when the writer may not: an owner who is
+// not in the file's group cannot give it that group.
+bool takeOver(int fd, const struct stat& old) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) {
+        return false;
+    }
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        return false;
+    }
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// How many bytes at the start of the file already are the new content, so that a write in
+// place never touches them: a crash while writing then leaves those keys whole.
+std::size_t unchangedStart(int fd, std::string_view content) {
+    char buffer[65536];
+    std::size_t same = 0;
+    while (same < content.size()) {
+        const ssize_t n = ::pread(fd, buffer, std::min(sizeof buffer, content.size() - same),
+                                  static_cast<off_t>(same));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return same;
+        }
+        const auto count = static_cast<std::size_t>(n);
+        const char* differs = std::mismatch(buffer, buffer + count, content.data() + same).first;
+        same += static_cast<std::size_t>(differs - buffer);
+        if (differs != buffer + count) {
+            return same;
+        }
+    }
+    return same;
+}
+
+// Owner, group, mode and other names stay as they are; a crash while writing may leave the
+// file part old, part new.
+bool writeInPlace(const std::string& target, std::string_view content) {
+    FileDescriptor fd(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const bool readable = fd.valid();
+    if (!readable) {
+        fd.reset(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    }
+    struct stat st {};
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    const std::size_t same = readable ? unchangedStart(fd.get(), content) : 0;
+    return writeAll(fd.get(), content.substr(same), static_cast<off_t>(same)) &&
+           ::ftruncate(fd.get(), static_cast<off_t>(content.size())) == 0 && ::fsync(fd.get()) == 0;
+}
+
+void discard(TempFile::Temp& temp) {
+    if (!temp.name.empty()) {
+        ::unlink(temp.name.c_str());
+        temp.name.clear();
+    }
+    temp.fd.reset();
+}
+
+enum class Replaced { Yes, No, InPlace, NotNamed };
+
+// The new content in a file of its own, flushed, named and renamed over the target. The
+// lock on the temporary file is held until the rename is done.
+Replaced replaceWithNew(const std::string& target, const struct stat* old, std::string_view content,
+                        TempFile::Kind kind) {
+    TempFile::Temp temp;
+    // A new file gets the umask.
+    if (!TempFile::create(target, old != nullptr ? old->st_mode & 07777 : 0666, kind, temp)) {
+        return Replaced::No;
+    }
+    if (old != nullptr && !takeOver(temp.fd.get(), *old)) {
+        discard(temp);
+        return Replaced::InPlace;
+    }
+    if (!writeAll(temp.fd.get(), content, 0) || ::fsync(temp.fd.get()) != 0) {
+        discard(temp);
+        return Replaced::No;
+    }
+    // Naming an unnamed file needs /proc; without it the content goes to a named file.
+    if (!TempFile::name(target, temp)) {
+        discard(temp);
+        return Replaced::NotNamed;
+    }
+    if (::rename(temp.name.c_str(), target.c_str()) != 0) {
+        discard(temp);
+        return Replaced::No;
+    }
+    temp.name.clear();
+    syncFolder(FilePath::folderOf(target));
+    return Replaced::Yes;
+}
+
+}  // namespace
+
+bool mayWrite(const std::string& path) {
+    const std::string target = resolved(path);
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        // No write bit at all makes a file read-only for root as well.
+        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 ||
+            ::access(target.c_str(), W_OK) != 0) {
+            return false;
+        }
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    return ::access(FilePath::folderOf(target).c_str(), W_OK) == 0;
+}
+
+bool replace(const std::string& path, const std::string& content) {
+    const std::string target = resolved(path);
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    TempFile::clearLeftovers(target);
+    if (exists && mustWriteInPlace(st)) {
+        return writeInPlace(target, content);
+    }
+    const struct stat* old = exists ? &st : nullptr;
+    Replaced replaced = replaceWithNew(target, old, content, TempFile::Kind::AnyKind);
+    if (replaced == Replaced::NotNamed) {
+        replaced = replaceWithNew(target, old, content, TempFile::Kind::Named);
+    }
+    switch (replaced) {
+        case Replaced::Yes:
+            return true;
+        case Replaced::InPlace:
+            return writeInPlace(target, content);
+        case Replaced::No:
+        case Replaced::NotNamed:
+            break;
+    }
+    return false;
+}
+
+}  // namespace SafeFile

@@ -1,0 +1,44 @@
+#include "folders/FileMask.h"
+
+namespace FileMask {
+
+namespace {
+
+// ASCII, nearly every character of a paper's name, folds without a call into Qt.
+QChar folded(QChar c) {
+    const char16_t unit = c.unicode();
+    if (unit < 0x80) {
+        return QChar(unit >= 'A' && unit <= 'Z' ? unit + ('a' - 'A') : unit);
+    }
+    return c.toCaseFolded();
+}
+
+}  // namespace
+
+// Greedy with one point of return.
+bool matches(const QString& pattern, const QString& name) {
+    qsizetype p = 0;
+    qsizetype n = 0;
+    qsizetype starAt = -1;
+    qsizetype resumeAt = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starAt = p++;
+            resumeAt = n;
+        } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == folded(name[n]))) {
+            ++p;
+            ++n;
+        } else if (starAt >= 0) {
+            p = starAt + 1;
+            n = ++resumeAt;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') {
+        ++p;
+    }
+    return p == pattern.size();
+}
+
+}  // namespace FileMask
