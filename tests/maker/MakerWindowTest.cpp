@@ -126,6 +126,7 @@ TEST_F(MakerTest, FileMenuHasItsItemsShortcutsAndIcons) {
                           {nullptr, "", "", false},
                           {"ImportAikenMM", "Import Aiken...", "", false},
                           {"ExportAikenMM", "Export Aiken...", "", false},
+                          {"ResultsMM", "Results...", "", false},
                           {nullptr, "", "", false},
                           {"ExitMM", "E&xit", "Ctrl+X", false}};
     const QList<QAction*> actions = menu->actions();
