@@ -86,8 +86,11 @@ void ShareFolders::control(const char* command) const {
     ASSERT_EQ(std::system((m_ctl + " " + command).c_str()), 0) << command;
 }
 
-void checkThirtyAtOnce(const Folders& folders) {
+void checkThirtyAtOnce(const Folders& folders, bool alsoOneStudent) {
     for (const bool oneStudent : {true, false}) {
+        if (oneStudent && !alsoOneStudent) {
+            continue;
+        }
         SCOPED_TRACE(oneStudent ? "one student on one computer, 30 programs" : "30 students");
         const std::string tag = oneStudent ? "one" : "many";
         WriterProcesses writers;
@@ -99,7 +102,8 @@ void checkThirtyAtOnce(const Folders& folders) {
         writers.go();
         std::set<std::string> printed;
         for (std::size_t k = 0; k < writers.size(); ++k) {
-            EXPECT_EQ(writers.wait(k), 0) << k;
+            EXPECT_EQ(writers.wait(k), 0) << "writer " << k << " (" << WriterProcesses::kHung
+                                          << ": held in the file system, killed)";
             printed.insert(writers.ids(k).begin(), writers.ids(k).end());
         }
         int64_t skipped = 0;

@@ -46,6 +46,7 @@ private:
     std::string m_a, m_b, m_ctl, m_name;
 };
 
-void checkThirtyAtOnce(const Folders& folders);
+// 30 students at once; with oneStudent also one student's 30 programs on one computer.
+void checkThirtyAtOnce(const Folders& folders, bool oneStudent);
 void checkKilledWriters(const Folders& folders);
 void checkServerStopped(const ShareFolders& folders);

@@ -7,7 +7,7 @@
 
 TEST(ResultProcessTest, ThirtyWritersAtOnceLoseNothing) {
     const LocalFolders folders;
-    checkThirtyAtOnce(folders);
+    checkThirtyAtOnce(folders, true);
 }
 
 TEST(ResultProcessTest, WritersKilledAtRandomLeaveWholeRecordsAndTheNextRunRepairs) {

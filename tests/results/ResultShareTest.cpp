@@ -7,7 +7,10 @@ TEST(ResultShareTest, ThirtyWritersAtOnceThroughTwoClientsLoseNothing) {
     if (folders.missing()) {
         return;
     }
-    checkThirtyAtOnce(folders);
+    // Thirty computers, each its own student. One student's thirty programs on one computer
+    // (tested on a local folder) are left out here: 30 processes creating and removing one
+    // lock name at once through smbnetfs have left it hung in an open for minutes.
+    checkThirtyAtOnce(folders, false);
 }
 
 TEST(ResultShareTest, WritersKilledAtRandomLeaveWholeRecordsAndTheNextRunRepairs) {

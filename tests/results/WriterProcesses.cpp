@@ -1,11 +1,15 @@
 #include "WriterProcesses.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +28,7 @@ WriterProcesses::~WriterProcesses() {
 }
 
 void WriterProcesses::start(const std::vector<std::string>& arguments) {
+    m_deadline = std::chrono::steady_clock::now() + kPatience;
     if (m_gate < 0) {
         int gate[2];
         if (::pipe2(gate, O_CLOEXEC) != 0) {
@@ -56,6 +61,7 @@ void WriterProcesses::start(const std::vector<std::string>& arguments) {
 }
 
 void WriterProcesses::go() {
+    m_deadline = std::chrono::steady_clock::now() + kPatience;
     if (m_gate >= 0) {
         ::close(m_gate);
         ::close(m_gateRead);
@@ -64,6 +70,16 @@ void WriterProcesses::go() {
 }
 
 bool WriterProcesses::readSome(Writer& writer) {
+    // A writer held in a file system that does not answer is given up on, not waited for.
+    pollfd ready{writer.output, POLLIN, 0};
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        m_deadline - std::chrono::steady_clock::now());
+    if (::poll(&ready, 1, static_cast<int>(std::max<int64_t>(left.count(), 0))) == 0) {
+        writer.ended = true;
+        writer.hung = true;
+        ::kill(writer.pid, SIGKILL);
+        return false;
+    }
     char buffer[4096];
     const ssize_t n = ::read(writer.output, buffer, sizeof buffer);
     if (n <= 0) {
@@ -107,5 +123,5 @@ int WriterProcesses::wait(std::size_t k) {
         writer.pid = -1;
         ::close(writer.output);
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return writer.hung ? kHung : WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

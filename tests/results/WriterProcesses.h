@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,11 @@ public:
     // Waits until writer k has printed n ids, or has ended; false when it ended first.
     bool waitForIds(std::size_t k, std::size_t n);
     void kill(std::size_t k);
-    // Waits for writer k to end; its exit code, or -1 when it did not exit by itself.
+    // Waits for writer k to end; its exit code, -1 when it did not exit by itself, kHung
+    // when it had not ended kPatience after go() (it is then killed).
     int wait(std::size_t k);
+    static constexpr int kHung = -2;
+    static constexpr std::chrono::seconds kPatience{120};
     const std::vector<std::string>& ids(std::size_t k) const { return m_writers[k].ids; }
     std::size_t size() const { return m_writers.size(); }
 
@@ -29,9 +33,11 @@ private:
         std::string pending;
         std::vector<std::string> ids;
         bool ended = false;
+        bool hung = false;
     };
     bool readSome(Writer& writer);
 
+    std::chrono::steady_clock::time_point m_deadline;
     int m_gate = -1;
     int m_gateRead = -1;
     std::vector<Writer> m_writers;
