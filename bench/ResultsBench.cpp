@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -121,7 +123,7 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QTemporaryDir scratch;
-    qputenv("XDG_DATA_HOME", (scratch.path() + "/data").toUtf8());
+    qputenv("XDG_DATA_HOME", (scratch.path() + u"/data"_s).toUtf8());
     const std::string papers =
         (argc > 1 ? std::string(argv[1]) : scratch.path().toStdString()) + "/results-bench";
     fs::remove_all(papers);

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kClientWidth = 650;
@@ -28,7 +30,7 @@ constexpr int kButtonTop = 264;
 constexpr int kButtonWidth = 81;
 constexpr int kButtonHeight = 27;
 constexpr int kStatusHeight = 22;
-constexpr char kStatusName[] = "Status";
+constexpr QLatin1StringView kStatusName{"Status"};
 
 QFrame* createPanel(QWidget* parent, const char* name, const QRect& geometry) {
     auto* panel = new QFrame(parent);
@@ -42,7 +44,7 @@ QFrame* createPanel(QWidget* parent, const char* name, const QRect& geometry) {
 QString withoutMnemonics(const QString& text) {
     QString plain;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
             ++i;
         }
         plain += text[i];
@@ -58,9 +60,9 @@ void labelFor(QLabel* label, QWidget* control) {
 }
 
 QAction* addItem(QMenu* menu, const char* name, const char* caption, const char* shortcut) {
-    QAction* item = menu->addAction(caption);
+    QAction* item = menu->addAction(QString::fromUtf8(caption));
     item->setObjectName(name);
-    item->setShortcut(QKeySequence(shortcut));
+    item->setShortcut(QKeySequence(QLatin1StringView(shortcut)));
     return item;
 }
 
@@ -69,7 +71,7 @@ QAction* addItem(QMenu* menu, const char* name, const char* caption, const char*
 void TMakerForm::createMenu() {
     MainMenu = menuBar();
     MainMenu->setObjectName("MainMenu");
-    FileMenu = MainMenu->addMenu("&File");
+    FileMenu = MainMenu->addMenu(u"&File"_s);
     FileMenu->setObjectName("FileMenu");
     NewFileMM = addItem(FileMenu, "NewFileMM", "&New", "Ctrl+N");
     NewFileMM->setIcon(MakerIcons::newPaper());
@@ -96,14 +98,14 @@ QLineEdit* TMakerForm::createEdit(QWidget* parent, const char* name, int maxLeng
 }
 
 QLabel* TMakerForm::createLabel(QWidget* parent, const char* name, const char* caption, int top) {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setObjectName(name);
     label->setGeometry(kLabelLeft, top, kLabelWidth, kRowHeight);
     return label;
 }
 
 QPushButton* TMakerForm::createButton(const char* name, const char* caption, int left) {
-    auto* button = new QPushButton(caption, PanelBottom);
+    auto* button = new QPushButton(QString::fromUtf8(caption), PanelBottom);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(left, kButtonTop, kButtonWidth, kButtonHeight);
@@ -113,16 +115,16 @@ QPushButton* TMakerForm::createButton(const char* name, const char* caption, int
 // The strip's four controls lie on the window itself, over the panel.
 void TMakerForm::createTopStrip(QWidget* client) {
     PanelTop = createPanel(client, "PanelTop", QRect(0, 0, kClientWidth, kTopHeight));
-    TopicLbl = new QLabel("Topic Name:", client);
+    TopicLbl = new QLabel(u"Topic Name:"_s, client);
     TopicLbl->setObjectName("TopicLbl");
     TopicLbl->setGeometry(kLabelLeft, 9, 80, kRowHeight);
     TopicNameEd = createEdit(client, "TopicNameEd", Paper::kTopicLimit, 9);
     TopicNameEd->setGeometry(100, 9, 250, kRowHeight);
     TopicNameEd->setFocusPolicy(Qt::ClickFocus);
-    NumberLbl = new QLabel("Question Number:", client);
+    NumberLbl = new QLabel(u"Question Number:"_s, client);
     NumberLbl->setObjectName("NumberLbl");
     NumberLbl->setGeometry(430, 9, 120, kRowHeight);
-    NoQuestionsEd = new QLineEdit("1", client);
+    NoQuestionsEd = new QLineEdit(u"1"_s, client);
     NoQuestionsEd->setObjectName("NoQuestionsEd");
     NoQuestionsEd->setReadOnly(true);
     NoQuestionsEd->setFocusPolicy(Qt::ClickFocus);
@@ -169,8 +171,8 @@ void TMakerForm::createBottomPanel(QWidget* client) {
     labelFor(Answer4Lbl, Answer4Ed);
     labelFor(CorrectAnswerLbl, CorrectAnswerEd);
     // Said as words, not as "less than Back" and "Next greater than".
-    BackBtn->setAccessibleName("Back");
-    NextBtn->setAccessibleName("Next");
+    BackBtn->setAccessibleName(u"Back"_s);
+    NextBtn->setAccessibleName(u"Next"_s);
     QWidget::setTabOrder(QuestionEd, Answer1Ed);
     QWidget::setTabOrder(Answer1Ed, Answer2Ed);
     QWidget::setTabOrder(Answer2Ed, Answer3Ed);

@@ -9,13 +9,16 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-constexpr char kFillInAllFields[] = "You need to fill in all the fields before saving";
-constexpr char kNoAnswerMatches[] = "None of Your Possible Answer Match the Correct Answer";
-constexpr char kCannotGoBack[] = "You can not Go back any further";
-constexpr char kNotTaken[] = "Not taken: a question paper cannot store ";
-constexpr char kNotSaved[] = "Not saved: a question paper cannot store ";
+constexpr QLatin1StringView kFillInAllFields{"You need to fill in all the fields before saving"};
+constexpr QLatin1StringView kNoAnswerMatches{
+    "None of Your Possible Answer Match the Correct Answer"};
+constexpr QLatin1StringView kCannotGoBack{"You can not Go back any further"};
+constexpr QLatin1StringView kNotTaken{"Not taken: a question paper cannot store "};
+constexpr QLatin1StringView kNotSaved{"Not saved: a question paper cannot store "};
 
 // Characters as a message shows them: a control character by its code.
 QString shownCharacters(const QString& characters) {
@@ -25,12 +28,12 @@ QString shownCharacters(const QString& characters) {
             shown << characters.mid(i, 2);
             ++i;
         } else if (!characters[i].isPrint()) {
-            shown << QString("U+%1").arg(characters[i].unicode(), 4, 16, QChar('0')).toUpper();
+            shown << u"U+%1"_s.arg(characters[i].unicode(), 4, 16, QChar(u'0')).toUpper();
         } else {
             shown << characters[i];
         }
     }
-    return shown.join(' ');
+    return shown.join(u' ');
 }
 
 std::string paperText(const QLineEdit* edit) {

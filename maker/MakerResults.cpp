@@ -6,6 +6,8 @@
 
 #include <QStatusBar>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr char kNoPaper[] = "Open a paper to see its results";
@@ -14,7 +16,7 @@ constexpr char kNoPaper[] = "Open a paper to see its results";
 
 void TMakerForm::ResultsMMClick() {
     if (EditorState.PaperPath.isEmpty()) {
-        StatusBar1->showMessage(kNoPaper);
+        StatusBar1->showMessage(QLatin1String(kNoPaper));
         return;
     }
     if (m_results == nullptr) {

@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr char kCsvFilter[] = "CSV Files (*.csv)";
@@ -42,23 +44,23 @@ QString escaped(const std::string& utf8) {
 }
 
 QString htmlTable(const QStringList& headers, const QList<QStringList>& rows) {
-    QString html = "<table border='1' cellspacing='0' cellpadding='3'><tr>";
+    QString html = u"<table border='1' cellspacing='0' cellpadding='3'><tr>"_s;
     for (const QString& header : headers) {
-        html += "<th>" + header.toHtmlEscaped() + "</th>";
+        html += u"<th>"_s + header.toHtmlEscaped() + u"</th>"_s;
     }
-    html += "</tr>";
+    html += u"</tr>"_s;
     for (const QStringList& row : rows) {
-        html += "<tr>";
+        html += u"<tr>"_s;
         for (const QString& field : row) {
-            html += "<td>" + field + "</td>";
+            html += u"<td>"_s + field + u"</td>"_s;
         }
-        html += "</tr>";
+        html += u"</tr>"_s;
     }
-    return html + "</table>";
+    return html + u"</table>"_s;
 }
 
 QString figure(double value, int decimals) {
-    return std::isnan(value) ? QString("-") : QString::number(value, 'f', decimals);
+    return std::isnan(value) ? QString(u"-"_s) : QString::number(value, 'f', decimals);
 }
 
 void writeFile(const QString& path, const std::string& bytes) {
@@ -100,7 +102,7 @@ std::string TResultsForm::csvText() const {
 }
 
 void TResultsForm::ExportCsvBtnClick() {
-    FileDialog dialog(FileDialog::Kind::Save, this, kCsvFilter, "csv");
+    FileDialog dialog(FileDialog::Kind::Save, this, QLatin1String(kCsvFilter), u"csv"_s);
     if (dialog.Execute()) {
         writeFile(dialog.FileName(), csvText());
     }
@@ -111,26 +113,26 @@ std::unique_ptr<QTextDocument> TResultsForm::report() const {
     for (const Results::AttemptRecord& a : m_attempts) {
         attempts.append({escaped(a.login), escaped(a.fullName), escaped(a.computer),
                          escaped(a.when), QString::number(a.score), QString::number(a.count),
-                         figure(a.percentage, 0) + "%", escaped(a.band)});
+                         figure(a.percentage, 0) + u"%"_s, escaped(a.band)});
     }
     QList<QStringList> questions;
     for (const Results::QuestionStats& q : m_stats) {
         questions.append({QString::number(q.number), escaped(q.question),
-                          QString::number(q.attempts), figure(q.facility * 100, 0) + "%",
+                          QString::number(q.attempts), figure(q.facility * 100, 0) + u"%"_s,
                           figure(q.discrimination, 2), QString::number(q.timeOuts),
                           figure(q.meanSeconds, 1), escaped(q.commonWrong),
                           QString::number(q.changed)});
     }
     auto document = std::make_unique<QTextDocument>();
     document->setHtml(
-        "<h2>" + escaped(m_topic) + "</h2><p>" + SummaryLbl->text().toHtmlEscaped() +
-        "</p><h3>Attempts</h3>" +
-        htmlTable(
-            {"Student", "Full name", "Computer", "When", "Score", "Out of", "Percentage", "Band"},
-            attempts) +
-        "<h3>Questions</h3>" +
-        htmlTable({"No.", "Question", "Answers", "Facility", "Discrimination", "Time-outs",
-                   "Mean seconds", "Most chosen wrong answer", "Left out"},
+        u"<h2>"_s + escaped(m_topic) + u"</h2><p>"_s + SummaryLbl->text().toHtmlEscaped() +
+        u"</p><h3>Attempts</h3>"_s +
+        htmlTable({u"Student"_s, u"Full name"_s, u"Computer"_s, u"When"_s, u"Score"_s, u"Out of"_s,
+                   u"Percentage"_s, u"Band"_s},
+                  attempts) +
+        u"<h3>Questions</h3>"_s +
+        htmlTable({u"No."_s, u"Question"_s, u"Answers"_s, u"Facility"_s, u"Discrimination"_s,
+                   u"Time-outs"_s, u"Mean seconds"_s, u"Most chosen wrong answer"_s, u"Left out"_s},
                   questions));
     return document;
 }
@@ -157,7 +159,7 @@ void TResultsForm::writePdf(const QString& path) const {
 }
 
 void TResultsForm::SavePdfBtnClick() {
-    FileDialog dialog(FileDialog::Kind::Save, this, kPdfFilter, "pdf");
+    FileDialog dialog(FileDialog::Kind::Save, this, QLatin1String(kPdfFilter), u"pdf"_s);
     if (dialog.Execute()) {
         writePdf(dialog.FileName());
     }

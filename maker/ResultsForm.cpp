@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& headers) {
@@ -38,7 +40,7 @@ QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& he
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new QPushButton(QLatin1String(caption), parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
@@ -80,13 +82,14 @@ void TResultsForm::buildControls() {
     AttemptsView->verticalHeader()->setDefaultSectionSize(AttemptsView->fontMetrics().height() + 8);
     AttemptsView->horizontalHeader()->setStretchLastSection(true);
     AnswersView = makeTable(splitter, "AnswersView",
-                            {"No.", "Question", "Answer chosen", "Right", "Time-out", "Seconds",
-                             "Question changed since"});
-    tabs->addTab(splitter, "Attempts");
-    QuestionsView = makeTable(tabs, "QuestionsView",
-                              {"No.", "Question", "Answers", "Facility", "Discrimination",
-                               "Time-outs", "Mean time", "Most chosen wrong answer", "Left out"});
-    tabs->addTab(QuestionsView, "Questions");
+                            {u"No."_s, u"Question"_s, u"Answer chosen"_s, u"Right"_s, u"Time-out"_s,
+                             u"Seconds"_s, u"Question changed since"_s});
+    tabs->addTab(splitter, u"Attempts"_s);
+    QuestionsView =
+        makeTable(tabs, "QuestionsView",
+                  {u"No."_s, u"Question"_s, u"Answers"_s, u"Facility"_s, u"Discrimination"_s,
+                   u"Time-outs"_s, u"Mean time"_s, u"Most chosen wrong answer"_s, u"Left out"_s});
+    tabs->addTab(QuestionsView, u"Questions"_s);
 
     ExportCsvBtn = makeButton(this, "ExportCsvBtn", "Export CSV...");
     PrintBtn = makeButton(this, "PrintBtn", "Print...");
@@ -129,7 +132,7 @@ void TResultsForm::OpenPaper(const QString& paperPath) {
     m_reader = std::make_unique<Results::ResultReader>(
         std::vector<std::string>{Results::localResultsFolder(XdgFolders::dataHome().toStdString()),
                                  Results::sharedFolderFor(bytes)});
-    setWindowTitle("Results - " + QString::fromStdString(m_topic));
+    setWindowTitle(u"Results - "_s + QString::fromStdString(m_topic));
     m_reader->refresh();
     takeReading();
     RefreshTimer->start();

@@ -13,14 +13,17 @@
 #include <cmath>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QStringList kAttemptHeaders = {"Student", "Full name",  "Computer", "When",   "Score",
-                                     "Out of",  "Percentage", "Band",     "Changed"};
+const QStringList kAttemptHeaders = {u"Student"_s,    u"Full name"_s, u"Computer"_s,
+                                     u"When"_s,       u"Score"_s,     u"Out of"_s,
+                                     u"Percentage"_s, u"Band"_s,      u"Changed"_s};
 constexpr int kIdRole = Qt::UserRole + 1;
 
 QString counted(int64_t n, const char* one, const char* many) {
-    return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
+    return QString(u"%1 %2"_s).arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
 QString text(const std::string& utf8) {
@@ -28,12 +31,13 @@ QString text(const std::string& utf8) {
 }
 
 QString percentText(double fraction) {
-    return std::isnan(fraction) ? QString("-") : QString::number(std::round(fraction * 100)) + "%";
+    return std::isnan(fraction) ? QString(u"-"_s)
+                                : QString::number(std::round(fraction * 100)) + u"%"_s;
 }
 
 QString fixedText(double value, int decimals) {
     if (std::isnan(value)) {
-        return "-";
+        return u"-"_s;
     }
     const QString shown = QString::number(value, 'f', decimals);
     // A small negative value is shown as zero, without its sign.
@@ -76,7 +80,7 @@ void TResultsForm::showAttempts() {
                                      cell(QString::number(a.count), a.count),
                                      cell(percentText(a.percentage / 100), a.percentage),
                                      cell(text(a.band), a.percentage),
-                                     cell(changed ? "yes" : "", changed ? 1 : 0)};
+                                     cell(changed ? u"yes"_s : u""_s, changed ? 1 : 0)};
         row[0]->setData(text(a.id), kIdRole);
         m_attemptModel->appendRow(row);
     }
@@ -112,12 +116,13 @@ void TResultsForm::showAnswers() {
     AnswersView->setRowCount(static_cast<int>(attempt->answers.size()));
     int row = 0;
     for (const Results::AnswerRecord& answer : attempt->answers) {
-        setRow(AnswersView, row++,
-               {QString::number(answer.number), text(answer.question),
-                answer.chosenIndex ? text(answer.chosen) : QString("(none)"),
-                answer.right ? "right" : "wrong", answer.timedOut ? "yes" : "",
-                QString::number(static_cast<double>(answer.millis) / 1000.0, 'f', 1),
-                answer.question == questionText(m_questions, answer.number) ? "" : "yes"});
+        setRow(
+            AnswersView, row++,
+            {QString::number(answer.number), text(answer.question),
+             answer.chosenIndex ? text(answer.chosen) : QString(u"(none)"_s),
+             answer.right ? u"right"_s : u"wrong"_s, answer.timedOut ? u"yes"_s : QString(),
+             QString::number(static_cast<double>(answer.millis) / 1000.0, 'f', 1),
+             answer.question == questionText(m_questions, answer.number) ? QString() : u"yes"_s});
     }
     AnswersView->resizeColumnsToContents();
 }
@@ -127,14 +132,15 @@ void TResultsForm::showQuestions() {
     int row = 0;
     for (const Results::QuestionStats& q : m_stats) {
         const QString wrong =
-            q.commonWrongCount ? QString("%1 (%2)").arg(text(q.commonWrong)).arg(q.commonWrongCount)
-                               : QString();
+            q.commonWrongCount
+                ? QString(u"%1 (%2)"_s).arg(text(q.commonWrong)).arg(q.commonWrongCount)
+                : QString();
         setRow(
             QuestionsView, row++,
             {QString::number(q.number), text(q.question), QString::number(q.attempts),
              percentText(q.facility), fixedText(q.discrimination, 2), QString::number(q.timeOuts),
-             std::isnan(q.meanSeconds) ? QString("-") : fixedText(q.meanSeconds, 1) + " s", wrong,
-             q.changed ? QString("%1 (question changed)").arg(q.changed) : QString()});
+             std::isnan(q.meanSeconds) ? QString(u"-"_s) : fixedText(q.meanSeconds, 1) + u" s"_s,
+             wrong, q.changed ? QString(u"%1 (question changed)"_s).arg(q.changed) : QString()});
     }
     QuestionsView->resizeColumnsToContents();
 }
@@ -146,20 +152,20 @@ void TResultsForm::showSummary() {
         students.insert(a.login);
         total += a.percentage;
     }
-    QString summary = text(m_topic) + ": " +
+    QString summary = text(m_topic) + u": "_s +
                       counted(static_cast<int64_t>(m_attempts.size()), "attempt", "attempts") +
-                      " by " +
+                      u" by "_s +
                       counted(static_cast<int64_t>(students.size()), "student", "students");
     if (!m_attempts.empty()) {
-        summary += QString(", mean %1").arg(percentText(total / 100 / m_attempts.size()));
+        summary += QString(u", mean %1"_s).arg(percentText(total / 100 / m_attempts.size()));
     }
     const Results::FolderReading& reading = m_reader->reading();
     if (reading.skippedLines || reading.skippedFiles) {
-        summary += ". Skipped as unreadable: " + counted(reading.skippedLines, "line", "lines") +
-                   ", " + counted(reading.skippedFiles, "file", "files");
+        summary += u". Skipped as unreadable: "_s + counted(reading.skippedLines, "line", "lines") +
+                   u", "_s + counted(reading.skippedFiles, "file", "files");
     }
     if (m_otherPapers) {
-        summary += QString(". Records of other papers: %1").arg(m_otherPapers);
+        summary += QString(u". Records of other papers: %1"_s).arg(m_otherPapers);
     }
-    SummaryLbl->setText(summary + ".");
+    SummaryLbl->setText(summary + u"."_s);
 }

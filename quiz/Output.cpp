@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The inside of a sizeable window of 370 x 277 pixels, frame and title bar taken off.
@@ -39,13 +41,13 @@ void setColour(QLabel* label, QPalette::ColorRole role, const QColor& colour) {
 }
 
 QFont tahoma24() {
-    QFont font("Tahoma");
+    QFont font(u"Tahoma"_s);
     font.setPixelSize(24);
     return font;
 }
 
 QFont messageFont() {
-    QFont font("Comic Sans MS");
+    QFont font(u"Comic Sans MS"_s);
     font.setPixelSize(21);
     font.setBold(true);
     return font;
@@ -81,12 +83,12 @@ QString PercentageText(double percentage) {
     char digits[64];
     std::snprintf(digits, sizeof digits, "%.15g", percentage);
     const double whole = std::round(std::strtod(digits, nullptr));
-    return QString::number(whole == 0.0 ? 0.0 : whole, 'f', 0) + "%";
+    return QString::number(whole == 0.0 ? 0.0 : whole, 'f', 0) + u"%"_s;
 }
 
 TOutputForm::TOutputForm(QWidget* parent) : QWidget(parent) {
     setObjectName("OutputForm");
-    setWindowTitle("Vezu");
+    setWindowTitle(u"Vezu"_s);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QPalette colours = palette();
@@ -100,15 +102,15 @@ TOutputForm::TOutputForm(QWidget* parent) : QWidget(parent) {
 }
 
 void TOutputForm::buildControls() {
-    YouScoredtextLbl = makeLabel(this, "YouScoredtextLbl", "You Scored:");
-    ScoreLbl = makeLabel(this, "ScoreLbl", "10");
-    OutOftextLbl = makeLabel(this, "OutOftextLbl", "out of");
-    NoOfQuestionsLbl = makeLabel(this, "NoOfQuestionsLbl", "10");
-    YouGottextLbl = makeLabel(this, "YouGottextLbl", "You Got:");
-    PercentageLbl = makeLabel(this, "PercentageLbl", "100%");
+    YouScoredtextLbl = makeLabel(this, "YouScoredtextLbl", u"You Scored:"_s);
+    ScoreLbl = makeLabel(this, "ScoreLbl", u"10"_s);
+    OutOftextLbl = makeLabel(this, "OutOftextLbl", u"out of"_s);
+    NoOfQuestionsLbl = makeLabel(this, "NoOfQuestionsLbl", u"10"_s);
+    YouGottextLbl = makeLabel(this, "YouGottextLbl", u"You Got:"_s);
+    PercentageLbl = makeLabel(this, "PercentageLbl", u"100%"_s);
 
     // A teacher's message is shown as written, never read as markup.
-    MessageLbl = makeLabel(this, "MessageLbl", "Read The Book Again!");
+    MessageLbl = makeLabel(this, "MessageLbl", u"Read The Book Again!"_s);
     MessageLbl->setFont(messageFont());
     MessageLbl->setFixedSize(297, 30);
     MessageLbl->setAlignment(Qt::AlignCenter);
@@ -120,9 +122,9 @@ void TOutputForm::buildControls() {
     MessageLbl->setForegroundRole(QPalette::WindowText);
     MessageLbl->setAutoFillBackground(true);
 
-    ResetBtn = makeButton(this, "ResetBtn", "Reset");
-    ExitBtn = makeButton(this, "ExitBtn", "Exit");
-    NewBtn = makeButton(this, "NewBtn", "New Vezu");
+    ResetBtn = makeButton(this, "ResetBtn", u"Reset"_s);
+    ExitBtn = makeButton(this, "ExitBtn", u"Exit"_s);
+    NewBtn = makeButton(this, "NewBtn", u"New Vezu"_s);
     setTabOrder(ResetBtn, ExitBtn);
     setTabOrder(ExitBtn, NewBtn);
 
@@ -199,7 +201,7 @@ void TOutputForm::ShowScore() {
 void TOutputForm::ClearScore() {
     QuizState.Score = 0;
     QuizState.QuestionNumber = 0;
-    QuizState.StudentsForm->ScoreLbl->setText("0");
+    QuizState.StudentsForm->ScoreLbl->setText(u"0"_s);
 }
 
 void TOutputForm::ResetCountdown() {

@@ -23,18 +23,20 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kCaption = "Vezu";
-const QString kCaptionPrefix = "Vezu - ";
-const QString kWellDone = "Well Done!!";
-const QString kCorrectWas = "The correct answer was : ";
+const QString kCaption = u"Vezu"_s;
+const QString kCaptionPrefix = u"Vezu - "_s;
+const QString kWellDone = u"Well Done!!"_s;
+const QString kCorrectWas = u"The correct answer was : "_s;
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 constexpr int kRedFrom = 10;
 
 QFont tahoma(int pixels, bool bold = false) {
-    QFont font("Tahoma");
+    QFont font(u"Tahoma"_s);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -76,8 +78,8 @@ protected:
 // reader says the caption; an answer left empty is still a button to reach, so it says
 // which answer it is instead of nothing.
 void showAnswer(QRadioButton* button, int k, const QString& answer) {
-    button->setText(QString(answer).replace('&', "&&"));
-    button->setAccessibleName(answer.trimmed().isEmpty() ? QString("Answer %1").arg(k) : QString());
+    button->setText(QString(answer).replace(u'&', u"&&"_s));
+    button->setAccessibleName(answer.trimmed().isEmpty() ? u"Answer %1"_s.arg(k) : QString());
 }
 
 int32_t timeLimit() {
@@ -105,17 +107,17 @@ QRadioButton* TStudentsForm::answerButton(int k) const {
 }
 
 void TStudentsForm::createControls() {
-    TextLbl = newLabel(this, "TextLbl", "What is the question?", QRect(96, 14, 441, 73));
+    TextLbl = newLabel(this, "TextLbl", u"What is the question?"_s, QRect(96, 14, 441, 73));
     TextLbl->setWordWrap(true);
     // A question too long for the label loses its end, never its beginning.
     TextLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TextLbl->setFont(tahoma(19));
     createAnswers();
     const QFont status = tahoma(16);
-    TimelefttextLbl = newLabel(this, "TimelefttextLbl", "Time Left:", QRect(96, 244, 90, 28));
-    CountDownLbl = newLabel(this, "CountDownLbl", "30", QRect(190, 244, 60, 28));
-    ScoretextLbl = newLabel(this, "ScoretextLbl", "Score :", QRect(300, 244, 70, 28));
-    ScoreLbl = newLabel(this, "ScoreLbl", " 0", QRect(372, 244, 70, 28));
+    TimelefttextLbl = newLabel(this, "TimelefttextLbl", u"Time Left:"_s, QRect(96, 244, 90, 28));
+    CountDownLbl = newLabel(this, "CountDownLbl", u"30"_s, QRect(190, 244, 60, 28));
+    ScoretextLbl = newLabel(this, "ScoretextLbl", u"Score :"_s, QRect(300, 244, 70, 28));
+    ScoreLbl = newLabel(this, "ScoreLbl", u" 0"_s, QRect(372, 244, 70, 28));
     for (QLabel* label : {TimelefttextLbl, CountDownLbl, ScoretextLbl, ScoreLbl}) {
         label->setFont(status);
     }
@@ -123,7 +125,7 @@ void TStudentsForm::createControls() {
         label->setFont(tahoma(16, true));
         setColour(label, kBlue);
     }
-    NextBtn = new QPushButton("Next", this);
+    NextBtn = new QPushButton(u"Next"_s, this);
     NextBtn->setObjectName("NextBtn");
     NextBtn->setGeometry(456, 282, 81, 32);
     NextBtn->setAutoDefault(false);
@@ -132,7 +134,7 @@ void TStudentsForm::createControls() {
             [this] { TApplication::guard([this] { NextQuestionBtn(); }); });
     setTabOrder(Answer4RBtn, NextBtn);
 
-    PreviousAnswerGbox = new QGroupBox("Correct Answer", this);
+    PreviousAnswerGbox = new QGroupBox(u"Correct Answer"_s, this);
     PreviousAnswerGbox->setObjectName("PreviousAnswerGbox");
     PreviousAnswerGbox->setGeometry(0, height() - 125, width(), 125);
     PreviousAnswerLbl =
@@ -146,7 +148,7 @@ void TStudentsForm::createAnswers() {
     const char* names[4] = {"Answer1RBtn", "Answer2RBtn", "Answer3RBtn", "Answer4RBtn"};
     QRadioButton** buttons[4] = {&Answer1RBtn, &Answer2RBtn, &Answer3RBtn, &Answer4RBtn};
     for (int k = 0; k < 4; ++k) {
-        auto* button = new AnswerButton(QString("Answer %1").arg(k + 1), this);
+        auto* button = new AnswerButton(u"Answer %1"_s.arg(k + 1), this);
         button->setObjectName(names[k]);
         // As wide as the window allows, so that an answer of 59 characters shows whole.
         button->setGeometry(96, 96 + k * 36, 521, 32);
@@ -259,10 +261,10 @@ void TStudentsForm::CheckAnswer() {
         PreviousAnswerLbl->setText(kWellDone);
         ++QuizState.Score;
         ScoreLbl->setText(QString::number(QuizState.Score));
-        PlayAnswerSound("correct");
+        PlayAnswerSound(u"correct"_s);
     } else {
         PreviousAnswerLbl->setText(kCorrectWas + AnsiText::toQString(correct));
-        PlayAnswerSound("wrong");
+        PlayAnswerSound(u"wrong"_s);
     }
 }
 

@@ -29,15 +29,17 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kCaption = "Vezu";
-const QString kPaperMask = "*.qqq";
-const QString kMustSelect = "You Must Select A File";
-const QString kFileNotFound = "File Not Found";
+const QString kCaption = u"Vezu"_s;
+const QString kPaperMask = u"*.qqq"_s;
+const QString kMustSelect = u"You Must Select A File"_s;
+const QString kFileNotFound = u"File Not Found"_s;
 
 QFont tahoma8() {
-    return QFont("Tahoma", 8);
+    return QFont(u"Tahoma"_s, 8);
 }
 
 template <typename Widget>
@@ -53,7 +55,7 @@ QString firstArgument(const QStringList& arguments) {
         return {};
     }
     QString argument = arguments[1];
-    if (argument.size() >= 2 && argument.startsWith('"') && argument.endsWith('"')) {
+    if (argument.size() >= 2 && argument.startsWith(u'"') && argument.endsWith(u'"')) {
         argument = argument.mid(1, argument.size() - 2);
     }
     return argument;
@@ -89,18 +91,18 @@ void TTeachersForm::createControls() {
     auto* client = new QWidget(this);
     setCentralWidget(client);
     FileSelectionGbox =
-        named(new QGroupBox("Select Topic", client), "FileSelectionGbox", QRect(8, 6, 393, 206));
+        named(new QGroupBox(u"Select Topic"_s, client), "FileSelectionGbox", QRect(8, 6, 393, 206));
     TimerSelectGbox =
-        named(new QGroupBox("Timer", client), "TimerSelectGbox", QRect(8, 218, 200, 58));
+        named(new QGroupBox(u"Timer"_s, client), "TimerSelectGbox", QRect(8, 218, 200, 58));
     TimeLbl =
-        named(new QLabel("Set Time Limit", TimerSelectGbox), "TimeLbl", QRect(12, 24, 110, 22));
+        named(new QLabel(u"Set Time Limit"_s, TimerSelectGbox), "TimeLbl", QRect(12, 24, 110, 22));
     // The lists and the spin edit lie on the window over the group boxes.
     DirectoryList = named(new TDirectoryListBox(client), "DirectoryList", QRect(18, 26, 180, 146));
     FileList = named(new TFileListBox(client, kPaperMask), "FileList", QRect(208, 26, 183, 176));
     DriveList = named(new TDriveComboBox(client), "DriveList", QRect(18, 178, 180, 24));
     TimeSelect = named(new TSpinEdit(client), "TimeSelect", QRect(132, 240, 64, 24));
-    TopicName = named(new QLabel("Topic Name", client), "TopicName", QRect(12, 284, 286, 24));
-    StartBtn = named(new QPushButton("Start", client), "StartBtn", QRect(316, 240, 85, 30));
+    TopicName = named(new QLabel(u"Topic Name"_s, client), "TopicName", QRect(12, 284, 286, 24));
+    StartBtn = named(new QPushButton(u"Start"_s, client), "StartBtn", QRect(316, 240, 85, 30));
     TopicName->setTextFormat(Qt::PlainText);
     QFont topicFont = tahoma8();
     topicFont.setBold(true);
@@ -112,11 +114,11 @@ void TTeachersForm::createControls() {
     TimeSelect->setValue(30);
     TimeSelect->setEditorEnabled(false);
     TimeLbl->setBuddy(TimeSelect);
-    DirectoryList->setAccessibleName("Folders");
+    DirectoryList->setAccessibleName(u"Folders"_s);
     // The hidden header still reaches screen readers, which would say "1".
     DirectoryList->setHeaderLabels({DirectoryList->accessibleName()});
-    FileList->setAccessibleName("Question papers");
-    DriveList->setAccessibleName("Drives");
+    FileList->setAccessibleName(u"Question papers"_s);
+    DriveList->setAccessibleName(u"Drives"_s);
     // On Linux a combo box's name is its current text (a label relation names it), so the
     // description says what the list is.
     DriveList->setAccessibleDescription(DriveList->accessibleName());
@@ -170,30 +172,30 @@ void TTeachersForm::createMenu() {
         menu->setFont(tahoma8());
         return menu;
     };
-    FileMenu = newMenu("FileMenu", "&File");
-    StartQuiz = addItem(FileMenu, "StartQuiz", "&Start", QKeySequence("Ctrl+S"),
+    FileMenu = newMenu("FileMenu", u"&File"_s);
+    StartQuiz = addItem(FileMenu, "StartQuiz", u"&Start"_s, QKeySequence(u"Ctrl+S"_s),
                         &TTeachersForm::StartQuizClick);
-    EndQuiz =
-        addItem(FileMenu, "EndQuiz", "E&xit", QKeySequence("Ctrl+X"), &TTeachersForm::EndQuizMenu);
-    Tools1 = newMenu("Tools1", "Tools");
-    RegisterFileTypes = addItem(Tools1, "RegisterFileTypes", "Register File Types",
-                                QKeySequence("Ctrl+R"), &TTeachersForm::RegisterFileTypesClick);
-    UseCustomText = addItem(Tools1, "UseCustomText", "Use Custom Text", QKeySequence(),
+    EndQuiz = addItem(FileMenu, "EndQuiz", u"E&xit"_s, QKeySequence(u"Ctrl+X"_s),
+                      &TTeachersForm::EndQuizMenu);
+    Tools1 = newMenu("Tools1", u"Tools"_s);
+    RegisterFileTypes = addItem(Tools1, "RegisterFileTypes", u"Register File Types"_s,
+                                QKeySequence(u"Ctrl+R"_s), &TTeachersForm::RegisterFileTypesClick);
+    UseCustomText = addItem(Tools1, "UseCustomText", u"Use Custom Text"_s, QKeySequence(),
                             &TTeachersForm::UseCustomTextClick);
-    UseCustomSounds = addItem(Tools1, "UseCustomSounds", "Use Custom Sounds", QKeySequence(),
+    UseCustomSounds = addItem(Tools1, "UseCustomSounds", u"Use Custom Sounds"_s, QKeySequence(),
                               &TTeachersForm::UseCustomSoundsClick);
     UseCustomText->setCheckable(true);
     UseCustomSounds->setCheckable(true);
-    HelpMenu = newMenu("HelpMenu", "&Help");
-    DisplayHelpContents = addItem(HelpMenu, "DisplayHelpContents", "&Contents", QKeySequence("F1"),
-                                  &TTeachersForm::DisplayHelpContentsClick);
+    HelpMenu = newMenu("HelpMenu", u"&Help"_s);
+    DisplayHelpContents = addItem(HelpMenu, "DisplayHelpContents", u"&Contents"_s,
+                                  QKeySequence(u"F1"_s), &TTeachersForm::DisplayHelpContentsClick);
     DisplayHelpContents->setIcon(ImageList1[0]);
-    DisplayHelpIndex = addItem(HelpMenu, "DisplayHelpIndex", "&Index", QKeySequence(),
+    DisplayHelpIndex = addItem(HelpMenu, "DisplayHelpIndex", u"&Index"_s, QKeySequence(),
                                &TTeachersForm::DisplayHelpIndexClick);
     N1 = HelpMenu->addSeparator();
     N1->setObjectName("N1");
-    AboutBtn =
-        addItem(HelpMenu, "AboutBtn", "&About...", QKeySequence(), &TTeachersForm::AboutBtnClick);
+    AboutBtn = addItem(HelpMenu, "AboutBtn", u"&About..."_s, QKeySequence(),
+                       &TTeachersForm::AboutBtnClick);
 }
 
 void TTeachersForm::showEvent(QShowEvent* event) {

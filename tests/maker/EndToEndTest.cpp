@@ -12,15 +12,17 @@
 #include <QLabel>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const Fields kQuestions[] = {
-    {"Capital Cities", "Which city is the capital of Scotland?", "Edinburgh", "London", "Dublin",
-     "Belfast", "Edinburgh"},
-    {"Capital Cities", "Which city is the capital of Wales?", "Cardiff", "Swansea", "Newport",
-     "Bangor", "Cardiff"},
-    {"Capital Cities", "Which city is the capital of France?", "Lyon", "Paris", "Nice", "Paris",
-     "Paris"},
+    {u"Capital Cities"_s, u"Which city is the capital of Scotland?"_s, u"Edinburgh"_s, u"London"_s,
+     u"Dublin"_s, u"Belfast"_s, u"Edinburgh"_s},
+    {u"Capital Cities"_s, u"Which city is the capital of Wales?"_s, u"Cardiff"_s, u"Swansea"_s,
+     u"Newport"_s, u"Bangor"_s, u"Cardiff"_s},
+    {u"Capital Cities"_s, u"Which city is the capital of France?"_s, u"Lyon"_s, u"Paris"_s,
+     u"Nice"_s, u"Paris"_s, u"Paris"_s},
 };
 
 class EndToEnd : public MakerTest {
@@ -50,12 +52,12 @@ protected:
 };
 
 TEST_F(EndToEnd, PaperWrittenInTheEditorScoresInTheQuiz) {
-    QDir(folder.path()).mkdir("bin");
-    SetProgramDirectoryForTesting(folder.file("bin") + "/");
-    writePaperInTheEditor("capitals.qqq");
+    QDir(folder.path()).mkdir(u"bin"_s);
+    SetProgramDirectoryForTesting(folder.file(u"bin"_s) + u"/"_s);
+    writePaperInTheEditor(u"capitals.qqq"_s);
 
-    CreateQuizWindows({"Vezu", folder.file("capitals.qqq")});
-    EXPECT_EQ(QuizState.TeachersForm->TopicName->text(), "Capital Cities");
+    CreateQuizWindows({u"Vezu"_s, folder.file(u"capitals.qqq"_s)});
+    EXPECT_EQ(QuizState.TeachersForm->TopicName->text(), u"Capital Cities"_s);
     EXPECT_EQ(QuizState.QuestionCount, 3);
     QTest::mouseClick(QuizState.TeachersForm->StartBtn, Qt::LeftButton);
     TStudentsForm* quiz = QuizState.StudentsForm;
@@ -67,14 +69,14 @@ TEST_F(EndToEnd, PaperWrittenInTheEditorScoresInTheQuiz) {
         SCOPED_TRACE(k + 1);
         const Fields& q = kQuestions[k];
         EXPECT_EQ(quiz->TextLbl->text(), q.question);
-        EXPECT_EQ(quiz->answerButton(1)->text().remove('&'), q.answer1);
-        EXPECT_EQ(quiz->answerButton(4)->text().remove('&'), q.answer4);
+        EXPECT_EQ(quiz->answerButton(1)->text().remove(u'&'), q.answer1);
+        EXPECT_EQ(quiz->answerButton(4)->text().remove(u'&'), q.answer4);
         quiz->answerButton(chosen[k])->click();
         ASSERT_TRUE(quiz->answerButton(chosen[k])->isChecked());
         QTest::mouseClick(quiz->NextBtn, Qt::LeftButton);
     }
     EXPECT_EQ(QuizState.Score, 2);
-    EXPECT_EQ(quiz->ScoreLbl->text(), "2");
+    EXPECT_EQ(quiz->ScoreLbl->text(), u"2"_s);
     EXPECT_FALSE(quiz->NextBtn->isEnabled());
     EXPECT_TRUE(quiz->PauseTimer->Enabled());
     quiz->PauseTimerTimer();

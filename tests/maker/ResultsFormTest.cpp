@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Results::AnswerRecord;
@@ -65,32 +67,34 @@ class ResultsFormTest : public MakerTest {
 protected:
     void SetUp() override {
         MakerTest::SetUp();
-        ASSERT_TRUE(QDir().mkpath(folder.file("class")));
-        folder.write("class/Class.qqq", paperText({"[Main]", "Topic=Class test", "Questions=3",
-                                                   "[Q1]", "Question=Q one", "[Q2]",
-                                                   "Question=Q two", "[Q3]", "Question=Q three"}));
-        lab = folder.file("class/Vezu Results");
+        ASSERT_TRUE(QDir().mkpath(folder.file(u"class"_s)));
+        folder.write(
+            u"class/Class.qqq"_s,
+            paperText({"[Main]", "Topic=Class test", "Questions=3", "[Q1]", "Question=Q one",
+                       "[Q2]", "Question=Q two", "[Q3]", "Question=Q three"}));
+        lab = folder.file(u"class/Vezu Results"_s);
         local = QString::fromStdString(
             Results::localResultsFolder(XdgFolders::dataHome().toStdString()));
         ASSERT_TRUE(QDir().mkpath(lab));
         ASSERT_TRUE(QDir().mkpath(local));
         // The class of the hand-worked table: two on this computer, three in the lab.
-        append(local + "/ann_pc.log", attempt("ann", "RRR", 4));
-        append(local + "/bob_pc.log", attempt("bob", "RRW", 6));
-        append(lab + "/cat_pc.log", attempt("cat", "RWT", 8));
-        append(lab + "/dan_pc.log", attempt("dan", "WWW", 2));
-        append(lab + "/eve_pc.log", attempt("eve", "RCR", 10));
-        append(lab + "/ann_pc.log", attempt("ann", "RRR", 4));  // delivered twice
+        append(local + u"/ann_pc.log"_s, attempt("ann", "RRR", 4));
+        append(local + u"/bob_pc.log"_s, attempt("bob", "RRW", 6));
+        append(lab + u"/cat_pc.log"_s, attempt("cat", "RWT", 8));
+        append(lab + u"/dan_pc.log"_s, attempt("dan", "WWW", 2));
+        append(lab + u"/eve_pc.log"_s, attempt("eve", "RCR", 10));
+        append(lab + u"/ann_pc.log"_s, attempt("ann", "RRR", 4));  // delivered twice
         AttemptRecord other = attempt("fay", "RRR", 1);
         other.paperPath = "/elsewhere/Other.qqq";
-        append(lab + "/fay_pc.log", other);
+        append(lab + u"/fay_pc.log"_s, other);
         // Hostile files: garbage, a torn line, half a record among whole ones.
-        folder.write("class/Vezu Results/junk.log", "\x01\x02garbage\nmore\n");
+        folder.write(u"class/Vezu Results/junk.log"_s, "\x01\x02garbage\nmore\n");
         const std::string line = Results::formatRecord(attempt("gus", "RRR", 1));
-        folder.write("class/Vezu Results/torn.log", QByteArray::fromStdString(line.substr(0, 30)));
-        start({folder.file("class/Class.qqq")});
+        folder.write(u"class/Vezu Results/torn.log"_s,
+                     QByteArray::fromStdString(line.substr(0, 30)));
+        start({folder.file(u"class/Class.qqq"_s)});
         form->ResultsMM->trigger();
-        window = form->findChild<TResultsForm*>("ResultsForm");
+        window = form->findChild<TResultsForm*>(u"ResultsForm"_s);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(window->isVisible());
     }
@@ -100,12 +104,12 @@ protected:
     }
 
     std::string cell(const char* table, int row, int column) const {
-        auto* view = window->findChild<QTableWidget*>(table);
+        auto* view = window->findChild<QTableWidget*>(QLatin1String(table));
         EXPECT_NE(view, nullptr);
         QTableWidgetItem* item = view ? view->item(row, column) : nullptr;
         return item ? item->text().toStdString() : "<none>";
     }
-    QTableView* attempts() const { return window->findChild<QTableView*>("AttemptsView"); }
+    QTableView* attempts() const { return window->findChild<QTableView*>(u"AttemptsView"_s); }
 
     QString lab, local;
     TResultsForm* window = nullptr;
@@ -142,7 +146,7 @@ TEST_F(ResultsFormTest, QuestionFiguresMatchTheHandWorkedTable) {
 TEST_F(ResultsFormTest, HostileFilesAndOtherPapersAreCountedNotShown) {
     ASSERT_NE(attempts(), nullptr);
     EXPECT_EQ(attempts()->model()->rowCount(), 5);
-    auto* summary = window->findChild<QLabel*>("SummaryLbl");
+    auto* summary = window->findChild<QLabel*>(u"SummaryLbl"_s);
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->text().toStdString(),
               "Class test: 5 attempts by 5 students, mean 53%. Skipped as unreadable: 3 lines, 0 "
@@ -177,7 +181,7 @@ TEST_F(ResultsFormTest, NewRecordsShowWithoutReopeningAndTheSelectionStays) {
     view->sortByColumn(0, Qt::AscendingOrder);
     view->selectRow(1);  // bob
     for (int round = 0; round < 2; ++round) {
-        append(lab + "/hal_pc.log", attempt("hal" + std::to_string(round), "RRR", 3));
+        append(lab + u"/hal_pc.log"_s, attempt("hal" + std::to_string(round), "RRR", 3));
         window->RefreshTimerTimer();
         EXPECT_EQ(view->model()->rowCount(), 6 + round);
         EXPECT_EQ(cell("AnswersView", 2, 3), "wrong");  // still bob's
@@ -187,9 +191,9 @@ TEST_F(ResultsFormTest, NewRecordsShowWithoutReopeningAndTheSelectionStays) {
 }
 
 TEST_F(ResultsFormTest, TheCsvFileHoldsEveryAttemptWithAByteOrderMark) {
-    FileDialog::setNextFileName(folder.file("out.csv"));
+    FileDialog::setNextFileName(folder.file(u"out.csv"_s));
     QTest::mouseClick(window->ExportCsvBtn, Qt::LeftButton);
-    const QByteArray csv = folder.read("out.csv");
+    const QByteArray csv = folder.read(u"out.csv"_s);
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(csv.toStdString(), window->csvText());
     EXPECT_EQ(csv.count("\r\n"), 6);
@@ -200,18 +204,18 @@ TEST_F(ResultsFormTest, TheCsvFileHoldsEveryAttemptWithAByteOrderMark) {
 }
 
 TEST_F(ResultsFormTest, ThePrintGoesToAPdfAndToAPreview) {
-    FileDialog::setNextFileName(folder.file("out.pdf"));
+    FileDialog::setNextFileName(folder.file(u"out.pdf"_s));
     QTest::mouseClick(window->SavePdfBtn, Qt::LeftButton);
-    EXPECT_TRUE(folder.read("out.pdf").startsWith("%PDF"));
+    EXPECT_TRUE(folder.read(u"out.pdf"_s).startsWith("%PDF"));
     // A PDF that cannot be written reaches the error report.
-    FileDialog::setNextFileName(folder.file("no-such-folder/out.pdf"));
+    FileDialog::setNextFileName(folder.file(u"no-such-folder/out.pdf"_s));
     QTest::mouseClick(window->SavePdfBtn, Qt::LeftButton);
     ASSERT_EQ(MessageBox::recorded().size(), 1u);
-    EXPECT_TRUE(MessageBox::recorded()[0].text.startsWith("Unable to write to "));
+    EXPECT_TRUE(MessageBox::recorded()[0].text.startsWith(u"Unable to write to "_s));
     bool previewed = false;
     QTimer::singleShot(0, [&previewed] {
         QWidget* box = QApplication::activeModalWidget();
-        previewed = box && box->objectName() == "ResultsPreview";
+        previewed = box && box->objectName() == u"ResultsPreview"_s;
         if (box) {
             box->close();
         }
@@ -225,7 +229,7 @@ TEST_F(ResultsFormTest, WithoutAPaperTheStatusBarSaysSo) {
     EditorState = EditorStateRecord();
     start();
     form->ResultsMM->trigger();
-    EXPECT_EQ(form->findChild<TResultsForm*>("ResultsForm"), nullptr);
+    EXPECT_EQ(form->findChild<TResultsForm*>(u"ResultsForm"_s), nullptr);
     EXPECT_EQ(status().toStdString(), "Open a paper to see its results");
 }
 

@@ -24,6 +24,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Results::AnswerRecord;
@@ -112,7 +114,7 @@ protected:
         EXPECT_EQ(r.login, loginName());
         EXPECT_EQ(r.computer, QSysInfo::machineHostName().toStdString());
         EXPECT_TRUE(
-            QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$")
+            QRegularExpression(u"^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"_s)
                 .match(QString::fromStdString(r.when))
                 .hasMatch())
             << r.when;
@@ -149,7 +151,7 @@ TEST_F(QuizRecordTest, EachRunLeavesExactlyTheRecordOfWhatWasAnswered) {
          "TryAgain"},
         {"two right of three", {{2, false}, {1, false}, {4, true}}, "Fair"},
     };
-    const QString paper = write("Capitals.qqq", PaperText("Capitals", 3, kCapitals));
+    const QString paper = write(u"Capitals.qqq"_s, PaperText("Capitals", 3, kCapitals));
     std::size_t runs = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,11 +171,11 @@ TEST_F(QuizRecordTest, EachRunLeavesExactlyTheRecordOfWhatWasAnswered) {
 }
 
 TEST_F(QuizRecordTest, NewVezuAndCustomTextAndSoundsChangeNothingButThePaper) {
-    write("Messages.dat", "One\r\nTwo\r\nThree\r\nFour\r\nFive\r\n");
+    write(u"Messages.dat"_s, "One\r\nTwo\r\nThree\r\nFour\r\nFive\r\n");
     writeSounds({"Correct.wav", "Wrong.wav", "Brilliant.wav", "Good.wav", "Fair.wav", "NotBad.wav",
                  "TryAgain.wav"});
-    const QString capitals = write("Capitals.qqq", PaperText("Capitals", 3, kCapitals));
-    const QString square = write("Square.qqq", PaperText("Square", 1, kSquare));
+    const QString capitals = write(u"Capitals.qqq"_s, PaperText("Capitals", 3, kCapitals));
+    const QString square = write(u"Square.qqq"_s, PaperText("Square", 1, kSquare));
     start();
     setup()->UseCustomText->trigger();
     setup()->UseCustomSounds->trigger();
@@ -197,13 +199,13 @@ TEST_F(QuizRecordTest, NewVezuAndCustomTextAndSoundsChangeNothingButThePaper) {
 }
 
 TEST_F(QuizRecordTest, ALabsFolderBesideThePaperGetsTheRecordToo) {
-    const QString paper = write("lab/Capitals.qqq", PaperText("Capitals", 3, kCapitals));
-    ASSERT_TRUE(QDir().mkpath(binPath() + "/lab/Vezu Results"));
+    const QString paper = write(u"lab/Capitals.qqq"_s, PaperText("Capitals", 3, kCapitals));
+    ASSERT_TRUE(QDir().mkpath(binPath() + u"/lab/Vezu Results"_s));
     runQuiz(paper, 15);
     answer({{2, false}, {1, false}, {2, false}});
     ASSERT_EQ(stored().size(), 1u);
     const std::string log =
-        (binPath() + "/lab/Vezu Results/").toStdString() +
+        (binPath() + u"/lab/Vezu Results/"_s).toStdString() +
         Results::logFileName(loginName(), QSysInfo::machineHostName().toStdString());
     const std::vector<AttemptRecord> shared = Results::readLog(log).records;
     ASSERT_EQ(shared.size(), 1u);
@@ -212,14 +214,14 @@ TEST_F(QuizRecordTest, ALabsFolderBesideThePaperGetsTheRecordToo) {
 
 TEST_F(QuizRecordTest, AFolderThatCannotBeWrittenShowsNoBoxAndTheResultStands) {
     // The data folder is a file: no results folder can be made in it.
-    folder.write("data-is-a-file", "x");
-    qputenv("XDG_DATA_HOME", folder.file("data-is-a-file").toUtf8());
-    const QString paper = write("Capitals.qqq", PaperText("Capitals", 3, kCapitals));
+    folder.write(u"data-is-a-file"_s, "x");
+    qputenv("XDG_DATA_HOME", folder.file(u"data-is-a-file"_s).toUtf8());
+    const QString paper = write(u"Capitals.qqq"_s, PaperText("Capitals", 3, kCapitals));
     runQuiz(paper, 15);
     answer({{2, false}, {1, false}, {2, false}});
     EXPECT_TRUE(QuizRecord::waitStored(std::chrono::seconds(10)));
     EXPECT_TRUE(MessageBox::recorded().empty());
-    EXPECT_EQ(QuizState.OutputForm->PercentageLbl->text(), "100%");
+    EXPECT_EQ(QuizState.OutputForm->PercentageLbl->text(), u"100%"_s);
     EXPECT_TRUE(QuizState.OutputForm->isVisible());
 }
 
