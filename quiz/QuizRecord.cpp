@@ -141,7 +141,6 @@ void answered() {
 Results::AttemptRecord currentRecord() {
     Results::AttemptRecord record;
     record.id = randomId();
-    std::tie(record.login, record.fullName) = account();
     record.computer = QSysInfo::machineHostName().toStdString();
     record.when = localTimeWithOffset();
     record.paperPath = QuizState.PaperPath.toStdString();
@@ -159,7 +158,9 @@ void finished() {
     Results::AttemptRecord record = currentRecord();
     const std::string paper = AnsiText::pathBytes(QuizState.PaperPath);
     const std::string folder = localFolder().toStdString();
-    writer().post([record = std::move(record), paper, folder] {
+    writer().post([record = std::move(record), paper, folder]() mutable {
+        // The account is looked up here: with network accounts that may take a while.
+        std::tie(record.login, record.fullName) = account();
         Results::storeRecord(record, {folder, Results::sharedFolderFor(paper)});
     });
 }

@@ -22,7 +22,8 @@ void answered();
 // The result window has shown the result: the record is made and handed to the writer.
 void finished();
 
-// The record that finished() would store now.
+// The record that finished() would store now, but for the login and full name, which the
+// writer's thread looks up.
 Results::AttemptRecord currentRecord();
 // This user's own results folder: $XDG_DATA_HOME/vezu/results.
 QString localFolder();
