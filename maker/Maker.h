@@ -40,10 +40,13 @@ public:
     QMenu* FileMenu;
     QAction* NewFileMM;
     QAction* OpenFileMM;
+    // The last papers opened or created, "&1" to "&5" (RecentPaper1 to RecentPaper5).
+    QMenu* OpenRecentMM;
     QAction* SaveFileMM;
     QAction* RegisterFileTypesMM;
     QAction* ImportAikenMM;
     QAction* ExportAikenMM;
+    QAction* PrintMM;
     QAction* ResultsMM;
     QAction* ExitMM;
 
@@ -77,6 +80,8 @@ public:
     // Aiken files to import from and export to.
     FileDialog ImportFrom;
     FileDialog ExportTo;
+    // The PDF file of a printed paper.
+    FileDialog SavePdfTo;
 
     // The paper-file object for EditorState.PaperPath, none before the first New or Open.
     std::unique_ptr<TIniFile> PaperFile;
@@ -90,6 +95,8 @@ public:
     void RegisterFileTypesMMClick();
     void ImportAikenMMClick();
     void ExportAikenMMClick();
+    void OpenRecentClick(const QString& path);
+    void PrintMMClick();
     void ResultsMMClick();
     void ExitMMClick();
     void ExitBtnClick();
@@ -113,9 +120,11 @@ public:
     std::string PreviousSection();
     void ImportAiken();
     void ExportAiken();
+    void PrintPaper();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createMenu();
@@ -126,6 +135,10 @@ private:
     QPushButton* createButton(const char* name, const char* caption, int left);
     void wireHandlers();
     void placeOnScreen();
+    void fitControls();
+    void fitButtons();
+    void setClientWidth(int width);
+    void updateRecentMenu();
 
     QLineEdit* answerEd(int k) const;
     QList<QWidget*> editControls() const;
@@ -139,9 +152,19 @@ private:
     bool allFieldsFilled() const;
     QString unstorableInFields() const;
     bool correctAnswerMatches() const;
+    // The texts of the seven edits as last loaded, emptied or saved.
+    QStringList fieldTexts() const;
+    void markSaved();
+    bool hasUnsavedEdits() const;
+    // Asks before edits not yet saved are lost: true when the program may end.
+    bool mayEnd();
+    void focusFirstEdit();
 
     QStringList m_arguments;
     PaperTextValidator* m_validator;
+    QStringList m_savedTexts;
+    bool m_ending = false;
+    bool m_built = false;
     // The results of the open paper, made at the first File, Results.
     TResultsForm* m_results = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "maker/MakerIcons.h"
 #include "maker/PaperTextValidator.h"
 #include "common/QuestionPaper.h"
+#include "maker/MakerLayout.h"
 
 #include <QAction>
 #include <QFrame>
@@ -18,18 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kClientWidth = 650;
-constexpr int kClientHeight = 391;
-constexpr int kTopHeight = 41;
-constexpr int kRowHeight = 23;
-constexpr int kLabelLeft = 16;
-constexpr int kLabelWidth = 100;
-constexpr int kEditLeft = 120;
-constexpr int kEditWidth = 510;
-constexpr int kButtonTop = 264;
-constexpr int kButtonWidth = 81;
-constexpr int kButtonHeight = 27;
-constexpr int kStatusHeight = 22;
+using namespace MakerLayout;
+
 constexpr QLatin1StringView kStatusName{"Status"};
 
 QFrame* createPanel(QWidget* parent, const char* name, const QRect& geometry) {
@@ -77,6 +68,9 @@ void TMakerForm::createMenu() {
     NewFileMM->setIcon(MakerIcons::newPaper());
     OpenFileMM = addItem(FileMenu, "OpenFileMM", "&Open", "Ctrl+O");
     OpenFileMM->setIcon(MakerIcons::openPaper());
+    OpenRecentMM = FileMenu->addMenu(u"Open Recent"_s);
+    OpenRecentMM->setObjectName("OpenRecentMM");
+    OpenRecentMM->menuAction()->setObjectName("OpenRecentItem");
     SaveFileMM = addItem(FileMenu, "SaveFileMM", "&Save", "Ctrl+S");
     SaveFileMM->setIcon(MakerIcons::savePaper());
     RegisterFileTypesMM = addItem(FileMenu, "RegisterFileTypesMM", "Register File Types", "Ctrl+R");
@@ -84,6 +78,8 @@ void TMakerForm::createMenu() {
     ImportAikenMM = addItem(FileMenu, "ImportAikenMM", "Import Aiken...", "");
     ExportAikenMM = addItem(FileMenu, "ExportAikenMM", "Export Aiken...", "");
     ResultsMM = addItem(FileMenu, "ResultsMM", "Results...", "");
+    FileMenu->addSeparator();
+    PrintMM = addItem(FileMenu, "PrintMM", "Print...", "Ctrl+P");
     FileMenu->addSeparator();
     ExitMM = addItem(FileMenu, "ExitMM", "E&xit", "Ctrl+X");
 }
@@ -117,18 +113,18 @@ void TMakerForm::createTopStrip(QWidget* client) {
     PanelTop = createPanel(client, "PanelTop", QRect(0, 0, kClientWidth, kTopHeight));
     TopicLbl = new QLabel(u"Topic Name:"_s, client);
     TopicLbl->setObjectName("TopicLbl");
-    TopicLbl->setGeometry(kLabelLeft, 9, 80, kRowHeight);
+    TopicLbl->setGeometry(kLabelLeft, kTopRow, kTopicLabelWidth, kRowHeight);
     TopicNameEd = createEdit(client, "TopicNameEd", Paper::kTopicLimit, 9);
-    TopicNameEd->setGeometry(100, 9, 250, kRowHeight);
+    TopicNameEd->setGeometry(kTopicLeft, kTopRow, kTopicRight - kTopicLeft, kRowHeight);
     TopicNameEd->setFocusPolicy(Qt::ClickFocus);
     NumberLbl = new QLabel(u"Question Number:"_s, client);
     NumberLbl->setObjectName("NumberLbl");
-    NumberLbl->setGeometry(430, 9, 120, kRowHeight);
+    NumberLbl->setGeometry(kNumberLabelLeft, kTopRow, kNumberLabelWidth, kRowHeight);
     NoQuestionsEd = new QLineEdit(u"1"_s, client);
     NoQuestionsEd->setObjectName("NoQuestionsEd");
     NoQuestionsEd->setReadOnly(true);
     NoQuestionsEd->setFocusPolicy(Qt::ClickFocus);
-    NoQuestionsEd->setGeometry(560, 9, 70, kRowHeight);
+    NoQuestionsEd->setGeometry(kNumberLeft, kTopRow, kNumberWidth, kRowHeight);
     labelFor(TopicLbl, TopicNameEd);
     labelFor(NumberLbl, NoQuestionsEd);
 }

@@ -118,6 +118,7 @@ void TMakerForm::SaveQuestion() {
     EditorState.SaveFailed = true;
     WriteQuestion(*PaperFile, EditorState.QuestionNumber, save);
     EditorState.SaveFailed = false;
+    markSaved();
     // A message left by an earlier attempt no longer holds.
     ClearStatus();
 }
@@ -148,6 +149,7 @@ void TMakerForm::NextQuestion() {
         ClearQuestionFields();
     }
     ClearStatus();
+    focusFirstEdit();
 }
 
 void TMakerForm::PreviousQuestion() {
@@ -163,6 +165,7 @@ void TMakerForm::PreviousQuestion() {
     showQuestionNumber();
     LoadQuestion();
     ClearStatus();
+    focusFirstEdit();
 }
 
 std::string TMakerForm::NextSection() {

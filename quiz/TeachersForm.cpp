@@ -6,6 +6,8 @@
 #include "quiz/QuizIcons.h"
 #include "quiz/QuizState.h"
 #include "quiz/Students.h"
+#include "quiz/Contrast.h"
+#include "quiz/FittedText.h"
 
 #include "common/AnsiText.h"
 #include "common/FileTypes.h"
@@ -109,6 +111,8 @@ void TTeachersForm::createControls() {
     TopicName->setFont(topicFont);
 
     FileList->setIconSize(QSize(16, 16));
+    Contrast::mendSelection(DirectoryList);
+    Contrast::mendSelection(FileList);
     TimeSelect->setMinValue(15);
     TimeSelect->setMaxValue(30);
     TimeSelect->setValue(30);
@@ -184,8 +188,11 @@ void TTeachersForm::createMenu() {
                             &TTeachersForm::UseCustomTextClick);
     UseCustomSounds = addItem(Tools1, "UseCustomSounds", u"Use Custom Sounds"_s, QKeySequence(),
                               &TTeachersForm::UseCustomSoundsClick);
+    ShuffleQuestions = addItem(Tools1, "ShuffleQuestions", u"Shuffle questions and answers"_s,
+                               QKeySequence(), &TTeachersForm::ShuffleQuestionsClick);
     UseCustomText->setCheckable(true);
     UseCustomSounds->setCheckable(true);
+    ShuffleQuestions->setCheckable(true);
     HelpMenu = newMenu("HelpMenu", u"&Help"_s);
     DisplayHelpContents = addItem(HelpMenu, "DisplayHelpContents", u"&Contents"_s,
                                   QKeySequence(u"F1"_s), &TTeachersForm::DisplayHelpContentsClick);
@@ -212,6 +219,7 @@ void TTeachersForm::closeEvent(QCloseEvent* event) {
 
 void TTeachersForm::FormCreate() {
     LoadSettings();
+    LoadUserChoices();
     takeCommandLine();
 }
 
@@ -283,7 +291,7 @@ void TTeachersForm::ReadPaperHeader() {
     QuizState.PaperPath = FileList->FileName();
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(QuizState.PaperPath));
     ReadTopic(*PaperFile, QuizState.PaperTopic);
-    TopicName->setText(AnsiText::toQString(QuizState.PaperTopic));
+    FittedText::showLine(TopicName, AnsiText::toQString(QuizState.PaperTopic));
     QuizState.QuestionCount = ReadQuestionCount(*PaperFile, QuizState.QuestionCount);
     PaperFile.reset();
 }
