@@ -77,6 +77,7 @@ void TMakerForm::createMenu() {
     FileMenu->addSeparator();
     ImportAikenMM = addItem(FileMenu, "ImportAikenMM", "Import Aiken...", "");
     ExportAikenMM = addItem(FileMenu, "ExportAikenMM", "Export Aiken...", "");
+    ResultsMM = addItem(FileMenu, "ResultsMM", "Results...", "");
     FileMenu->addSeparator();
     PrintMM = addItem(FileMenu, "PrintMM", "Print...", "Ctrl+P");
     FileMenu->addSeparator();

@@ -3,6 +3,7 @@
 #include "quiz/Desktop.h"
 #include "quiz/FeedbackMedia.h"
 #include "quiz/Output.h"
+#include "quiz/QuizRecord.h"
 #include "quiz/QuizState.h"
 #include "quiz/TeachersForm.h"
 #include "quiz/Contrast.h"
@@ -256,6 +257,7 @@ void TStudentsForm::FormShow() {
     OpenQuizPaper();
     ResetQuiz();
     LoadNextQuestion();
+    QuizRecord::begin();
 }
 
 void TStudentsForm::OpenQuizPaper() {
@@ -301,6 +303,7 @@ void TStudentsForm::NextQuestionBtn() {
     setColour(CountDownLbl, kBlue);
     TakeChosenAnswer();
     CheckAnswer();
+    QuizRecord::answered();
     ClearAnswer();
     if (QuizState.QuestionNumber < QuizState.QuestionCount) {
         LoadNextQuestion();
@@ -353,6 +356,7 @@ void TStudentsForm::CounterTimer() {
     if (labelValue(CountDownLbl) <= 0) {
         QuizState.ChosenAnswer.clear();
         Counter->setEnabled(false);
+        QuizRecord::timedOut();
         NextQuestionBtn();
         return;
     }

@@ -2,18 +2,17 @@
 
 #include "ini/IniText.h"
 #include "ini/IntegerText.h"
+#include "files/RollbackJournal.h"
 #include "files/SafeFile.h"
+#include "files/StableRead.h"
 #include "ini/VezuError.h"
+#include "files/WriteLock.h"
 
 #include <cstdint>
 #include <string_view>
 #include <utility>
 
 namespace {
-
-// Enough for the topic and the first questions of a paper, so that reading them does not
-// read the whole file.
-constexpr std::size_t kFirstReadBytes = 8192;
 
 std::string_view withoutByteOrderMark(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) {
@@ -43,19 +42,24 @@ TIniFile::TIniFile(std::string fileName) : m_fileName(std::move(fileName)) {}
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
                                  const std::string& defaultValue) const {
-    SafeFile::FileText file;
-    if (file.open(m_fileName) != SafeFile::ReadResult::Ok || !file.readUpTo(kFirstReadBytes)) {
-        return defaultValue;
+    std::vector<std::string> values{defaultValue};
+    ReadStrings(section, {ident}, values);
+    return values[0];
+}
+
+void TIniFile::ReadStrings(const std::string& section, const std::vector<std::string>& idents,
+                           std::vector<std::string>& values) const {
+    std::string text;
+    if (StableRead::read(m_fileName, text) != SafeFile::ReadResult::Ok) {
+        return;
     }
-    IniText::Location loc =
-        IniText::locate(withoutByteOrderMark(file.text()), section, ident, file.complete());
-    if (!loc.decided) {
-        if (!file.readUpTo(SIZE_MAX)) {
-            return defaultValue;
+    const std::string_view body = withoutByteOrderMark(text);
+    for (std::size_t i = 0; i < idents.size() && i < values.size(); ++i) {
+        const IniText::Location loc = IniText::locate(body, section, idents[i], true);
+        if (loc.keyFound) {
+            values[i] = valueText(loc.value);
         }
-        loc = IniText::locate(withoutByteOrderMark(file.text()), section, ident, true);
     }
-    return loc.keyFound ? valueText(loc.value) : defaultValue;
 }
 
 int32_t TIniFile::ReadInteger(const std::string& section, const std::string& ident,
@@ -70,23 +74,37 @@ int32_t TIniFile::ReadInteger(const std::string& section, const std::string& ide
 
 void TIniFile::WriteString(const std::string& section, const std::string& ident,
                            const std::string& value) {
+    WriteStrings({{section, ident, value}});
+}
+
+// Under the lock: a journal a killed writer left is rolled back, the file read, the keys set
+// in order and the result written once.
+void TIniFile::WriteStrings(const std::vector<Key>& keys) {
     const EIniFileException failure("Unable to write to " + m_fileName);
-    if (!SafeFile::mayWrite(m_fileName)) {
+    std::string target;
+    if (!SafeFile::mayWrite(m_fileName) || !SafeFile::targetOf(m_fileName, target)) {
+        throw failure;
+    }
+    const WriteLock lock(target);
+    if (!lock.held() || !RollbackJournal::recover(target)) {
         throw failure;
     }
     std::string content;
     {
         SafeFile::FileText file;
-        const SafeFile::ReadResult read = file.open(m_fileName);
+        const SafeFile::ReadResult read = file.open(target);
         if (read == SafeFile::ReadResult::Failed ||
             (read == SafeFile::ReadResult::Ok && !file.readUpTo(SIZE_MAX))) {
             throw failure;
         }
-        const std::string_view body = withoutByteOrderMark(file.text());
-        content = IniText::withValue(body, section, ident, oneLine(value));
-        content.insert(0, file.text().substr(0, file.text().size() - body.size()));
+        content = file.text();
     }
-    if (!SafeFile::replace(m_fileName, content)) {
+    const std::size_t markLength = content.size() - withoutByteOrderMark(content).size();
+    std::string body = content.substr(markLength);
+    for (const Key& key : keys) {
+        body = IniText::withValue(body, key.section, key.ident, oneLine(key.value));
+    }
+    if (!SafeFile::replaceHeld(target, content.substr(0, markLength) + body)) {
         throw failure;
     }
 }
