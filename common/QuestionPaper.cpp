@@ -3,7 +3,6 @@
 #include "ini/IniText.h"
 #include "files/SafeFile.h"
 #include "ini/VezuError.h"
-#include "ini/Win1252.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -25,13 +24,11 @@ void appendKey(std::string& text, const char* key, const std::string& value) {
 class PaperSnapshot {
 public:
     explicit PaperSnapshot(const std::string& path) {
-        if (SafeFile::readAll(path, m_text) != SafeFile::ReadResult::Ok) {
-            m_text.clear();
+        std::string bytes;
+        if (SafeFile::readAll(path, bytes) == SafeFile::ReadResult::Ok) {
+            IniEncoding::decode(bytes, m_text);  // as far as valid, as the engine reads
         }
-        m_body = m_text;
-        if (m_body.starts_with("\xEF\xBB\xBF")) {
-            m_body.remove_prefix(3);
-        }
+        m_body = m_text.body;
         indexSections();
     }
 
@@ -43,24 +40,19 @@ public:
             return false;
         }
         // From its first header on, the section is the first one: the same search.
-        const IniText::Location loc =
-            IniText::locate(m_body.substr(header->second), section, key, true);
+        const IniText::Location loc = IniText::locate(m_body.substr(header->second), section, key,
+                                                      true, IniText::Letters::Utf8);
         if (!loc.keyFound) {
             return false;
         }
         const std::string_view value = loc.value.substr(0, loc.value.find('\0'));
-        field = std::string(value.substr(0, TIniFile::kMaxValueLength));
+        field = std::string(IniEncoding::prefix(value, TIniFile::kMaxValueLength));
         return true;
     }
 
 private:
-    static std::string folded(std::string_view name) {
-        std::string out(name);
-        for (char& c : out) {
-            c = static_cast<char>(Win1252::upper(static_cast<unsigned char>(c)));
-        }
-        return out;
-    }
+    // Folds the letters Windows-1252 holds, as the engine compares names.
+    static std::string folded(std::string_view name) { return IniEncoding::upper(name); }
 
     static std::string_view trimmed(std::string_view s) {
         const std::size_t begin = s.find_first_not_of(" \t");
@@ -84,7 +76,7 @@ private:
         }
     }
 
-    std::string m_text;
+    IniEncoding::Text m_text;
     std::string_view m_body;
     std::unordered_map<std::string, std::size_t> m_sections;
 };
@@ -158,7 +150,11 @@ std::string PaperFileText(const QuestionPaper& paper) {
 }
 
 void WritePaper(const std::string& path, const QuestionPaper& paper) {
-    if (!SafeFile::mayWrite(path) || !SafeFile::replace(path, PaperFileText(paper))) {
+    IniEncoding::Text text{IniEncoding::Form::Ansi, PaperFileText(paper)};
+    if (!IniEncoding::fits(text.body, text.form)) {
+        text.form = IniEncoding::Form::Utf16Le;
+    }
+    if (!SafeFile::mayWrite(path) || !SafeFile::replace(path, IniEncoding::encode(text))) {
         throw EIniFileException("Unable to write to " + path);
     }
 }

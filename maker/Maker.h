@@ -133,10 +133,12 @@ private:
     void showQuestionNumber();
     void usePaperAtPath();
     void setStatus(const QString& text);
+    void showSaveNote();
     bool allFieldsFilled() const;
     QString unstorableInFields() const;
     bool correctAnswerMatches() const;
 
     QStringList m_arguments;
     PaperTextValidator* m_validator;
+    bool m_savedAsUnicode = false;  // the last save turned an ANSI paper into UTF-16LE
 };

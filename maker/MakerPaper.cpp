@@ -2,6 +2,7 @@
 #include "maker/Maker.h"
 
 #include "common/AnsiText.h"
+#include "common/PaperText.h"
 #include "maker/EditorState.h"
 #include "app/PathName.h"
 #include "app/WindowCaption.h"
@@ -51,6 +52,7 @@ void TMakerForm::OpenPaperAtPath() {
 // A fresh paper-file object for the path, the path in the caption, the controls shown.
 void TMakerForm::usePaperAtPath() {
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(EditorState.PaperPath));
+    PaperFile->SetUnicodeWhenNeeded();
     setWindowTitle(
         WindowCaption(QString(kCaption) + " - " + PathName::display(EditorState.PaperPath)));
     ShowEditControls();
@@ -58,14 +60,14 @@ void TMakerForm::usePaperAtPath() {
 
 void TMakerForm::LoadQuestion() {
     ReadTopic(*PaperFile, EditorState.PaperTopic);
-    TopicNameEd->setText(AnsiText::toQString(EditorState.PaperTopic));
+    TopicNameEd->setText(PaperText::toQString(EditorState.PaperTopic));
     QuestionRecord& question = EditorState.CurrentQuestion;
     ReadQuestion(*PaperFile, EditorState.SectionName, question);
-    QuestionEd->setText(AnsiText::toQString(question.Question));
+    QuestionEd->setText(PaperText::toQString(question.Question));
     for (int k = 1; k <= 4; ++k) {
-        answerEd(k)->setText(AnsiText::toQString(question.answer(k)));
+        answerEd(k)->setText(PaperText::toQString(question.answer(k)));
     }
-    CorrectAnswerEd->setText(AnsiText::toQString(question.Correct));
+    CorrectAnswerEd->setText(PaperText::toQString(question.Correct));
 }
 
 void TMakerForm::ClearQuestionFields() {

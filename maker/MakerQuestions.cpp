@@ -1,10 +1,11 @@
 // Saving the question on screen and moving between questions.
 #include "maker/Maker.h"
 
-#include "common/AnsiText.h"
+#include "common/PaperText.h"
 #include "maker/EditorState.h"
 #include "maker/PaperTextValidator.h"
 #include "app/TApplication.h"
+#include "ini/IniEncoding.h"
 
 #include <QLineEdit>
 #include <QStatusBar>
@@ -16,6 +17,8 @@ constexpr char kNoAnswerMatches[] = "None of Your Possible Answer Match the Corr
 constexpr char kCannotGoBack[] = "You can not Go back any further";
 constexpr char kNotTaken[] = "Not taken: a question paper cannot store ";
 constexpr char kNotSaved[] = "Not saved: a question paper cannot store ";
+constexpr char kSavedAsUnicode[] =
+    "Saved as Unicode (UTF-16): the paper now holds letters outside Windows-1252";
 
 // Characters as a message shows them: a control character by its code.
 QString shownCharacters(const QString& characters) {
@@ -34,7 +37,17 @@ QString shownCharacters(const QString& characters) {
 }
 
 std::string paperText(const QLineEdit* edit) {
-    return AnsiText::fromQString(edit->text());
+    return PaperText::fromQString(edit->text());
+}
+
+bool fitsAnsi(const QuestionSave& save) {
+    bool fits = IniEncoding::fits(save.Topic, IniEncoding::Form::Ansi) &&
+                IniEncoding::fits(save.Question, IniEncoding::Form::Ansi) &&
+                IniEncoding::fits(save.Correct, IniEncoding::Form::Ansi);
+    for (const std::string& answer : save.Answer) {
+        fits = fits && IniEncoding::fits(answer, IniEncoding::Form::Ansi);
+    }
+    return fits;
 }
 
 }  // namespace
@@ -111,12 +124,24 @@ void TMakerForm::SaveQuestion() {
     for (int k = 1; k <= 4; ++k) {
         save.Answer[k - 1] = paperText(answerEd(k));
     }
+    const bool widens = PaperFile->Form() == IniEncoding::Form::Ansi && !fitsAnsi(save);
     // A write that fails raises and leaves the attempt marked as failed.
     EditorState.SaveFailed = true;
+    m_savedAsUnicode = false;
     WriteQuestion(*PaperFile, EditorState.QuestionNumber, save);
     EditorState.SaveFailed = false;
+    m_savedAsUnicode = widens;
     // A message left by an earlier attempt no longer holds.
-    ClearStatus();
+    showSaveNote();
+}
+
+// Said once, by the save that changes the paper's form.
+void TMakerForm::showSaveNote() {
+    if (m_savedAsUnicode) {
+        setStatus(kSavedAsUnicode);
+    } else {
+        ClearStatus();
+    }
 }
 
 void TMakerForm::NextBtnClick() {
@@ -144,7 +169,7 @@ void TMakerForm::NextQuestion() {
     } else {
         ClearQuestionFields();
     }
-    ClearStatus();
+    showSaveNote();
 }
 
 void TMakerForm::PreviousQuestion() {

@@ -7,6 +7,7 @@
 #include "quiz/TeachersForm.h"
 
 #include "common/AnsiText.h"
+#include "common/PaperText.h"
 #include "ini/IntegerText.h"
 #include "common/QuestionPaper.h"
 #include "app/TApplication.h"
@@ -194,7 +195,7 @@ void TStudentsForm::FormShow() {
 void TStudentsForm::OpenQuizPaper() {
     PaperFile.reset();
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(QuizState.PaperPath));
-    setWindowTitle(WindowCaption(kCaptionPrefix + AnsiText::toQString(QuizState.PaperTopic)));
+    setWindowTitle(WindowCaption(kCaptionPrefix + PaperText::toQString(QuizState.PaperTopic)));
 }
 
 void TStudentsForm::ResetQuiz() {
@@ -214,9 +215,9 @@ std::string TStudentsForm::NextSection() {
 void TStudentsForm::LoadNextQuestion() {
     QuestionRecord& question = QuizState.CurrentQuestion;
     ReadQuestion(*PaperFile, NextSection(), question);
-    TextLbl->setText(AnsiText::toQString(question.Question));
+    TextLbl->setText(PaperText::toQString(question.Question));
     for (int k = 1; k <= 4; ++k) {
-        showAnswer(answerButton(k), k, AnsiText::toQString(question.answer(k)));
+        showAnswer(answerButton(k), k, PaperText::toQString(question.answer(k)));
     }
     Counter->setEnabled(true);
 }
@@ -258,7 +259,7 @@ void TStudentsForm::CheckAnswer() {
         ScoreLbl->setText(QString::number(QuizState.Score));
         PlayAnswerSound("correct");
     } else {
-        PreviousAnswerLbl->setText(kCorrectWas + AnsiText::toQString(correct));
+        PreviousAnswerLbl->setText(kCorrectWas + PaperText::toQString(correct));
         PlayAnswerSound("wrong");
     }
 }

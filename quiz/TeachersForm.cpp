@@ -8,6 +8,7 @@
 #include "quiz/Students.h"
 
 #include "common/AnsiText.h"
+#include "common/PaperText.h"
 #include "common/FileTypes.h"
 #include "app/MessageBox.h"
 #include "common/QuestionPaper.h"
@@ -281,7 +282,7 @@ void TTeachersForm::ReadPaperHeader() {
     QuizState.PaperPath = FileList->FileName();
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(QuizState.PaperPath));
     ReadTopic(*PaperFile, QuizState.PaperTopic);
-    TopicName->setText(AnsiText::toQString(QuizState.PaperTopic));
+    TopicName->setText(PaperText::toQString(QuizState.PaperTopic));
     QuizState.QuestionCount = ReadQuestionCount(*PaperFile, QuizState.QuestionCount);
     PaperFile.reset();
 }

@@ -1,5 +1,7 @@
 #include "ini/TIniFile.h"
 
+#include "ini/IniEncoding.h"
+#include "ini/IniRead.h"
 #include "ini/IniText.h"
 #include "ini/IntegerText.h"
 #include "files/SafeFile.h"
@@ -15,16 +17,9 @@ namespace {
 // read the whole file.
 constexpr std::size_t kFirstReadBytes = 8192;
 
-std::string_view withoutByteOrderMark(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
-    return text;
-}
-
 std::string valueText(std::string_view value) {
     value = value.substr(0, value.find('\0'));
-    return std::string(value.substr(0, TIniFile::kMaxValueLength));
+    return std::string(IniEncoding::prefix(value, TIniFile::kMaxValueLength));
 }
 
 // A line break inside a value would start new keys or sections in the file.
@@ -41,21 +36,33 @@ std::string oneLine(std::string value) {
 
 TIniFile::TIniFile(std::string fileName) : m_fileName(std::move(fileName)) {}
 
+IniEncoding::Form TIniFile::Form() const {
+    std::string start;
+    bool complete = false;
+    SafeFile::readStart(m_fileName, 3, start, complete);
+    return IniEncoding::formOf(start);
+}
+
+void TIniFile::widen(IniEncoding::Form& form, const std::string& value) const {
+    if (m_unicodeWhenNeeded && !IniEncoding::fits(value, form)) {
+        form = IniEncoding::Form::Utf16Le;
+    }
+}
+
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
                                  const std::string& defaultValue) const {
     SafeFile::FileText file;
     if (file.open(m_fileName) != SafeFile::ReadResult::Ok || !file.readUpTo(kFirstReadBytes)) {
         return defaultValue;
     }
-    IniText::Location loc =
-        IniText::locate(withoutByteOrderMark(file.text()), section, ident, file.complete());
-    if (!loc.decided) {
+    IniRead::Found found = IniRead::find(file.text(), section, ident, file.complete());
+    if (!found.decided) {
         if (!file.readUpTo(SIZE_MAX)) {
             return defaultValue;
         }
-        loc = IniText::locate(withoutByteOrderMark(file.text()), section, ident, true);
+        found = IniRead::find(file.text(), section, ident, true);
     }
-    return loc.keyFound ? valueText(loc.value) : defaultValue;
+    return found.keyFound ? valueText(found.value) : defaultValue;
 }
 
 int32_t TIniFile::ReadInteger(const std::string& section, const std::string& ident,
@@ -82,9 +89,14 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
             (read == SafeFile::ReadResult::Ok && !file.readUpTo(SIZE_MAX))) {
             throw failure;
         }
-        const std::string_view body = withoutByteOrderMark(file.text());
-        content = IniText::withValue(body, section, ident, oneLine(value));
-        content.insert(0, file.text().substr(0, file.text().size() - body.size()));
+        IniEncoding::Text text;
+        if (!IniEncoding::decode(file.text(), text)) {
+            throw failure;  // bytes its form does not allow: never written into
+        }
+        text.body =
+            IniText::withValue(text.body, section, ident, oneLine(value), IniText::Letters::Utf8);
+        widen(text.form, value);
+        content = IniEncoding::encode(text);
     }
     if (!SafeFile::replace(m_fileName, content)) {
         throw failure;

@@ -3,6 +3,7 @@
 
 #include "common/QuestionPaper.h"
 #include "TestFolder.h"
+#include "ini/IniEncoding.h"
 #include "ini/VezuError.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,15 @@ std::ostream& operator<<(std::ostream& out, const LeftOut& q) {
 
 namespace {
 
+// A question from texts given in Windows-1252, which every test here writes in.
 QuestionRecord record(const std::string& question, const std::vector<std::string>& answers,
                       const std::string& correct) {
     QuestionRecord r;
-    r.Question = question;
+    r.Question = IniEncoding::ansiToUtf8(question);
     for (int k = 1; k <= 4; ++k) {
-        r.answer(k) = answers[static_cast<std::size_t>(k - 1)];
+        r.answer(k) = IniEncoding::ansiToUtf8(answers[static_cast<std::size_t>(k - 1)]);
     }
-    r.Correct = correct;
+    r.Correct = IniEncoding::ansiToUtf8(correct);
     return r;
 }
 
@@ -126,7 +128,7 @@ public:
         if (s.back() == ' ' || s.back() == '\t') {
             s.back() = 'y';
         }
-        return s;
+        return IniEncoding::ansiToUtf8(s);
     }
 
     // Sometimes the same text as another, so that equal wrong answers occur.
@@ -174,10 +176,11 @@ QuestionRecord validQuestion(PaperTexts& texts) {
     for (std::size_t k = 0; k < 4; ++k) {
         if (k != right && answers[k] == answers[right]) {
             std::string other = answers[k];
-            if (other.size() < Paper::kAnswerLimit) {
+            if (IniEncoding::length(other) < Paper::kAnswerLimit) {
                 other += "!";
             } else {
-                other.back() = other.back() == '!' ? '?' : '!';
+                const char last = other.back() == '!' ? '?' : '!';
+                other = std::string(IniEncoding::prefix(other, Paper::kAnswerLimit - 1)) + last;
             }
             q.answer(static_cast<int>(k + 1)) = other;
         }
@@ -246,8 +249,10 @@ TEST(PaperFileText, EqualsTheEditorsSavesByteForByte) {
     TestFolder folder;
     // Values that the engine must write as they stand: blanks, quotes, INI syntax.
     const std::vector<std::string> hostile = {
-        " lead",  "trail\t", "\"quoted\"",  "'q'",          "a=b",       "[Q2]", "; comment",
-        "[Main]", "x\r\ny",  "Questions=9", "\xE9\x80\xFF", "Correct=1", "",
+        " lead",  "trail\t",     "\"quoted\"",         "'q'",
+        "a=b",    "[Q2]",        "; comment",          "[Main]",
+        "x\r\ny", "Questions=9", "\u00e9\u20ac\u00ff", "Correct=1",
+        "",
     };
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
@@ -264,7 +269,8 @@ TEST(PaperFileText, EqualsTheEditorsSavesByteForByte) {
         QuestionPaper paper = paperOf(questions);
         paper.Topic = seed % 2 ? "Capital Cities" : hostile[texts.pick(hostile.size())];
         QFile::remove(folder.file("saved.qqq"));
-        EXPECT_EQ(PaperFileText(paper), savedOneByOne(folder, paper));
+        EXPECT_EQ(IniEncoding::encode({IniEncoding::Form::Ansi, PaperFileText(paper)}),
+                  savedOneByOne(folder, paper));
     }
 }
 

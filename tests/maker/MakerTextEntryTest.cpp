@@ -3,7 +3,7 @@
 #include "MakerFixture.h"
 
 #include "Accessibility.h"
-#include "common/AnsiText.h"
+#include "common/PaperText.h"
 #include "maker/PaperTextValidator.h"
 
 #include <QAccessible>
@@ -56,26 +56,28 @@ void PrintTo(const WayIn& way, std::ostream* out) {
     *out << way.name;
 }
 
-const QString kHan = QString::fromUtf8("c日d");
+// NUL is the one character a paper cannot store: a stored value would end there.
+const QString kNul = QString("c") + QChar(u'\0') + "d";
+const QString kNulShown = "U+0000";
 
 const WayIn kWaysIn[] = {
-    {"TypedKeys", typeText, kHan, "abcd", QString::fromUtf8("日")},
+    // Keys cannot type a NUL or a surrogate without its pair: typing is tested with the edits.
     {"Paste",
      [](QLineEdit* edit, const QString& text) {
          QApplication::clipboard()->setText(text);
          edit->paste();
      },
-     kHan, "ab", QString::fromUtf8("日")},
-    {"InputMethodCommit", commitThroughInputMethod, kHan, "ab", QString::fromUtf8("日")},
-    {"InputMethodComposeThenCommit", composeThroughInputMethod, QString::fromUtf8("日本"), "ab",
-     QString::fromUtf8("日 本")},
+     kNul, "ab", kNulShown},
+    {"InputMethodCommit", commitThroughInputMethod, kNul, "ab", kNulShown},
+    {"InputMethodComposeThenCommit", composeThroughInputMethod,
+     QString::fromUtf8("日") + QChar(u'\0') + QString::fromUtf8("本"), "ab", kNulShown},
     {"AccessibleInsertText",
      [](QLineEdit* edit, const QString& text) {
          if (auto* e = editable(edit)) {
              e->insertText(2, text);
          }
      },
-     kHan, "abcd", QString::fromUtf8("日")},
+     kNul, "abcd", kNulShown},
     // How the AT-SPI bridge carries out SetTextContents, which dictation tools use.
     {"AccessibleSetTextContents",
      [](QLineEdit* edit, const QString& text) {
@@ -83,21 +85,22 @@ const WayIn kWaysIn[] = {
              e->replaceText(0, edit->text().size(), text);
          }
      },
-     QString::fromUtf8("Ωmega 😀 ok"), "mega  ok", QString::fromUtf8("Ω 😀")},
+     QString::fromUtf8("Ω") + QChar(u'\0') + QString::fromUtf8("mega 😀 ok"),
+     QString::fromUtf8("Ωmega 😀 ok"), kNulShown},
     {"AccessibleReplacePart",
      [](QLineEdit* edit, const QString& text) {
          if (auto* e = editable(edit)) {
              e->replaceText(1, 2, text);
          }
      },
-     QString::fromUtf8("→x"), "ax", QString::fromUtf8("→")},
+     QString(QChar(u'\0')) + "x", "ax", kNulShown},
     {"AccessibleSetValue",
      [](QLineEdit* edit, const QString& text) {
          if (QAccessibleInterface* iface = accessible(edit)) {
              iface->setText(QAccessible::Value, text);
          }
      },
-     kHan, "ab", QString::fromUtf8("日")},
+     kNul, "ab", kNulShown},
     // A NUL would end the value where the paper stores it.
     {"AccessibleInsertNul",
      [](QLineEdit* edit, const QString& text) {
@@ -126,8 +129,8 @@ TEST_P(TextEntry, KeepsOutWhatAPaperCannotStoreAndSaysWhy) {
 
         click("SaveBtn");
         EXPECT_FALSE(EditorState.SaveFailed);
-        EXPECT_EQ(stored("p.qqq", "Q1", "Answer1"), AnsiText::fromQString(way.expected));
-        EXPECT_EQ(AnsiText::toQString(stored("p.qqq", "Q1", "Answer1")), ed->text());
+        EXPECT_EQ(stored("p.qqq", "Q1", "Answer1"), PaperText::fromQString(way.expected));
+        EXPECT_EQ(PaperText::toQString(stored("p.qqq", "Q1", "Answer1")), ed->text());
     }
 }
 
@@ -138,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Maker, TextEntry, ::testing::ValuesIn(kWaysIn),
 TEST_F(MakerTest, StorableTextComesInUnchangedEveryWay) {
     start();
     newPaper("p.qqq");
-    const QString text = QString::fromUtf8("café € “x” … Œuvre");
+    const QString text = QString::fromUtf8("café € “x” … Œuvre łódź Ωμέγα 😀");
     for (const WayIn& way : kWaysIn) {
         SCOPED_TRACE(way.name);
         QLineEdit* ed = edit("QuestionEd");
@@ -190,10 +193,10 @@ TEST_F(MakerTest, SaveRefusesTextAPaperCannotStore) {
     QLineEdit* ed = edit("Answer3Ed");
     ed->setValidator(nullptr);
     QObject::disconnect(ed, &QLineEdit::textChanged, form.get(), nullptr);
-    ed->setText(QString::fromUtf8("C日"));
+    ed->setText(QString("C") + QChar(u'\0'));
     click("SaveBtn");
     EXPECT_TRUE(EditorState.SaveFailed);
-    EXPECT_EQ(status(), QString::fromUtf8("Not saved: a question paper cannot store 日"));
+    EXPECT_EQ(status(), QString::fromUtf8("Not saved: a question paper cannot store U+0000"));
     EXPECT_EQ(stored("p.qqq", "Main", "Topic"), "<none>");
     click("NextBtn");
     EXPECT_EQ(number(), "1");
@@ -227,7 +230,7 @@ TEST(PaperTextValidatorProperties, StorableTextKeepsWhatAPaperHoldsAndTheCursorI
         int pos = std::uniform_int_distribution<int>(0, int(text.size()))(random);
         const QString kept = PaperTextValidator::storable(text, pos);
         EXPECT_TRUE(PaperTextValidator::unstorable(kept).isEmpty());
-        EXPECT_EQ(AnsiText::toQString(AnsiText::fromQString(kept)), kept);
+        EXPECT_EQ(PaperText::toQString(PaperText::fromQString(kept)), kept);
         EXPECT_FALSE(kept.contains(QChar(u'\0')));
         EXPECT_GE(pos, 0);
         EXPECT_LE(pos, kept.size());

@@ -1,0 +1,39 @@
+#include "ini/IniRead.h"
+
+#include "ini/IniEncoding.h"
+#include "ini/IniText.h"
+
+namespace IniRead {
+
+Found find(std::string_view bytes, std::string_view section, std::string_view ident, bool whole) {
+    Found found;
+    if (IniEncoding::formOf(bytes) == IniEncoding::Form::Ansi) {
+        // Looked up in the bytes as they are, so reading an ANSI paper converts one value.
+        if (!IniEncoding::fits(section, IniEncoding::Form::Ansi) ||
+            !IniEncoding::fits(ident, IniEncoding::Form::Ansi)) {
+            found.decided = true;
+            return found;
+        }
+        const IniText::Location loc =
+            IniText::locate(bytes, IniEncoding::utf8ToAnsi(section), IniEncoding::utf8ToAnsi(ident),
+                            whole, IniText::Letters::Ansi);
+        found.decided = loc.decided;
+        found.keyFound = loc.keyFound;
+        if (loc.keyFound) {
+            found.value = IniEncoding::ansiToUtf8(loc.value);
+        }
+        return found;
+    }
+    IniEncoding::Text text;
+    const bool valid = IniEncoding::decode(bytes, text, whole);
+    const IniText::Location loc =
+        IniText::locate(text.body, section, ident, whole || !valid, IniText::Letters::Utf8);
+    found.decided = loc.decided;
+    found.keyFound = loc.keyFound;
+    if (loc.keyFound) {
+        found.value.assign(loc.value);
+    }
+    return found;
+}
+
+}  // namespace IniRead
