@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace IniEncoding {
 namespace {
 
@@ -12,9 +16,17 @@ constexpr std::string_view kUtf16Mark = "\xFF\xFE";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr uint64_t kHighBits = 0x8080808080808080ULL;
 
-// How far from pos the bytes are ASCII, eight at a time.
+// How far from pos the bytes are ASCII, 32 and then eight at a time.
 std::size_t asciiRun(std::string_view s, std::size_t pos) {
     std::size_t end = pos;
+    while (end + 32 <= s.size()) {
+        uint64_t words[4];
+        std::memcpy(words, s.data() + end, 32);
+        if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) {
+            break;
+        }
+        end += 32;
+    }
     while (end + 8 <= s.size()) {
         uint64_t word = 0;
         std::memcpy(&word, s.data() + end, 8);
@@ -29,22 +41,33 @@ std::size_t asciiRun(std::string_view s, std::size_t pos) {
     return end - pos;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
+// Writes the UTF-8 of c at out (room for four bytes); the number of bytes.
+std::size_t putUtf8(char* out, char32_t c) {
     if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        out[0] = static_cast<char>(c);
+        return 1;
     }
+    if (c < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (c >> 6));
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (c >> 12));
+        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (c >> 18));
+    out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (c & 0x3F));
+    return 4;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    char bytes[4];
+    out.append(bytes, putUtf8(bytes, c));
 }
 
 enum class Step { Ok, Invalid, Cut };
@@ -112,39 +135,79 @@ char16_t unitAt(std::string_view s, std::size_t pos) {
                                  (static_cast<unsigned char>(s[pos + 1]) << 8));
 }
 
-// Decodes UTF-16LE into out; Ok, or where and why it stopped.
+// Whether 16 UTF-16LE units from p are all ASCII; if so, their bytes are put in out.
+bool asciiUnits(const char* p, char* out) {
+#if defined(__SSE2__)
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    const __m128i above = _mm_and_si128(_mm_or_si128(low, high), _mm_set1_epi16(-0x80));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(above, _mm_setzero_si128())) != 0xFFFF) {
+        return false;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
+    return true;
+#else
+    uint64_t words[4];
+    std::memcpy(words, p, 32);
+    if (((words[0] | words[1] | words[2] | words[3]) & 0xFF80FF80FF80FF80ULL) != 0) {
+        return false;
+    }
+    for (std::size_t k = 0; k < 16; ++k) {
+        out[k] = p[2 * k];
+    }
+    return true;
+#endif
+}
+
+// Decodes UTF-16LE into out; Ok, or where and why it stopped. Text is gathered in a block
+// of its own and appended a block at a time, so that ASCII costs a copy of every other byte.
 Step utf16ToUtf8(std::string_view s, std::string& out) {
     out.reserve(s.size() / 2 + 16);
+    char block[4096];
+    std::size_t used = 0;
+    const auto flush = [&] {
+        out.append(block, used);
+        used = 0;
+    };
     std::size_t pos = 0;
+    Step step = Step::Ok;
     while (pos + 2 <= s.size()) {
-        uint64_t word = 0;
-        if (pos + 8 <= s.size() &&
-            (std::memcpy(&word, s.data() + pos, 8), (word & 0xFF80FF80FF80FF80ULL) == 0)) {
-            const char four[4] = {s[pos], s[pos + 2], s[pos + 4], s[pos + 6]};
-            out.append(four, 4);
-            pos += 8;
+        if (used + 16 > sizeof block) {
+            flush();
+        }
+        if (pos + 32 <= s.size() && asciiUnits(s.data() + pos, block + used)) {
+            used += 16;
+            pos += 32;
             continue;
         }
         const char16_t unit = unitAt(s, pos);
-        if (unit < 0xD800 || unit > 0xDFFF) {
-            appendUtf8(out, unit);
-            pos += 2;
-            continue;
+        char32_t c = unit;
+        std::size_t n = 2;
+        if (unit >= 0xD800 && unit <= 0xDFFF) {
+            if (unit > 0xDBFF) {
+                step = Step::Invalid;
+                break;
+            }
+            if (pos + 4 > s.size()) {
+                step = Step::Cut;
+                break;
+            }
+            const char16_t low = unitAt(s, pos + 2);
+            if (low < 0xDC00 || low > 0xDFFF) {
+                step = Step::Invalid;
+                break;
+            }
+            c = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (low - 0xDC00);
+            n = 4;
         }
-        if (unit > 0xDBFF) {
-            return Step::Invalid;
-        }
-        if (pos + 4 > s.size()) {
-            return Step::Cut;
-        }
-        const char16_t low = unitAt(s, pos + 2);
-        if (low < 0xDC00 || low > 0xDFFF) {
-            return Step::Invalid;
-        }
-        appendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (low - 0xDC00));
-        pos += 4;
+        used += putUtf8(block + used, c);
+        pos += n;
     }
-    return pos == s.size() ? Step::Ok : Step::Cut;
+    flush();
+    if (step == Step::Ok && pos != s.size()) {
+        step = Step::Cut;
+    }
+    return step;
 }
 
 void appendUtf16(std::string& out, char32_t c) {
@@ -195,11 +258,9 @@ bool decode(std::string_view bytes, Text& text, bool whole) {
             text.body = ansiToUtf8(bytes);
             return true;
         case Form::Utf8: {
-            bytes.remove_prefix(kUtf8Mark.size());
-            bool cut = false;
-            const std::size_t valid = validUtf8(bytes, cut);
-            text.body.assign(bytes.substr(0, valid));
-            return valid == bytes.size() || (cut && !whole);
+            bool valid = false;
+            text.body.assign(utf8Body(bytes, whole, valid));
+            return valid;
         }
         case Form::Utf16Le: {
             bytes.remove_prefix(kUtf16Mark.size());
@@ -208,6 +269,14 @@ bool decode(std::string_view bytes, Text& text, bool whole) {
         }
     }
     return false;
+}
+
+std::string_view utf8Body(std::string_view bytes, bool whole, bool& valid) {
+    bytes.remove_prefix(kUtf8Mark.size());
+    bool cut = false;
+    const std::size_t length = validUtf8(bytes, cut);
+    valid = length == bytes.size() || (cut && !whole);
+    return bytes.substr(0, length);
 }
 
 std::string encode(const Text& text) {

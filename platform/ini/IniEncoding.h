@@ -26,6 +26,10 @@ struct Text {
 // and a sequence cut at their end is left out without counting as invalid.
 bool decode(std::string_view bytes, Text& text, bool whole = true);
 
+// For a file of the UTF-8 form: its body as far as it is valid, without copying it; valid as
+// decode returns it.
+std::string_view utf8Body(std::string_view bytes, bool whole, bool& valid);
+
 // The file's bytes: the mark and the body in the text's form. In ANSI a character that
 // Windows-1252 lacks becomes "?", as a Windows program's code page conversion does.
 std::string encode(const Text& text);

@@ -25,9 +25,16 @@ Found find(std::string_view bytes, std::string_view section, std::string_view id
         return found;
     }
     IniEncoding::Text text;
-    const bool valid = IniEncoding::decode(bytes, text, whole);
+    bool valid = false;
+    std::string_view body;
+    if (IniEncoding::formOf(bytes) == IniEncoding::Form::Utf8) {
+        body = IniEncoding::utf8Body(bytes, whole, valid);  // looked up where it lies
+    } else {
+        valid = IniEncoding::decode(bytes, text, whole);
+        body = text.body;
+    }
     const IniText::Location loc =
-        IniText::locate(text.body, section, ident, whole || !valid, IniText::Letters::Utf8);
+        IniText::locate(body, section, ident, whole || !valid, IniText::Letters::Utf8);
     found.decided = loc.decided;
     found.keyFound = loc.keyFound;
     if (loc.keyFound) {
