@@ -50,6 +50,19 @@ QFont messageFont() {
     return font;
 }
 
+// Texts the user sees, translated where they are shown (context "TOutputForm").
+constexpr char kYouScored[] = QT_TRANSLATE_NOOP("TOutputForm", "You Scored:");
+constexpr char kOutOf[] = QT_TRANSLATE_NOOP("TOutputForm", "out of");
+constexpr char kYouGot[] = QT_TRANSLATE_NOOP("TOutputForm", "You Got:");
+constexpr char kMessagePlaceholder[] = QT_TRANSLATE_NOOP("TOutputForm", "Read The Book Again!");
+constexpr char kReset[] = QT_TRANSLATE_NOOP("TOutputForm", "Reset");
+constexpr char kExit[] = QT_TRANSLATE_NOOP("TOutputForm", "Exit");
+constexpr char kNew[] = QT_TRANSLATE_NOOP("TOutputForm", "New Vezu");
+
+QString text(const char* source) {
+    return QCoreApplication::translate("TOutputForm", source);
+}
+
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
@@ -99,15 +112,15 @@ TOutputForm::TOutputForm(QWidget* parent) : QWidget(parent) {
 }
 
 void TOutputForm::buildControls() {
-    YouScoredtextLbl = makeLabel(this, "YouScoredtextLbl", "You Scored:");
+    YouScoredtextLbl = makeLabel(this, "YouScoredtextLbl", text(kYouScored));
     ScoreLbl = makeLabel(this, "ScoreLbl", "10");
-    OutOftextLbl = makeLabel(this, "OutOftextLbl", "out of");
+    OutOftextLbl = makeLabel(this, "OutOftextLbl", text(kOutOf));
     NoOfQuestionsLbl = makeLabel(this, "NoOfQuestionsLbl", "10");
-    YouGottextLbl = makeLabel(this, "YouGottextLbl", "You Got:");
+    YouGottextLbl = makeLabel(this, "YouGottextLbl", text(kYouGot));
     PercentageLbl = makeLabel(this, "PercentageLbl", "100%");
 
     // A teacher's message is shown as written, never read as markup.
-    MessageLbl = makeLabel(this, "MessageLbl", "Read The Book Again!");
+    MessageLbl = makeLabel(this, "MessageLbl", text(kMessagePlaceholder));
     MessageLbl->setFont(messageFont());
     MessageLbl->setFixedSize(297, 30);
     MessageLbl->setAlignment(Qt::AlignCenter);
@@ -119,9 +132,9 @@ void TOutputForm::buildControls() {
     MessageLbl->setForegroundRole(QPalette::WindowText);
     MessageLbl->setAutoFillBackground(true);
 
-    ResetBtn = makeButton(this, "ResetBtn", "Reset");
-    ExitBtn = makeButton(this, "ExitBtn", "Exit");
-    NewBtn = makeButton(this, "NewBtn", "New Vezu");
+    ResetBtn = makeButton(this, "ResetBtn", text(kReset));
+    ExitBtn = makeButton(this, "ExitBtn", text(kExit));
+    NewBtn = makeButton(this, "NewBtn", text(kNew));
     setTabOrder(ResetBtn, ExitBtn);
     setTabOrder(ExitBtn, NewBtn);
 

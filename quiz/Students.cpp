@@ -17,6 +17,7 @@
 #include "app/WindowCaption.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -27,8 +28,19 @@ namespace {
 
 const QString kCaption = "Vezu";
 const QString kCaptionPrefix = "Vezu - ";
-const QString kWellDone = "Well Done!!";
-const QString kCorrectWas = "The correct answer was : ";
+// Texts the user sees, translated where they are shown (context "TStudentsForm").
+constexpr char kWellDone[] = QT_TRANSLATE_NOOP("TStudentsForm", "Well Done!!");
+constexpr char kCorrectWas[] = QT_TRANSLATE_NOOP("TStudentsForm", "The correct answer was : ");
+constexpr char kQuestionPlaceholder[] = QT_TRANSLATE_NOOP("TStudentsForm", "What is the question?");
+constexpr char kTimeLeft[] = QT_TRANSLATE_NOOP("TStudentsForm", "Time Left:");
+constexpr char kScore[] = QT_TRANSLATE_NOOP("TStudentsForm", "Score :");
+constexpr char kNext[] = QT_TRANSLATE_NOOP("TStudentsForm", "Next");
+constexpr char kCorrectAnswer[] = QT_TRANSLATE_NOOP("TStudentsForm", "Correct Answer");
+constexpr char kAnswerNumber[] = QT_TRANSLATE_NOOP("TStudentsForm", "Answer %1");
+
+QString text(const char* source) {
+    return QCoreApplication::translate("TStudentsForm", source);
+}
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 constexpr int kRedFrom = 10;
@@ -77,7 +89,7 @@ protected:
 // which answer it is instead of nothing.
 void showAnswer(QRadioButton* button, int k, const QString& answer) {
     button->setText(QString(answer).replace('&', "&&"));
-    button->setAccessibleName(answer.trimmed().isEmpty() ? QString("Answer %1").arg(k) : QString());
+    button->setAccessibleName(answer.trimmed().isEmpty() ? text(kAnswerNumber).arg(k) : QString());
 }
 
 int32_t timeLimit() {
@@ -105,16 +117,16 @@ QRadioButton* TStudentsForm::answerButton(int k) const {
 }
 
 void TStudentsForm::createControls() {
-    TextLbl = newLabel(this, "TextLbl", "What is the question?", QRect(96, 14, 441, 73));
+    TextLbl = newLabel(this, "TextLbl", text(kQuestionPlaceholder), QRect(96, 14, 441, 73));
     TextLbl->setWordWrap(true);
     // A question too long for the label loses its end, never its beginning.
     TextLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TextLbl->setFont(tahoma(19));
     createAnswers();
     const QFont status = tahoma(16);
-    TimelefttextLbl = newLabel(this, "TimelefttextLbl", "Time Left:", QRect(96, 244, 90, 28));
+    TimelefttextLbl = newLabel(this, "TimelefttextLbl", text(kTimeLeft), QRect(96, 244, 90, 28));
     CountDownLbl = newLabel(this, "CountDownLbl", "30", QRect(190, 244, 60, 28));
-    ScoretextLbl = newLabel(this, "ScoretextLbl", "Score :", QRect(300, 244, 70, 28));
+    ScoretextLbl = newLabel(this, "ScoretextLbl", text(kScore), QRect(300, 244, 70, 28));
     ScoreLbl = newLabel(this, "ScoreLbl", " 0", QRect(372, 244, 70, 28));
     for (QLabel* label : {TimelefttextLbl, CountDownLbl, ScoretextLbl, ScoreLbl}) {
         label->setFont(status);
@@ -123,7 +135,7 @@ void TStudentsForm::createControls() {
         label->setFont(tahoma(16, true));
         setColour(label, kBlue);
     }
-    NextBtn = new QPushButton("Next", this);
+    NextBtn = new QPushButton(text(kNext), this);
     NextBtn->setObjectName("NextBtn");
     NextBtn->setGeometry(456, 282, 81, 32);
     NextBtn->setAutoDefault(false);
@@ -132,11 +144,11 @@ void TStudentsForm::createControls() {
             [this] { TApplication::guard([this] { NextQuestionBtn(); }); });
     setTabOrder(Answer4RBtn, NextBtn);
 
-    PreviousAnswerGbox = new QGroupBox("Correct Answer", this);
+    PreviousAnswerGbox = new QGroupBox(text(kCorrectAnswer), this);
     PreviousAnswerGbox->setObjectName("PreviousAnswerGbox");
     PreviousAnswerGbox->setGeometry(0, height() - 125, width(), 125);
     PreviousAnswerLbl =
-        newLabel(PreviousAnswerGbox, "PreviousAnswerLbl", kWellDone, QRect(20, 26, 593, 89));
+        newLabel(PreviousAnswerGbox, "PreviousAnswerLbl", text(kWellDone), QRect(20, 26, 593, 89));
     PreviousAnswerLbl->setAlignment(Qt::AlignCenter);
     PreviousAnswerLbl->setWordWrap(true);
     PreviousAnswerLbl->setFont(status);
@@ -146,7 +158,7 @@ void TStudentsForm::createAnswers() {
     const char* names[4] = {"Answer1RBtn", "Answer2RBtn", "Answer3RBtn", "Answer4RBtn"};
     QRadioButton** buttons[4] = {&Answer1RBtn, &Answer2RBtn, &Answer3RBtn, &Answer4RBtn};
     for (int k = 0; k < 4; ++k) {
-        auto* button = new AnswerButton(QString("Answer %1").arg(k + 1), this);
+        auto* button = new AnswerButton(text(kAnswerNumber).arg(k + 1), this);
         button->setObjectName(names[k]);
         // As wide as the window allows, so that an answer of 59 characters shows whole.
         button->setGeometry(96, 96 + k * 36, 521, 32);
@@ -254,12 +266,12 @@ void TStudentsForm::TakeChosenAnswer() {
 void TStudentsForm::CheckAnswer() {
     const std::string& correct = QuizState.CurrentQuestion.Correct.str();
     if (correct == QuizState.ChosenAnswer) {
-        PreviousAnswerLbl->setText(kWellDone);
+        PreviousAnswerLbl->setText(text(kWellDone));
         ++QuizState.Score;
         ScoreLbl->setText(QString::number(QuizState.Score));
         PlayAnswerSound("correct");
     } else {
-        PreviousAnswerLbl->setText(kCorrectWas + PaperText::toQString(correct));
+        PreviousAnswerLbl->setText(text(kCorrectWas) + PaperText::toQString(correct));
         PlayAnswerSound("wrong");
     }
 }

@@ -1,0 +1,93 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>TStudentsForm</name>
+    <message>
+        <source>Well Done!!</source>
+        <translation>Bravo !!</translation>
+    </message>
+    <message>
+        <source>The correct answer was : </source>
+        <translation>La bonne réponse était : </translation>
+    </message>
+    <message>
+        <source>What is the question?</source>
+        <translation>Quelle est la question ?</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <translation>Temps :</translation>
+    </message>
+    <message>
+        <source>Score :</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Réponse %1</translation>
+    </message>
+</context>
+<context>
+    <name>TOutputForm</name>
+    <message>
+        <source>You Scored:</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <source>out of</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>You Got:</source>
+        <translation>Soit :</translation>
+    </message>
+    <message>
+        <source>Read The Book Again!</source>
+        <translation>Relis le livre !</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>New Vezu</source>
+        <translation>Nouveau quiz</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>Brilliant!</source>
+        <translation>Excellent !</translation>
+    </message>
+    <message>
+        <source>Good!</source>
+        <translation>Bien !</translation>
+    </message>
+    <message>
+        <source>Fair!</source>
+        <translation>Assez bien !</translation>
+    </message>
+    <message>
+        <source>Not too bad!</source>
+        <translation>Pas mal !</translation>
+    </message>
+    <message>
+        <source>Read the book again</source>
+        <translation>Relis le livre</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,93 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="en">
+<context>
+    <name>TStudentsForm</name>
+    <message>
+        <source>Well Done!!</source>
+        <translation>Brawo!!</translation>
+    </message>
+    <message>
+        <source>The correct answer was : </source>
+        <translation>Poprawna odpowiedź to: </translation>
+    </message>
+    <message>
+        <source>What is the question?</source>
+        <translation>Jakie jest pytanie?</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <translation>Czas:</translation>
+    </message>
+    <message>
+        <source>Score :</source>
+        <translation>Wynik:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation>Poprawna odpowiedź</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Odpowiedź %1</translation>
+    </message>
+</context>
+<context>
+    <name>TOutputForm</name>
+    <message>
+        <source>You Scored:</source>
+        <translation>Twój wynik:</translation>
+    </message>
+    <message>
+        <source>out of</source>
+        <translation>na</translation>
+    </message>
+    <message>
+        <source>You Got:</source>
+        <translation>Czyli:</translation>
+    </message>
+    <message>
+        <source>Read The Book Again!</source>
+        <translation>Wróć do książki!</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Od nowa</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>New Vezu</source>
+        <translation>Nowy quiz</translation>
+    </message>
+</context>
+<context>
+    <name>ResultMessage</name>
+    <message>
+        <source>Brilliant!</source>
+        <translation>Znakomicie!</translation>
+    </message>
+    <message>
+        <source>Good!</source>
+        <translation>Dobrze!</translation>
+    </message>
+    <message>
+        <source>Fair!</source>
+        <translation>Nieźle!</translation>
+    </message>
+    <message>
+        <source>Not too bad!</source>
+        <translation>Nie najgorzej!</translation>
+    </message>
+    <message>
+        <source>Read the book again</source>
+        <translation>Wróć do książki</translation>
+    </message>
+</context>
+</TS>
