@@ -7,18 +7,28 @@
 #include "app/TApplication.h"
 #include "ini/IniEncoding.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStatusBar>
 
 namespace {
 
-constexpr char kFillInAllFields[] = "You need to fill in all the fields before saving";
-constexpr char kNoAnswerMatches[] = "None of Your Possible Answer Match the Correct Answer";
-constexpr char kCannotGoBack[] = "You can not Go back any further";
-constexpr char kNotTaken[] = "Not taken: a question paper cannot store ";
-constexpr char kNotSaved[] = "Not saved: a question paper cannot store ";
-constexpr char kSavedAsUnicode[] =
-    "Saved as Unicode (UTF-16): the paper now holds letters outside Windows-1252";
+constexpr char kFillInAllFields[] =
+    QT_TRANSLATE_NOOP("TMakerForm", "You need to fill in all the fields before saving");
+constexpr char kNoAnswerMatches[] =
+    QT_TRANSLATE_NOOP("TMakerForm", "None of Your Possible Answer Match the Correct Answer");
+constexpr char kCannotGoBack[] = QT_TRANSLATE_NOOP("TMakerForm", "You can not Go back any further");
+constexpr char kNotTaken[] =
+    QT_TRANSLATE_NOOP("TMakerForm", "Not taken: a question paper cannot store ");
+constexpr char kNotSaved[] =
+    QT_TRANSLATE_NOOP("TMakerForm", "Not saved: a question paper cannot store ");
+constexpr char kSavedAsUnicode[] = QT_TRANSLATE_NOOP(
+    "TMakerForm", "Saved as Unicode (UTF-16): the paper now holds letters outside Windows-1252");
+
+// The window's texts are marked where they are written and translated where they are shown.
+QString text(const char* source) {
+    return QCoreApplication::translate("TMakerForm", source);
+}
 
 // Characters as a message shows them: a control character by its code.
 QString shownCharacters(const QString& characters) {
@@ -72,7 +82,7 @@ void TMakerForm::keepStorable(QLineEdit* edit) {
 }
 
 void TMakerForm::reportUnstorable(const QString& characters) {
-    setStatus(kNotTaken + shownCharacters(characters));
+    setStatus(text(kNotTaken) + shownCharacters(characters));
 }
 
 // Whatever way text came in, a save never writes "?" in place of a character.
@@ -110,12 +120,12 @@ bool TMakerForm::correctAnswerMatches() const {
 
 void TMakerForm::SaveQuestion() {
     if (!allFieldsFilled() || !PaperFile) {
-        setStatus(kFillInAllFields);
+        setStatus(text(kFillInAllFields));
         EditorState.SaveFailed = true;
         return;
     }
     if (const QString unstorable = unstorableInFields(); !unstorable.isEmpty()) {
-        setStatus(kNotSaved + shownCharacters(unstorable));
+        setStatus(text(kNotSaved) + shownCharacters(unstorable));
         EditorState.SaveFailed = true;
         return;
     }
@@ -138,7 +148,7 @@ void TMakerForm::SaveQuestion() {
 // Said once, by the save that changes the paper's form.
 void TMakerForm::showSaveNote() {
     if (m_savedAsUnicode) {
-        setStatus(kSavedAsUnicode);
+        setStatus(text(kSavedAsUnicode));
     } else {
         ClearStatus();
     }
@@ -147,7 +157,7 @@ void TMakerForm::showSaveNote() {
 void TMakerForm::NextBtnClick() {
     TApplication::guard([this] {
         if (!correctAnswerMatches()) {
-            setStatus(kNoAnswerMatches);
+            setStatus(text(kNoAnswerMatches));
             return;
         }
         NextQuestion();
@@ -174,7 +184,7 @@ void TMakerForm::NextQuestion() {
 
 void TMakerForm::PreviousQuestion() {
     if (EditorState.QuestionNumber < 2) {
-        setStatus(kCannotGoBack);
+        setStatus(text(kCannotGoBack));
         return;
     }
     if (!EditorState.EditingExisting) {

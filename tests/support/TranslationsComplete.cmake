@@ -1,4 +1,4 @@
-# Every text of the quiz program's sources that goes through the translation system has a
+# Every text of a program's sources that goes through the translation system has a
 # finished translation in each .ts file: lupdate is run over the sources into a copy of each
 # file, and the copy must hold no unfinished entry.
 #   cmake -DLUPDATE=... -DSOURCES=quiz-folder -DTS_DIR=... -DWORK=folder -P this-file
