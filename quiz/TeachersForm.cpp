@@ -22,6 +22,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -34,8 +35,13 @@ namespace {
 
 const QString kCaption = "Vezu";
 const QString kPaperMask = "*.qqq";
-const QString kMustSelect = "You Must Select A File";
-const QString kFileNotFound = "File Not Found";
+constexpr char kMustSelect[] = QT_TRANSLATE_NOOP("TTeachersForm", "You Must Select A File");
+constexpr char kFileNotFound[] = QT_TRANSLATE_NOOP("TTeachersForm", "File Not Found");
+
+// The window's texts are marked where they are written and translated where they are shown.
+QString text(const char* source) {
+    return QCoreApplication::translate("TTeachersForm", source);
+}
 
 QFont tahoma8() {
     return QFont("Tahoma", 8);
@@ -90,18 +96,23 @@ void TTeachersForm::createControls() {
     auto* client = new QWidget(this);
     setCentralWidget(client);
     FileSelectionGbox =
-        named(new QGroupBox("Select Topic", client), "FileSelectionGbox", QRect(8, 6, 393, 206));
+        named(new QGroupBox(text(QT_TRANSLATE_NOOP("TTeachersForm", "Select Topic")), client),
+              "FileSelectionGbox", QRect(8, 6, 393, 206));
     TimerSelectGbox =
-        named(new QGroupBox("Timer", client), "TimerSelectGbox", QRect(8, 218, 200, 58));
-    TimeLbl =
-        named(new QLabel("Set Time Limit", TimerSelectGbox), "TimeLbl", QRect(12, 24, 110, 22));
+        named(new QGroupBox(text(QT_TRANSLATE_NOOP("TTeachersForm", "Timer")), client),
+              "TimerSelectGbox", QRect(8, 218, 200, 58));
+    TimeLbl = named(
+        new QLabel(text(QT_TRANSLATE_NOOP("TTeachersForm", "Set Time Limit")), TimerSelectGbox),
+        "TimeLbl", QRect(12, 24, 110, 22));
     // The lists and the spin edit lie on the window over the group boxes.
     DirectoryList = named(new TDirectoryListBox(client), "DirectoryList", QRect(18, 26, 180, 146));
     FileList = named(new TFileListBox(client, kPaperMask), "FileList", QRect(208, 26, 183, 176));
     DriveList = named(new TDriveComboBox(client), "DriveList", QRect(18, 178, 180, 24));
     TimeSelect = named(new TSpinEdit(client), "TimeSelect", QRect(132, 240, 64, 24));
-    TopicName = named(new QLabel("Topic Name", client), "TopicName", QRect(12, 284, 286, 24));
-    StartBtn = named(new QPushButton("Start", client), "StartBtn", QRect(316, 240, 85, 30));
+    TopicName = named(new QLabel(text(QT_TRANSLATE_NOOP("TTeachersForm", "Topic Name")), client),
+                      "TopicName", QRect(12, 284, 286, 24));
+    StartBtn = named(new QPushButton(text(QT_TRANSLATE_NOOP("TTeachersForm", "Start")), client),
+                     "StartBtn", QRect(316, 240, 85, 30));
     TopicName->setTextFormat(Qt::PlainText);
     QFont topicFont = tahoma8();
     topicFont.setBold(true);
@@ -113,11 +124,11 @@ void TTeachersForm::createControls() {
     TimeSelect->setValue(30);
     TimeSelect->setEditorEnabled(false);
     TimeLbl->setBuddy(TimeSelect);
-    DirectoryList->setAccessibleName("Folders");
+    DirectoryList->setAccessibleName(text(QT_TRANSLATE_NOOP("TTeachersForm", "Folders")));
     // The hidden header still reaches screen readers, which would say "1".
     DirectoryList->setHeaderLabels({DirectoryList->accessibleName()});
-    FileList->setAccessibleName("Question papers");
-    DriveList->setAccessibleName("Drives");
+    FileList->setAccessibleName(text(QT_TRANSLATE_NOOP("TTeachersForm", "Question papers")));
+    DriveList->setAccessibleName(text(QT_TRANSLATE_NOOP("TTeachersForm", "Drives")));
     // On Linux a combo box's name is its current text (a label relation names it), so the
     // description says what the list is.
     DriveList->setAccessibleDescription(DriveList->accessibleName());
@@ -171,30 +182,35 @@ void TTeachersForm::createMenu() {
         menu->setFont(tahoma8());
         return menu;
     };
-    FileMenu = newMenu("FileMenu", "&File");
-    StartQuiz = addItem(FileMenu, "StartQuiz", "&Start", QKeySequence("Ctrl+S"),
-                        &TTeachersForm::StartQuizClick);
-    EndQuiz =
-        addItem(FileMenu, "EndQuiz", "E&xit", QKeySequence("Ctrl+X"), &TTeachersForm::EndQuizMenu);
-    Tools1 = newMenu("Tools1", "Tools");
-    RegisterFileTypes = addItem(Tools1, "RegisterFileTypes", "Register File Types",
+    FileMenu = newMenu("FileMenu", text(QT_TRANSLATE_NOOP("TTeachersForm", "&File")));
+    StartQuiz = addItem(FileMenu, "StartQuiz", text(QT_TRANSLATE_NOOP("TTeachersForm", "&Start")),
+                        QKeySequence("Ctrl+S"), &TTeachersForm::StartQuizClick);
+    EndQuiz = addItem(FileMenu, "EndQuiz", text(QT_TRANSLATE_NOOP("TTeachersForm", "E&xit")),
+                      QKeySequence("Ctrl+X"), &TTeachersForm::EndQuizMenu);
+    Tools1 = newMenu("Tools1", text(QT_TRANSLATE_NOOP("TTeachersForm", "Tools")));
+    RegisterFileTypes = addItem(Tools1, "RegisterFileTypes",
+                                text(QT_TRANSLATE_NOOP("TTeachersForm", "Register File Types")),
                                 QKeySequence("Ctrl+R"), &TTeachersForm::RegisterFileTypesClick);
-    UseCustomText = addItem(Tools1, "UseCustomText", "Use Custom Text", QKeySequence(),
-                            &TTeachersForm::UseCustomTextClick);
-    UseCustomSounds = addItem(Tools1, "UseCustomSounds", "Use Custom Sounds", QKeySequence(),
-                              &TTeachersForm::UseCustomSoundsClick);
+    UseCustomText = addItem(Tools1, "UseCustomText",
+                            text(QT_TRANSLATE_NOOP("TTeachersForm", "Use Custom Text")),
+                            QKeySequence(), &TTeachersForm::UseCustomTextClick);
+    UseCustomSounds = addItem(Tools1, "UseCustomSounds",
+                              text(QT_TRANSLATE_NOOP("TTeachersForm", "Use Custom Sounds")),
+                              QKeySequence(), &TTeachersForm::UseCustomSoundsClick);
     UseCustomText->setCheckable(true);
     UseCustomSounds->setCheckable(true);
-    HelpMenu = newMenu("HelpMenu", "&Help");
-    DisplayHelpContents = addItem(HelpMenu, "DisplayHelpContents", "&Contents", QKeySequence("F1"),
-                                  &TTeachersForm::DisplayHelpContentsClick);
+    HelpMenu = newMenu("HelpMenu", text(QT_TRANSLATE_NOOP("TTeachersForm", "&Help")));
+    DisplayHelpContents = addItem(HelpMenu, "DisplayHelpContents",
+                                  text(QT_TRANSLATE_NOOP("TTeachersForm", "&Contents")),
+                                  QKeySequence("F1"), &TTeachersForm::DisplayHelpContentsClick);
     DisplayHelpContents->setIcon(ImageList1[0]);
-    DisplayHelpIndex = addItem(HelpMenu, "DisplayHelpIndex", "&Index", QKeySequence(),
-                               &TTeachersForm::DisplayHelpIndexClick);
+    DisplayHelpIndex =
+        addItem(HelpMenu, "DisplayHelpIndex", text(QT_TRANSLATE_NOOP("TTeachersForm", "&Index")),
+                QKeySequence(), &TTeachersForm::DisplayHelpIndexClick);
     N1 = HelpMenu->addSeparator();
     N1->setObjectName("N1");
-    AboutBtn =
-        addItem(HelpMenu, "AboutBtn", "&About...", QKeySequence(), &TTeachersForm::AboutBtnClick);
+    AboutBtn = addItem(HelpMenu, "AboutBtn", text(QT_TRANSLATE_NOOP("TTeachersForm", "&About...")),
+                       QKeySequence(), &TTeachersForm::AboutBtnClick);
 }
 
 void TTeachersForm::showEvent(QShowEvent* event) {
@@ -289,7 +305,7 @@ void TTeachersForm::ReadPaperHeader() {
 
 void TTeachersForm::BeginQuiz() {
     if (FileList->FileName().isEmpty()) {
-        MessageBox::show(this, kMustSelect, kFileNotFound, MessageBox::Icon::None);
+        MessageBox::show(this, text(kMustSelect), text(kFileNotFound), MessageBox::Icon::None);
         return;
     }
     QuizState.SecondsLeft = TimeSelect->value();

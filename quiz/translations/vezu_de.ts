@@ -90,4 +90,91 @@
         <translation>Lies das Buch noch mal</translation>
     </message>
 </context>
+<context>
+    <name>TTeachersForm</name>
+    <message>
+        <source>Select Topic</source>
+        <translation>Thema wählen</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Set Time Limit</source>
+        <translation>Zeitlimit</translation>
+    </message>
+    <message>
+        <source>Topic Name</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Question papers</source>
+        <translation>Fragebögen</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Register File Types</source>
+        <translation>Dateitypen registrieren</translation>
+    </message>
+    <message>
+        <source>Use Custom Text</source>
+        <translation>Eigene Texte verwenden</translation>
+    </message>
+    <message>
+        <source>Use Custom Sounds</source>
+        <translation>Eigene Klänge verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>In&amp;halt</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>You Must Select A File</source>
+        <translation>Bitte zuerst einen Fragebogen wählen</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+</context>
 </TS>

@@ -90,4 +90,91 @@
         <translation>Vuelve a leer el libro</translation>
     </message>
 </context>
+<context>
+    <name>TTeachersForm</name>
+    <message>
+        <source>Select Topic</source>
+        <translation>Elegir tema</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Set Time Limit</source>
+        <translation>Límite de tiempo</translation>
+    </message>
+    <message>
+        <source>Topic Name</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Question papers</source>
+        <translation>Cuestionarios</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Empezar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Register File Types</source>
+        <translation>Registrar tipos de archivo</translation>
+    </message>
+    <message>
+        <source>Use Custom Text</source>
+        <translation>Usar textos propios</translation>
+    </message>
+    <message>
+        <source>Use Custom Sounds</source>
+        <translation>Usar sonidos propios</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>You Must Select A File</source>
+        <translation>Primero elija un cuestionario</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+</context>
 </TS>

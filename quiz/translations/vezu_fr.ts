@@ -90,4 +90,91 @@
         <translation>Relis le livre</translation>
     </message>
 </context>
+<context>
+    <name>TTeachersForm</name>
+    <message>
+        <source>Select Topic</source>
+        <translation>Choisir le sujet</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Chronomètre</translation>
+    </message>
+    <message>
+        <source>Set Time Limit</source>
+        <translation>Limite de temps</translation>
+    </message>
+    <message>
+        <source>Topic Name</source>
+        <translation>Sujet</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Question papers</source>
+        <translation>Questionnaires</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Lecteurs</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Register File Types</source>
+        <translation>Associer les types de fichiers</translation>
+    </message>
+    <message>
+        <source>Use Custom Text</source>
+        <translation>Utiliser mes messages</translation>
+    </message>
+    <message>
+        <source>Use Custom Sounds</source>
+        <translation>Utiliser mes sons</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>You Must Select A File</source>
+        <translation>Choisissez d'abord un questionnaire</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+</context>
 </TS>

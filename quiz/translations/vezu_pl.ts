@@ -90,4 +90,91 @@
         <translation>Wróć do książki</translation>
     </message>
 </context>
+<context>
+    <name>TTeachersForm</name>
+    <message>
+        <source>Select Topic</source>
+        <translation>Wybierz temat</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Set Time Limit</source>
+        <translation>Limit czasu</translation>
+    </message>
+    <message>
+        <source>Topic Name</source>
+        <translation>Temat</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Foldery</translation>
+    </message>
+    <message>
+        <source>Question papers</source>
+        <translation>Testy</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Napędy</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Rozpocznij</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Register File Types</source>
+        <translation>Zarejestruj typy plików</translation>
+    </message>
+    <message>
+        <source>Use Custom Text</source>
+        <translation>Używaj własnych tekstów</translation>
+    </message>
+    <message>
+        <source>Use Custom Sounds</source>
+        <translation>Używaj własnych dźwięków</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Indeks</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;O programie...</translation>
+    </message>
+    <message>
+        <source>You Must Select A File</source>
+        <translation>Najpierw wybierz test</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+</context>
 </TS>

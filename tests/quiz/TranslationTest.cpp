@@ -10,6 +10,7 @@
 #include "quiz/QuizState.h"
 #include "quiz/ScoreBand.h"
 #include "quiz/Students.h"
+#include "quiz/TeachersForm.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -115,19 +116,27 @@ TEST_P(Translated, EveryTextIsInTheLanguageAndFitsItsRoom) {
         SCOPED_TRACE(round);
         start();
         CreateHiddenQuizWindows();
-        for (QWidget* window : {static_cast<QWidget*>(QuizState.StudentsForm),
+        for (QWidget* window : {static_cast<QWidget*>(QuizState.TeachersForm),
+                                static_cast<QWidget*>(QuizState.StudentsForm),
                                 static_cast<QWidget*>(QuizState.OutputForm)}) {
             ASSERT_NE(window, nullptr);
             for (const Shown& s : shownTexts(window)) {
+                if (s.text.isEmpty()) {
+                    continue;
+                }
                 SCOPED_TRACE(s.name.toStdString() + ": " + s.text.toStdString());
                 EXPECT_LE(s.textWidth, s.room) << "the text is wider than its room";
+                bool untranslated = false;
+                bool translated = false;
                 for (const auto& [context, source] : sources) {
-                    const QString translated =
+                    const QString into =
                         QCoreApplication::translate(context.toUtf8(), source.toUtf8());
-                    const QString shownSource = QString(source).arg(1).remove('&');
-                    if (!english && translated != source && s.text == shownSource) {
-                        ADD_FAILURE() << "left in English";
-                    }
+                    untranslated = untranslated ||
+                                   (into != source && s.text == QString(source).arg(1).remove('&'));
+                    translated = translated || s.text == QString(into).arg(1).remove('&');
+                }
+                if (!english && untranslated && !translated) {
+                    ADD_FAILURE() << "left in English";
                 }
             }
         }
