@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QLabel window("Bare");
-    window.setWindowTitle("Bare");
+    QLabel window(u"Bare"_s);
+    window.setWindowTitle(u"Bare"_s);
     window.resize(409, 340);
     window.show();
     return QApplication::exec();

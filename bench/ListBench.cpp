@@ -30,6 +30,8 @@
 #include <tuple>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The folder sizes every case runs at.
@@ -53,16 +55,16 @@ QString folderOf(int papers) {
     std::unique_ptr<PaperFolder>& folder = folders[papers];
     if (!folder) {
         folder = std::make_unique<PaperFolder>();
-        folder->path = folder->scratch.path() + "/papers";
+        folder->path = folder->scratch.path() + u"/papers"_s;
         QDir().mkpath(folder->path);
         for (int k = 0; k < papers; ++k) {
-            QFile paper(QString("%1/paper%2.qqq").arg(folder->path).arg(k, 5, 10, QChar('0')));
+            QFile paper(u"%1/paper%2.qqq"_s.arg(folder->path).arg(k, 5, 10, QChar(u'0')));
             paper.open(QIODevice::WriteOnly);
             paper.write("[Main]\r\nTopic=Bench\r\nQuestions=1\r\n");
         }
         for (int k = 0; k < papers / 100; ++k) {
-            QDir().mkpath(QString("%1/folder%2").arg(folder->path).arg(k));
-            QFile other(QString("%1/notes%2.txt").arg(folder->path).arg(k));
+            QDir().mkpath(u"%1/folder%2"_s.arg(folder->path).arg(k));
+            QFile other(u"%1/notes%2.txt"_s.arg(folder->path).arg(k));
             other.open(QIODevice::WriteOnly);
         }
     }
@@ -74,7 +76,7 @@ void BM_FolderListMovesIntoFolder(benchmark::State& state) {
     const QString folder = folderOf(static_cast<int>(state.range(0)));
     const QString elsewhere = QFileInfo(folder).path();
     TDirectoryListBox dirs;
-    TFileListBox files(nullptr, "*.qqq");
+    TFileListBox files(nullptr, u"*.qqq"_s);
     dirs.setFileList(&files);
     int listed = 0;
     for (auto _ : state) {
@@ -97,7 +99,7 @@ void BM_ShownListMovesIntoFolder(benchmark::State& state) {
     const QString folder = folderOf(static_cast<int>(state.range(0)));
     const QString elsewhere = QFileInfo(folder).path();
     TDirectoryListBox dirs;
-    TFileListBox files(nullptr, "*.qqq");
+    TFileListBox files(nullptr, u"*.qqq"_s);
     dirs.setFileList(&files);
     files.resize(183, 176);
     files.show();
@@ -145,7 +147,7 @@ public:
             auto* ours = new OpenSaveDialog(nullptr, FileDialog::Kind::Open, FileDialog::kFilter,
                                             FileDialog::kDefaultSuffix, folder);
             m_dialog.reset(ours);
-            m_view = ours->findChild<QListView*>("listView");
+            m_view = ours->findChild<QListView*>(u"listView"_s);
             QObject::connect(ours, &OpenSaveDialog::listed, ours,
                              [this, ours] { noteRead(ours->folder()); });
         } else {
@@ -156,7 +158,7 @@ public:
             qts->setDirectory(folder);
             qts->setViewMode(QFileDialog::Detail);
             m_dialog.reset(qts);
-            m_view = qts->findChild<QTreeView*>("treeView");
+            m_view = qts->findChild<QTreeView*>(u"treeView"_s);
             QObject::connect(qts->findChild<QFileSystemModel*>(),
                              &QFileSystemModel::directoryLoaded, qts,
                              [this](const QString& path) { noteRead(QDir::cleanPath(path)); });
@@ -177,7 +179,7 @@ public:
     // The teacher types the folder's path and presses Enter (as a double click on it does,
     // the dialog moves there).
     void moveTo(const QString& folder) {
-        m_dialog->findChild<QLineEdit*>("fileNameEdit")->setText(folder);
+        m_dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(folder);
         QMetaObject::invokeMethod(m_dialog.get(), "accept", Qt::DirectConnection);
     }
 
@@ -202,8 +204,8 @@ bool listsEveryPaper(const ListState& state, int papers) {
     if (papers == 0) {
         return state.rows == 0;
     }
-    return state.rows == papers + papers / 100 && state.first == "folder0" &&
-           state.last == QString("paper%1.qqq").arg(papers - 1, 5, 10, QChar('0'));
+    return state.rows == papers + papers / 100 && state.first == u"folder0"_s &&
+           state.last == u"paper%1.qqq"_s.arg(papers - 1, 5, 10, QChar(u'0'));
 }
 
 ListState settledOn(BenchDialog& bench, const QString& folder) {

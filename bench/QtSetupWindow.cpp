@@ -13,14 +13,16 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void addMenus(QMainWindow& window, const QFont& font) {
-    for (const char* caption : {"&File", "Tools", "&Help"}) {
+    for (const QString& caption : {u"&File"_s, u"Tools"_s, u"&Help"_s}) {
         QMenu* menu = window.menuBar()->addMenu(caption);
         menu->setFont(font);
-        menu->addAction("&Start")->setShortcut(QKeySequence("Ctrl+S"));
-        menu->addAction("E&xit")->setShortcut(QKeySequence("Ctrl+X"));
+        menu->addAction(u"&Start"_s)->setShortcut(QKeySequence(u"Ctrl+S"_s));
+        menu->addAction(u"E&xit"_s)->setShortcut(QKeySequence(u"Ctrl+X"_s));
     }
 }
 
@@ -28,31 +30,31 @@ void addLists(QWidget* client) {
     auto* folders = new QTreeWidget(client);
     folders->setGeometry(18, 26, 180, 146);
     folders->setHeaderHidden(true);
-    auto* root = new QTreeWidgetItem(folders, QStringList{"/"});
-    new QTreeWidgetItem(root, QStringList{"tmp"});
+    auto* root = new QTreeWidgetItem(folders, QStringList{u"/"_s});
+    new QTreeWidgetItem(root, QStringList{u"tmp"_s});
     folders->expandAll();
     (new QListWidget(client))->setGeometry(208, 26, 183, 176);
     auto* drives = new QComboBox(client);
-    drives->addItem("/");
+    drives->addItem(u"/"_s);
     drives->setGeometry(18, 178, 180, 24);
 }
 
 void addControls(QWidget* client, const QFont& font) {
-    (new QGroupBox("Select Topic", client))->setGeometry(8, 6, 393, 206);
-    auto* timer = new QGroupBox("Timer", client);
+    (new QGroupBox(u"Select Topic"_s, client))->setGeometry(8, 6, 393, 206);
+    auto* timer = new QGroupBox(u"Timer"_s, client);
     timer->setGeometry(8, 218, 200, 58);
-    (new QLabel("Set Time Limit", timer))->setGeometry(12, 24, 110, 22);
+    (new QLabel(u"Set Time Limit"_s, timer))->setGeometry(12, 24, 110, 22);
     addLists(client);
     auto* time = new QSpinBox(client);
     time->setRange(15, 30);
     time->setValue(30);
     time->setGeometry(132, 240, 64, 24);
-    auto* topic = new QLabel("Topic Name", client);
+    auto* topic = new QLabel(u"Topic Name"_s, client);
     QFont bold = font;
     bold.setBold(true);
     topic->setFont(bold);
     topic->setGeometry(12, 284, 286, 24);
-    (new QPushButton("Start", client))->setGeometry(316, 240, 85, 30);
+    (new QPushButton(u"Start"_s, client))->setGeometry(316, 240, 85, 30);
 }
 
 }  // namespace
@@ -60,8 +62,8 @@ void addControls(QWidget* client, const QFont& font) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QMainWindow window;
-    window.setWindowTitle("Qt setup window");
-    const QFont font("Tahoma", 8);
+    window.setWindowTitle(u"Qt setup window"_s);
+    const QFont font(u"Tahoma"_s, 8);
     window.setFont(font);
     addMenus(window, font);
     auto* client = new QWidget(&window);

@@ -35,6 +35,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kRate = 8000;
@@ -50,10 +52,11 @@ class SinkRecording {
 public:
     bool start() {
         m_clock.start();
-        m_parec.start(
-            "parec", {"--raw", "-d", qEnvironmentVariable("VEZU_TEST_SINK", "ci_null") + ".monitor",
-                      "--format=s16le", "--rate=" + QString::number(kRate), "--channels=1",
-                      "--latency-msec=2"});
+        m_parec.start(u"parec"_s,
+                      {u"--raw"_s, u"-d"_s,
+                       qEnvironmentVariable("VEZU_TEST_SINK", u"ci_null"_s) + u".monitor"_s,
+                       u"--format=s16le"_s, u"--rate="_s + QString::number(kRate),
+                       u"--channels=1"_s, u"--latency-msec=2"_s});
         if (!m_parec.waitForStarted(3000)) {
             return false;
         }
@@ -320,7 +323,7 @@ Player paplay() {
             (*process)->waitForFinished(1000);
         }
         *process = std::make_unique<QProcess>();
-        (*process)->start("paplay", {sound.path});
+        (*process)->start(u"paplay"_s, {sound.path});
     };
 }
 
@@ -332,24 +335,24 @@ int main(int argc, char** argv) {
     QStringList modes;
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
-        if (arguments[i] == "--plays") {
+        if (arguments[i] == u"--plays"_s) {
             plays = arguments[i + 1].toInt();
-        } else if (arguments[i] == "--mode") {
+        } else if (arguments[i] == u"--mode"_s) {
             modes << arguments[i + 1];
         }
     }
     if (modes.isEmpty()) {
-        modes = {"builtin", "file", "paplay"};
+        modes = {u"builtin"_s, u"file"_s, u"paplay"_s};
     }
     if (!PulseSoundBackend::serverAnswers()) {
         std::fprintf(stderr,
                      "no sound server: source scripts/test-services; start_test_services\n");
         return 1;
     }
-    const QString folder = VEZU_SOUNDS_DIR;
+    const QString folder = QStringLiteral(VEZU_SOUNDS_DIR);
     std::map<QString, BenchSound> sounds;
-    for (const char* name : {"CORRECT", "WRONG", "READ", "CLAP"}) {
-        sounds[name] = loadSound(name, folder + "/" + name + ".wav");
+    for (const QString& name : {u"CORRECT"_s, u"WRONG"_s, u"READ"_s, u"CLAP"_s}) {
+        sounds[name] = loadSound(name, folder + u"/"_s + name + u".wav"_s);
     }
     // As in quizzes: answers right and wrong mixed, then band sounds; each round plays
     // each of the four sounds once, so N rounds give N plays of each.
@@ -357,12 +360,12 @@ int main(int argc, char** argv) {
     std::vector<BenchSound> builtIns;
     for (int round = 0; round < plays; ++round) {
         const char a = answers[round % 10];
-        builtIns.push_back(sounds[a == 'C' ? "CORRECT" : "WRONG"]);
-        builtIns.push_back(sounds[a == 'C' ? "WRONG" : "CORRECT"]);
-        builtIns.push_back(sounds[round % 2 == 0 ? "CLAP" : "READ"]);
-        builtIns.push_back(sounds[round % 2 == 0 ? "READ" : "CLAP"]);
+        builtIns.push_back(sounds[a == 'C' ? u"CORRECT"_s : u"WRONG"_s]);
+        builtIns.push_back(sounds[a == 'C' ? u"WRONG"_s : u"CORRECT"_s]);
+        builtIns.push_back(sounds[round % 2 == 0 ? u"CLAP"_s : u"READ"_s]);
+        builtIns.push_back(sounds[round % 2 == 0 ? u"READ"_s : u"CLAP"_s]);
     }
-    std::vector<BenchSound> file(size_t(plays), sounds["CORRECT"]);
+    std::vector<BenchSound> file(size_t(plays), sounds[u"CORRECT"_s]);
 
     SinkRecording sink;
     if (!sink.start()) {
@@ -371,14 +374,14 @@ int main(int argc, char** argv) {
     }
     std::vector<std::unique_ptr<QSoundEffect>> keep;
     for (const QString& mode : modes) {
-        if (mode == "builtin" || mode == "file") {
+        if (mode == u"builtin"_s || mode == u"file"_s) {
             auto backend = std::make_unique<PulseSoundBackend>();
             PulseSoundBackend* raw = backend.get();
             Sound::setBackend(std::move(backend));
             for (const auto& [name, sound] : sounds) {
                 raw->prepare(sound.path);
             }
-            if (mode == "builtin") {
+            if (mode == u"builtin"_s) {
                 measure(
                     "builtin", sink,
                     [](const BenchSound& s) { Sound::backend()->playPrepared(s.path); }, builtIns);
@@ -387,13 +390,13 @@ int main(int argc, char** argv) {
                     "file", sink, [](const BenchSound& s) { Sound::playFile(s.path); }, file);
             }
             Sound::setBackend(nullptr);
-        } else if (mode == "paplay") {
+        } else if (mode == u"paplay"_s) {
             measure("paplay", sink, paplay(), file);
-        } else if (mode == "qt-reused") {
+        } else if (mode == u"qt-reused"_s) {
             measure("qt-reused", sink, qtReused(keep), file);
-        } else if (mode == "qt-fresh") {
+        } else if (mode == u"qt-fresh"_s) {
             measure("qt-fresh", sink, qtFresh(), file);
-        } else if (mode == "qt-sink") {
+        } else if (mode == u"qt-sink"_s) {
             measure("qt-sink", sink, qtSink(), file);
         } else {
             std::fprintf(stderr, "unknown mode %s\n", qPrintable(mode));

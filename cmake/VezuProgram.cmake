@@ -11,16 +11,30 @@ function(vezu_copy_beside_programs target source)
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${VEZU_BIN_DIR}/${name})
 endfunction()
 
-# One GoogleTest executable per subject, run by ctest.
-function(vezu_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE vezu_test_support ${ARG_LIBS})
+# vezu_test(FILE LABEL label [SOURCES file...] [LIBS library...]): one GoogleTest program per
+# test file, named after it (tests/quiz/TeachersFormTest.cpp is the program and the ctest test
+# TeachersFormTest), with one ctest label:
+#     unit    no widget: the program has a QCoreApplication, never a QApplication
+#     gui     real widgets on the offscreen platform, under the program's TApplication
+#     sound   the real sound output on the tests' sound server (scripts/test-services)
+# SOURCES are the other files the program is made of, such as a fixture.
+function(vezu_test file)
+    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+    get_filename_component(name ${file} NAME_WE)
+    if(ARG_LABEL STREQUAL "unit")
+        set(main vezu_test_main_core)
+    elseif(ARG_LABEL MATCHES "^(gui|sound)$")
+        set(main vezu_test_main_gui)
+    else()
+        message(FATAL_ERROR "${name}: LABEL is unit, gui or sound")
+    endif()
+    vezu_add_executable(${name} ${file} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${main} ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEZU_BIN_DIR=${VEZU_BIN_DIR}"
-        TIMEOUT 600)
+        TIMEOUT 600 LABELS ${ARG_LABEL})
 endfunction()
 
 # Lets the users of a library include its headers as "FOLDER/Name.h" and nothing else: each

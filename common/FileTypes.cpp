@@ -42,11 +42,12 @@ void RegisterOpenVerb(const std::string& fileType, const std::string& programPat
 RegisteredPrograms ProgramsNamedFor(const QString& runningProgram) {
     // Plain text work on the path, so that every byte of the program's folder is kept.
     QString self = runningProgram;
-    if (!self.startsWith('/')) {
-        self = PathName::currentFolder() + '/' + self;
+    if (!self.startsWith(u'/')) {
+        self = PathName::currentFolder() + u'/' + self;
     }
-    const QString folder = self.left(self.lastIndexOf('/') + 1);
-    return {AnsiText::pathBytes(self), AnsiText::pathBytes(folder + kQuizProgramFileName)};
+    const QString folder = self.left(self.lastIndexOf(u'/') + 1);
+    return {AnsiText::pathBytes(self),
+            AnsiText::pathBytes(folder + QLatin1StringView(kQuizProgramFileName))};
 }
 
 void RegisterPaperFileTypes() {

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QStatusBar>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QSize kClientSize(650, 391);
@@ -137,7 +139,8 @@ void TMakerForm::SaveFileMMClick() {
 void TMakerForm::RegisterFileTypesMMClick() {
     TApplication::guard([this] {
         RegisterPaperFileTypes();
-        MessageBox::show(this, "Files Registered", "Register File Types", MessageBox::Icon::None);
+        MessageBox::show(this, u"Files Registered"_s, u"Register File Types"_s,
+                         MessageBox::Icon::None);
     });
 }
 

@@ -27,9 +27,9 @@ class TMakerForm : public QMainWindow {
 
 public:
     // The caption until a paper is created or opened; then the path follows it.
-    static constexpr char kCaption[] = "Tallowick";
-    static constexpr char kAikenFilter[] = "Aiken Files (*.txt)";
-    static constexpr char kAikenSuffix[] = "txt";
+    static constexpr QLatin1StringView kCaption{"Tallowick"};
+    static constexpr QLatin1StringView kAikenFilter{"Aiken Files (*.txt)"};
+    static constexpr QLatin1StringView kAikenSuffix{"txt"};
 
     // arguments: the command line, the program first; a paper path after it opens at once.
     explicit TMakerForm(const QStringList& arguments, QWidget* parent = nullptr);

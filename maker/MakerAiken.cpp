@@ -12,11 +12,13 @@
 
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-constexpr char kImportCaption[] = "Import Aiken";
-constexpr char kExportCaption[] = "Export Aiken";
-constexpr char kNoPaperOpen[] = "Create or open a paper before exporting it.";
+constexpr QLatin1StringView kImportCaption{"Import Aiken"};
+constexpr QLatin1StringView kExportCaption{"Export Aiken"};
+constexpr QLatin1StringView kNoPaperOpen{"Create or open a paper before exporting it."};
 // A box taller than the screen could not be read; the rest is counted.
 constexpr std::size_t kListedProblems = 30;
 
@@ -28,15 +30,15 @@ QString shownName(const QString& path) {
 QString problemList(const QStringList& lines) {
     QStringList shown = lines.mid(0, kListedProblems);
     if (static_cast<std::size_t>(lines.size()) > kListedProblems) {
-        shown << QString("... and %1 more.").arg(lines.size() - kListedProblems);
+        shown << u"... and %1 more."_s.arg(lines.size() - kListedProblems);
     }
-    return shown.join('\n');
+    return shown.join(u'\n');
 }
 
 QStringList importLines(const std::vector<Aiken::Problem>& problems) {
     QStringList lines;
     for (const Aiken::Problem& p : problems) {
-        lines << QString("Line %1: %2").arg(p.line).arg(QString::fromStdString(p.reason));
+        lines << u"Line %1: %2"_s.arg(p.line).arg(QString::fromStdString(p.reason));
     }
     return lines;
 }
@@ -44,18 +46,18 @@ QStringList importLines(const std::vector<Aiken::Problem>& problems) {
 QStringList exportLines(const std::vector<Aiken::LeftOut>& leftOut) {
     QStringList lines;
     for (const Aiken::LeftOut& q : leftOut) {
-        lines << QString("Question %1: %2").arg(q.question).arg(QString::fromStdString(q.reason));
+        lines << u"Question %1: %2"_s.arg(q.question).arg(QString::fromStdString(q.reason));
     }
     return lines;
 }
 
 // "1 question was" or "3 questions were".
 QString questionsWere(qsizetype n) {
-    return n == 1 ? QString("1 question was") : QString("%1 questions were").arg(n);
+    return n == 1 ? u"1 question was"_s : u"%1 questions were"_s.arg(n);
 }
 
 QString withList(const QString& head, const QStringList& lines) {
-    return lines.isEmpty() ? head : head + "\n\n" + problemList(lines);
+    return lines.isEmpty() ? head : head + u"\n\n"_s + problemList(lines);
 }
 
 // A file read as Windows-1252 that looks like damaged UTF-8 is imported, and said so.
@@ -64,8 +66,8 @@ QString encodingNote(const Aiken::ImportResult& result) {
         return {};
     }
     return QString(
-               " Line %1 is not UTF-8, so the whole file was read as Windows-1252: check "
-               "the letters beyond A to Z.")
+               u" Line %1 is not UTF-8, so the whole file was read as Windows-1252: check "
+               "the letters beyond A to Z."_s)
         .arg(result.damagedUtf8Line);
 }
 
@@ -117,9 +119,8 @@ void TMakerForm::ImportAiken() {
     const QString note = encodingNote(result);
     if (result.paper.Questions.empty()) {
         MessageBox::show(this,
-                         withList(QString("No question in %1 can become a paper question, so "
-                                          "no paper was made.")
-                                          .arg(shownName(source)) +
+                         withList(u"No question in %1 can become a paper question, so "
+                                  "no paper was made."_s.arg(shownName(source)) +
                                       note,
                                   problems),
                          kImportCaption, MessageBox::Icon::Warning);
@@ -134,8 +135,8 @@ void TMakerForm::ImportAiken() {
     if (!problems.isEmpty() || !note.isEmpty()) {
         const auto taken = static_cast<qsizetype>(result.paper.Questions.size());
         const QString head =
-            QString("%1 imported from %2.").arg(questionsWere(taken)).arg(shownName(source)) +
-            note + (problems.isEmpty() ? "" : " Left out:");
+            u"%1 imported from %2."_s.arg(questionsWere(taken)).arg(shownName(source)) + note +
+            (problems.isEmpty() ? u""_s : u" Left out:"_s);
         MessageBox::show(this, withList(head, problems), kImportCaption, MessageBox::Icon::Warning);
     }
 }
@@ -151,7 +152,7 @@ void TMakerForm::ExportAiken() {
     noteMissing(paper, result);
     const QStringList leftOut = exportLines(result.leftOut);
     if (result.written == 0) {
-        MessageBox::show(this, withList("No question of this paper can be exported.", leftOut),
+        MessageBox::show(this, withList(u"No question of this paper can be exported."_s, leftOut),
                          kExportCaption, MessageBox::Icon::Warning);
         return;
     }
@@ -159,10 +160,9 @@ void TMakerForm::ExportAiken() {
         return;
     }
     writeAikenFile(ExportTo.FileName(), result.text);
-    const QString done = QString("%1 exported to %2.")
-                             .arg(questionsWere(result.written))
+    const QString done = u"%1 exported to %2."_s.arg(questionsWere(result.written))
                              .arg(PathName::display(ExportTo.FileName()));
-    MessageBox::show(this, leftOut.isEmpty() ? done : withList(done + " Left out:", leftOut),
+    MessageBox::show(this, leftOut.isEmpty() ? done : withList(done + u" Left out:"_s, leftOut),
                      kExportCaption,
                      leftOut.isEmpty() ? MessageBox::Icon::Information : MessageBox::Icon::Warning);
 }

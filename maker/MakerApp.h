@@ -6,7 +6,7 @@
 
 #include <memory>
 
-inline constexpr char kEditorTitle[] = "Vezu - Tallowick";
+inline constexpr QLatin1StringView kEditorTitle{"Vezu - Tallowick"};
 
 // Program start: the application title, then the one window, which opens the paper named
 // by the first argument after the program (the command line with the program first, each

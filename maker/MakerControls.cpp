@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kClientWidth = 650;
@@ -29,7 +31,7 @@ constexpr int kButtonTop = 264;
 constexpr int kButtonWidth = 81;
 constexpr int kButtonHeight = 27;
 constexpr int kStatusHeight = 22;
-constexpr char kStatusName[] = "Status";
+constexpr QLatin1StringView kStatusName{"Status"};
 
 QFrame* createPanel(QWidget* parent, const char* name, const QRect& geometry) {
     auto* panel = new QFrame(parent);
@@ -43,7 +45,7 @@ QFrame* createPanel(QWidget* parent, const char* name, const QRect& geometry) {
 QString withoutMnemonics(const QString& text) {
     QString plain;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
             ++i;
         }
         plain += text[i];
@@ -66,7 +68,7 @@ void labelFor(QLabel* label, QWidget* control) {
 QAction* addItem(QMenu* menu, const char* name, const char* caption, const char* shortcut) {
     QAction* item = menu->addAction(text(caption));
     item->setObjectName(name);
-    item->setShortcut(QKeySequence(shortcut));
+    item->setShortcut(QKeySequence(QLatin1StringView(shortcut)));
     return item;
 }
 
@@ -132,7 +134,7 @@ void TMakerForm::createTopStrip(QWidget* client) {
     NumberLbl = new QLabel(text(QT_TRANSLATE_NOOP("TMakerForm", "Question Number:")), client);
     NumberLbl->setObjectName("NumberLbl");
     NumberLbl->setGeometry(430, 9, 120, kRowHeight);
-    NoQuestionsEd = new QLineEdit("1", client);
+    NoQuestionsEd = new QLineEdit(u"1"_s, client);
     NoQuestionsEd->setObjectName("NoQuestionsEd");
     NoQuestionsEd->setReadOnly(true);
     NoQuestionsEd->setFocusPolicy(Qt::ClickFocus);

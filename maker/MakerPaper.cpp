@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 void TMakerForm::NewPaper() {
     if (SaveTo.Execute()) {
         EditorState.PaperPath = SaveTo.FileName();
@@ -54,7 +56,7 @@ void TMakerForm::usePaperAtPath() {
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(EditorState.PaperPath));
     PaperFile->SetUnicodeWhenNeeded();
     setWindowTitle(
-        WindowCaption(QString(kCaption) + " - " + PathName::display(EditorState.PaperPath)));
+        WindowCaption(QString(kCaption) + u" - "_s + PathName::display(EditorState.PaperPath)));
     ShowEditControls();
 }
 

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr char kFillInAllFields[] =
@@ -38,12 +40,12 @@ QString shownCharacters(const QString& characters) {
             shown << characters.mid(i, 2);
             ++i;
         } else if (!characters[i].isPrint()) {
-            shown << QString("U+%1").arg(characters[i].unicode(), 4, 16, QChar('0')).toUpper();
+            shown << u"U+%1"_s.arg(characters[i].unicode(), 4, 16, QChar(u'0')).toUpper();
         } else {
             shown << characters[i];
         }
     }
-    return shown.join(' ');
+    return shown.join(u' ');
 }
 
 std::string paperText(const QLineEdit* edit) {

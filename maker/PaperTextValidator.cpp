@@ -5,7 +5,7 @@
 namespace {
 
 bool isLineBreak(QChar c) {
-    return c == '\r' || c == '\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
 // Every line break, CR LF counted as one, becomes one blank; the cursor keeps its place.
@@ -14,13 +14,13 @@ void joinLines(QString& text, int& pos) {
     joined.reserve(text.size());
     int newPos = pos;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
             if (i < pos) {
                 --newPos;
             }
             continue;
         }
-        joined.append(isLineBreak(text[i]) ? QChar(' ') : text[i]);
+        joined.append(isLineBreak(text[i]) ? QChar(u' ') : text[i]);
     }
     text = joined;
     pos = newPos;

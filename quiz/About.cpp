@@ -11,13 +11,15 @@
 #include <QShortcut>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 #ifndef VEZU_WEB_ADDRESS
 #error "VEZU_WEB_ADDRESS is set by the build"
 #endif
 
 namespace {
 
-const char* const SansSerif = "MS Sans Serif";
+constexpr QLatin1StringView SansSerif{"MS Sans Serif"};
 
 const QColor Red(255, 0, 0);
 
@@ -59,7 +61,7 @@ void openUrl(const QUrl& url) {
 }  // namespace
 
 QString AboutWebAddress() {
-    return VEZU_WEB_ADDRESS;
+    return QStringLiteral(VEZU_WEB_ADDRESS);
 }
 
 void SetUrlOpenerForTesting(UrlOpener opener) {
@@ -68,7 +70,7 @@ void SetUrlOpenerForTesting(UrlOpener opener) {
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
-    setWindowTitle("About");
+    setWindowTitle(u"About"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(QFont(SansSerif, 8));
@@ -77,15 +79,15 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     LogoImage = new ClickableImage(this, [this] { LogoImageClick(); });
     LogoImage->setObjectName("LogoImage");
-    LogoImage->setPixmap(QPixmap(":/about/logo.jpg"));
+    LogoImage->setPixmap(QPixmap(u":/about/logo.jpg"_s));
     LogoImage->adjustSize();
     LogoImage->move((width() - LogoImage->width()) / 2, 272);
     LogoImage->setCursor(Qt::PointingHandCursor);
     // A picture says nothing to a screen reader: the name tells what a click does.
-    LogoImage->setAccessibleName("Logo: opens the Vezu web page");
+    LogoImage->setAccessibleName(u"Logo: opens the Vezu web page"_s);
     LogoImage->setAccessibleDescription(AboutWebAddress());
 
-    OKButton = new QPushButton("OK", this);
+    OKButton = new QPushButton(u"OK"_s, this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry((width() - 75) / 2, 353, 75, 25);
     OKButton->setDefault(true);
@@ -110,15 +112,16 @@ void TAboutBox::buildPanel() {
 void TAboutBox::buildPanelLabels() {
     constexpr int Left = 12;
     constexpr int Right = 148;
-    ProductLbl = panelLabel("ProductLbl", "Product Name:", Left, 16, false);
-    ProductName = panelLabel("ProductName", "Brimwit", Right, 16, true);
-    VersionLbl = panelLabel("VersionLbl", "Version:", Left, 46, false);
-    VersionNo = panelLabel("VersionNo", "3.1", Right, 46, true);
-    CopyrightLbl = panelLabel("CopyrightLbl", "Copyright:", Left, 76, false);
-    Copyright1 = panelLabel("Copyright1", "The Vezu Team", Right, 76, true);
-    Copyright2 = panelLabel("Copyright2", "Copyright (C) 2026", Right, 100, true);
-    CommentsLbl = panelLabel("CommentsLbl", "Comments:", Left, 134, false);
-    Label1 = panelLabel("Label1", Licence, (Panel->width() - 305) / 2, 160, true);
+    ProductLbl = panelLabel("ProductLbl", u"Product Name:"_s, Left, 16, false);
+    ProductName = panelLabel("ProductName", u"Brimwit"_s, Right, 16, true);
+    VersionLbl = panelLabel("VersionLbl", u"Version:"_s, Left, 46, false);
+    VersionNo = panelLabel("VersionNo", u"3.1"_s, Right, 46, true);
+    CopyrightLbl = panelLabel("CopyrightLbl", u"Copyright:"_s, Left, 76, false);
+    Copyright1 = panelLabel("Copyright1", u"The Vezu Team"_s, Right, 76, true);
+    Copyright2 = panelLabel("Copyright2", u"Copyright (C) 2026"_s, Right, 100, true);
+    CommentsLbl = panelLabel("CommentsLbl", u"Comments:"_s, Left, 134, false);
+    Label1 =
+        panelLabel("Label1", QString::fromUtf8(Licence), (Panel->width() - 305) / 2, 160, true);
     Label1->setFont(QFont(SansSerif, 10));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

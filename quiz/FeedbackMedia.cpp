@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr char kMessagesFile[] = "Messages.dat";
@@ -47,7 +49,8 @@ const BandMedia& mediaOf(ScoreBand band) {
 // path's own bytes, so that a program folder whose name is not UTF-8 finds its files.
 bool present(const char* fileName) {
     struct stat status {};
-    return stat(PathName::toBytes(ProgramDirectory() + fileName).c_str(), &status) == 0 &&
+    return stat(PathName::toBytes(ProgramDirectory() + QLatin1StringView(fileName)).c_str(),
+                &status) == 0 &&
            S_ISREG(status.st_mode);
 }
 
@@ -67,8 +70,9 @@ bool bandFilesPresent() {
 // The five message lines, cut to what is shown; false unless all five are there and
 // none is empty.
 bool readMessages(std::vector<std::string>& lines) {
-    if (!TextFile::readLines(AnsiText::pathBytes(ProgramDirectory() + kMessagesFile), kMessageLines,
-                             kMessageShown, lines) ||
+    if (!TextFile::readLines(
+            AnsiText::pathBytes(ProgramDirectory() + QLatin1StringView(kMessagesFile)),
+            kMessageLines, kMessageShown, lines) ||
         lines.size() < kMessageLines) {
         return false;
     }
@@ -92,7 +96,7 @@ void InitSound() {
 void LoadBuiltInSounds() {
     // The sounds live in this static library; naming the resource keeps them linked in.
     Q_INIT_RESOURCE(Sounds);
-    Sound::loadBuiltIns(kBuiltInFolder);
+    Sound::loadBuiltIns(QLatin1StringView(kBuiltInFolder));
 }
 
 void PlayResourceSound(const QString& name) {
@@ -104,11 +108,11 @@ void PlaySoundFile(const QString& fileName) {
 }
 
 void PlayAnswerSound(const QString& outcome) {
-    const bool right = outcome.toLower() == "correct";
+    const bool right = outcome.toLower() == u"correct"_s;
     if (QuizSettings.CustomSoundsOn && answerFilesPresent()) {
-        PlaySoundFile(right ? "Correct.wav" : "Wrong.wav");
+        PlaySoundFile(right ? u"Correct.wav"_s : u"Wrong.wav"_s);
     } else {
-        PlayResourceSound(right ? "correct" : "wrong");
+        PlayResourceSound(right ? u"correct"_s : u"wrong"_s);
     }
 }
 
@@ -138,8 +142,8 @@ void ShowResultMessage(ScoreBand band) {
 void PlayResultSound(ScoreBand band) {
     const BandMedia& media = mediaOf(band);
     if (QuizSettings.CustomSoundsOn && bandFilesPresent()) {
-        PlaySoundFile(media.soundFile);
+        PlaySoundFile(QLatin1StringView(media.soundFile));
     } else if (media.builtInSound[0] != '\0') {
-        PlayResourceSound(media.builtInSound);
+        PlayResourceSound(QLatin1StringView(media.builtInSound));
     }
 }

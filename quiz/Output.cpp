@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The inside of a sizeable window of 370 x 277 pixels, frame and title bar taken off.
@@ -38,13 +40,13 @@ void setColour(QLabel* label, QPalette::ColorRole role, const QColor& colour) {
 }
 
 QFont tahoma24() {
-    QFont font("Tahoma");
+    QFont font(u"Tahoma"_s);
     font.setPixelSize(24);
     return font;
 }
 
 QFont messageFont() {
-    QFont font("Comic Sans MS");
+    QFont font(u"Comic Sans MS"_s);
     font.setPixelSize(21);
     font.setBold(true);
     return font;
@@ -93,12 +95,12 @@ QString PercentageText(double percentage) {
     char digits[64];
     std::snprintf(digits, sizeof digits, "%.15g", percentage);
     const double whole = std::round(std::strtod(digits, nullptr));
-    return QString::number(whole == 0.0 ? 0.0 : whole, 'f', 0) + "%";
+    return QString::number(whole == 0.0 ? 0.0 : whole, 'f', 0) + u"%"_s;
 }
 
 TOutputForm::TOutputForm(QWidget* parent) : QWidget(parent) {
     setObjectName("OutputForm");
-    setWindowTitle("Vezu");
+    setWindowTitle(u"Vezu"_s);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QPalette colours = palette();
@@ -113,11 +115,11 @@ TOutputForm::TOutputForm(QWidget* parent) : QWidget(parent) {
 
 void TOutputForm::buildControls() {
     YouScoredtextLbl = makeLabel(this, "YouScoredtextLbl", text(kYouScored));
-    ScoreLbl = makeLabel(this, "ScoreLbl", "10");
+    ScoreLbl = makeLabel(this, "ScoreLbl", u"10"_s);
     OutOftextLbl = makeLabel(this, "OutOftextLbl", text(kOutOf));
-    NoOfQuestionsLbl = makeLabel(this, "NoOfQuestionsLbl", "10");
+    NoOfQuestionsLbl = makeLabel(this, "NoOfQuestionsLbl", u"10"_s);
     YouGottextLbl = makeLabel(this, "YouGottextLbl", text(kYouGot));
-    PercentageLbl = makeLabel(this, "PercentageLbl", "100%");
+    PercentageLbl = makeLabel(this, "PercentageLbl", u"100%"_s);
 
     // A teacher's message is shown as written, never read as markup.
     MessageLbl = makeLabel(this, "MessageLbl", text(kMessagePlaceholder));
@@ -210,7 +212,7 @@ void TOutputForm::ShowScore() {
 void TOutputForm::ClearScore() {
     QuizState.Score = 0;
     QuizState.QuestionNumber = 0;
-    QuizState.StudentsForm->ScoreLbl->setText("0");
+    QuizState.StudentsForm->ScoreLbl->setText(u"0"_s);
 }
 
 void TOutputForm::ResetCountdown() {

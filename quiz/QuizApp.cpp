@@ -16,9 +16,11 @@
 #include <QTimer>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kApplicationTitle = "Vezu Reader";
+const QString kApplicationTitle = u"Vezu Reader"_s;
 
 template <typename Window>
 void destroy(Window*& window) {

@@ -31,7 +31,7 @@ constexpr int32_t kDefaultLimit = 30;
 using SettingsLines = std::array<std::string, 3>;
 
 QString settingsPath() {
-    return ProgramDirectory() + kSettingsName;
+    return ProgramDirectory() + QLatin1StringView(kSettingsName);
 }
 
 SettingsLines readLines(const QString& path) {

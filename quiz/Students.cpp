@@ -24,10 +24,12 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kCaption = "Vezu";
-const QString kCaptionPrefix = "Vezu - ";
+const QString kCaption = u"Vezu"_s;
+const QString kCaptionPrefix = u"Vezu - "_s;
 // Texts the user sees, translated where they are shown (context "TStudentsForm").
 constexpr char kWellDone[] = QT_TRANSLATE_NOOP("TStudentsForm", "Well Done!!");
 constexpr char kCorrectWas[] = QT_TRANSLATE_NOOP("TStudentsForm", "The correct answer was : ");
@@ -46,7 +48,7 @@ const QColor kRed(255, 0, 0);
 constexpr int kRedFrom = 10;
 
 QFont tahoma(int pixels, bool bold = false) {
-    QFont font("Tahoma");
+    QFont font(u"Tahoma"_s);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -88,7 +90,7 @@ protected:
 // reader says the caption; an answer left empty is still a button to reach, so it says
 // which answer it is instead of nothing.
 void showAnswer(QRadioButton* button, int k, const QString& answer) {
-    button->setText(QString(answer).replace('&', "&&"));
+    button->setText(QString(answer).replace(u'&', u"&&"_s));
     button->setAccessibleName(answer.trimmed().isEmpty() ? text(kAnswerNumber).arg(k) : QString());
 }
 
@@ -125,9 +127,9 @@ void TStudentsForm::createControls() {
     createAnswers();
     const QFont status = tahoma(16);
     TimelefttextLbl = newLabel(this, "TimelefttextLbl", text(kTimeLeft), QRect(96, 244, 90, 28));
-    CountDownLbl = newLabel(this, "CountDownLbl", "30", QRect(190, 244, 60, 28));
+    CountDownLbl = newLabel(this, "CountDownLbl", u"30"_s, QRect(190, 244, 60, 28));
     ScoretextLbl = newLabel(this, "ScoretextLbl", text(kScore), QRect(300, 244, 70, 28));
-    ScoreLbl = newLabel(this, "ScoreLbl", " 0", QRect(372, 244, 70, 28));
+    ScoreLbl = newLabel(this, "ScoreLbl", u" 0"_s, QRect(372, 244, 70, 28));
     for (QLabel* label : {TimelefttextLbl, CountDownLbl, ScoretextLbl, ScoreLbl}) {
         label->setFont(status);
     }
@@ -269,10 +271,10 @@ void TStudentsForm::CheckAnswer() {
         PreviousAnswerLbl->setText(text(kWellDone));
         ++QuizState.Score;
         ScoreLbl->setText(QString::number(QuizState.Score));
-        PlayAnswerSound("correct");
+        PlayAnswerSound(u"correct"_s);
     } else {
         PreviousAnswerLbl->setText(text(kCorrectWas) + PaperText::toQString(correct));
-        PlayAnswerSound("wrong");
+        PlayAnswerSound(u"wrong"_s);
     }
 }
 

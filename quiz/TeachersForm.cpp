@@ -31,10 +31,12 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kCaption = "Vezu";
-const QString kPaperMask = "*.qqq";
+const QString kCaption = u"Vezu"_s;
+const QString kPaperMask = u"*.qqq"_s;
 constexpr char kMustSelect[] = QT_TRANSLATE_NOOP("TTeachersForm", "You Must Select A File");
 constexpr char kFileNotFound[] = QT_TRANSLATE_NOOP("TTeachersForm", "File Not Found");
 
@@ -44,7 +46,7 @@ QString text(const char* source) {
 }
 
 QFont tahoma8() {
-    return QFont("Tahoma", 8);
+    return QFont(u"Tahoma"_s, 8);
 }
 
 template <typename Widget>
@@ -60,7 +62,7 @@ QString firstArgument(const QStringList& arguments) {
         return {};
     }
     QString argument = arguments[1];
-    if (argument.size() >= 2 && argument.startsWith('"') && argument.endsWith('"')) {
+    if (argument.size() >= 2 && argument.startsWith(u'"') && argument.endsWith(u'"')) {
         argument = argument.mid(1, argument.size() - 2);
     }
     return argument;
@@ -184,13 +186,13 @@ void TTeachersForm::createMenu() {
     };
     FileMenu = newMenu("FileMenu", text(QT_TRANSLATE_NOOP("TTeachersForm", "&File")));
     StartQuiz = addItem(FileMenu, "StartQuiz", text(QT_TRANSLATE_NOOP("TTeachersForm", "&Start")),
-                        QKeySequence("Ctrl+S"), &TTeachersForm::StartQuizClick);
+                        QKeySequence(u"Ctrl+S"_s), &TTeachersForm::StartQuizClick);
     EndQuiz = addItem(FileMenu, "EndQuiz", text(QT_TRANSLATE_NOOP("TTeachersForm", "E&xit")),
-                      QKeySequence("Ctrl+X"), &TTeachersForm::EndQuizMenu);
+                      QKeySequence(u"Ctrl+X"_s), &TTeachersForm::EndQuizMenu);
     Tools1 = newMenu("Tools1", text(QT_TRANSLATE_NOOP("TTeachersForm", "Tools")));
     RegisterFileTypes = addItem(Tools1, "RegisterFileTypes",
                                 text(QT_TRANSLATE_NOOP("TTeachersForm", "Register File Types")),
-                                QKeySequence("Ctrl+R"), &TTeachersForm::RegisterFileTypesClick);
+                                QKeySequence(u"Ctrl+R"_s), &TTeachersForm::RegisterFileTypesClick);
     UseCustomText = addItem(Tools1, "UseCustomText",
                             text(QT_TRANSLATE_NOOP("TTeachersForm", "Use Custom Text")),
                             QKeySequence(), &TTeachersForm::UseCustomTextClick);
@@ -202,7 +204,7 @@ void TTeachersForm::createMenu() {
     HelpMenu = newMenu("HelpMenu", text(QT_TRANSLATE_NOOP("TTeachersForm", "&Help")));
     DisplayHelpContents = addItem(HelpMenu, "DisplayHelpContents",
                                   text(QT_TRANSLATE_NOOP("TTeachersForm", "&Contents")),
-                                  QKeySequence("F1"), &TTeachersForm::DisplayHelpContentsClick);
+                                  QKeySequence(u"F1"_s), &TTeachersForm::DisplayHelpContentsClick);
     DisplayHelpContents->setIcon(ImageList1[0]);
     DisplayHelpIndex =
         addItem(HelpMenu, "DisplayHelpIndex", text(QT_TRANSLATE_NOOP("TTeachersForm", "&Index")),

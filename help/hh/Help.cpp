@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void displayHelp(const QString& helpFilePath, bool& helpOpened, unsigned command) {
@@ -26,13 +28,13 @@ void displayHelp(const QString& helpFilePath, bool& helpOpened, unsigned command
 
 QString HelpUnavailableText() {
     return QString(
-               "Help cannot be shown: the help viewer \"%1\" was not found beside the "
-               "program, or it could not be loaded.")
-        .arg(ProgramDirectory() + HelpViewerFileName);
+               u"Help cannot be shown: the help viewer \"%1\" was not found beside the "
+               "program, or it could not be loaded."_s)
+        .arg(ProgramDirectory() + QLatin1StringView(HelpViewerFileName));
 }
 
 void HelpSetupShown(QString& helpFilePath, bool& helpOpened) {
-    helpFilePath = ProgramDirectory() + "help.chm";
+    helpFilePath = ProgramDirectory() + u"help.chm"_s;
     helpOpened = false;
 }
 

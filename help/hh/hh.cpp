@@ -29,7 +29,8 @@ LoadedViewer& viewer() {
 
 void HtmlHelpLoad() {
     HtmlHelpUnload();
-    const std::string path = PathName::toBytes(ProgramDirectory() + HelpViewerFileName);
+    const std::string path =
+        PathName::toBytes(ProgramDirectory() + QLatin1StringView(HelpViewerFileName));
     struct stat status {};
     if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return;

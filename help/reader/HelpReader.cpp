@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const ReaderObjectName = "HelpReaderProcess";
+const QString ReaderObjectName = QStringLiteral("HelpReaderProcess");
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool LimitAddressSpace = false;

@@ -7,10 +7,12 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool declaresUtf8(const std::string& bytes) {
-    static const QRegularExpression charset(R"(charset\s*=\s*["']?utf-?8)",
+    static const QRegularExpression charset(uR"(charset\s*=\s*["']?utf-?8)"_s,
                                             QRegularExpression::CaseInsensitiveOption);
     const QByteArray head = QByteArray::fromStdString(bytes.substr(0, 1024));
     return charset.match(QString::fromLatin1(head)).hasMatch();
@@ -40,8 +42,8 @@ HelpPageView::HelpPageView(const ChmFile* file, QWidget* parent)
 QUrl HelpPageView::pageUrl(const QString& path) {
     QUrl url;
     url.setScheme(Scheme);
-    const qsizetype hash = path.indexOf('#');
-    url.setPath(path.startsWith('/') ? path.left(hash) : '/' + path.left(hash));
+    const qsizetype hash = path.indexOf(u'#');
+    url.setPath(path.startsWith(u'/') ? path.left(hash) : u'/' + path.left(hash));
     if (hash >= 0) {
         url.setFragment(path.mid(hash + 1));
     }
@@ -53,8 +55,8 @@ void HelpPageView::showMessage(const QString& title, const QString& text) {
 }
 
 QString HelpPageView::messagePage(const QString& title, const QString& text) const {
-    return QString("<html><body><h2>%1</h2><p>%2</p></body></html>")
-        .arg(title.toHtmlEscaped(), text.toHtmlEscaped());
+    return u"<html><body><h2>%1</h2><p>%2</p></body></html>"_s.arg(title.toHtmlEscaped(),
+                                                                   text.toHtmlEscaped());
 }
 
 QVariant HelpPageView::loadResource(int type, const QUrl& name) {
@@ -74,17 +76,15 @@ QVariant HelpPageView::loadResource(int type, const QUrl& name) {
 
 QVariant HelpPageView::page(const QUrl& name) {
     if (name.scheme() != Scheme) {
-        return messagePage("This link leads outside the help file",
-                           QString("The address \"%1\" is not a page of this help file. "
-                                   "Open it in a web browser or a file manager.")
-                               .arg(name.toString()));
+        return messagePage(u"This link leads outside the help file"_s,
+                           u"The address \"%1\" is not a page of this help file. "
+                           "Open it in a web browser or a file manager."_s.arg(name.toString()));
     }
     std::string bytes;
     if (m_file == nullptr || !m_file->read(name.path().toStdString(), bytes)) {
-        return messagePage("Page not found",
-                           QString("The page \"%1\" is not in this help file, or it cannot "
-                                   "be read.")
-                               .arg(name.path()));
+        return messagePage(u"Page not found"_s,
+                           u"The page \"%1\" is not in this help file, or it cannot "
+                           "be read."_s.arg(name.path()));
     }
     return HelpText(bytes);
 }

@@ -10,7 +10,7 @@ class ChmFile;
 class HelpPageView : public QTextBrowser {
 public:
     // The scheme of the addresses of pages inside the help file.
-    static constexpr const char* Scheme = "chm";
+    static constexpr QLatin1StringView Scheme{"chm"};
 
     HelpPageView(const ChmFile* file, QWidget* parent);
 

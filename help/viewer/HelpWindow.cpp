@@ -22,50 +22,52 @@
 
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int LocalRole = Qt::UserRole;
 
-const char* const ViewerTitle = "Vezu Help";
+const QString ViewerTitle = QStringLiteral("Vezu Help");
 
 // The reader program lies beside this library.
 QString readerPath() {
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&readerPath), &info) == 0 || info.dli_fname == nullptr) {
-        return HelpReaderFileName;
+        return QLatin1StringView(HelpReaderFileName);
     }
     const QString library = PathName::fromBytes(info.dli_fname);
-    return library.left(library.lastIndexOf('/') + 1) + HelpReaderFileName;
+    return library.left(library.lastIndexOf(u'/') + 1) + QLatin1StringView(HelpReaderFileName);
 }
 
 QString failureText(ChmFile::Failure failure) {
     switch (failure) {
         case ChmFile::Failure::Missing:
-            return "The file does not exist.";
+            return u"The file does not exist."_s;
         case ChmFile::Failure::Folder:
-            return "This is a folder, not a help file.";
+            return u"This is a folder, not a help file."_s;
         case ChmFile::Failure::Empty:
-            return "The file is empty.";
+            return u"The file is empty."_s;
         case ChmFile::Failure::Damaged:
-            return "The file is damaged: its contents cannot be read.";
+            return u"The file is damaged: its contents cannot be read."_s;
         case ChmFile::Failure::NoReader:
-            return QString("The help reader \"%1\" is missing, so no help file can be read.")
-                .arg(PathName::display(readerPath()));
+            return u"The help reader \"%1\" is missing, so no help file can be read."_s.arg(
+                PathName::display(readerPath()));
         case ChmFile::Failure::NotHelp:
         case ChmFile::Failure::None:
             break;
     }
-    return "The file is not a compiled help file (.chm).";
+    return u"The file is not a compiled help file (.chm)."_s;
 }
 
 // A screen reader names a control by its label; these show none of their own.
 void nameControls(QTabWidget* tabs, QTreeWidget* contents, QLineEdit* find, QListWidget* index,
                   QTextBrowser* page) {
-    tabs->setAccessibleName("Contents and Index");
-    contents->setAccessibleName("Contents");
+    tabs->setAccessibleName(u"Contents and Index"_s);
+    contents->setAccessibleName(u"Contents"_s);
     find->setAccessibleName(find->placeholderText());
-    index->setAccessibleName("Index");
-    page->setAccessibleName("Page");
+    index->setAccessibleName(u"Index"_s);
+    page->setAccessibleName(u"Page"_s);
 }
 
 }  // namespace
@@ -83,7 +85,7 @@ HelpWindow::HelpWindow(const QString& path)
     buildWindow();
     m_tabs->setEnabled(false);
     setProperty("loading", true);
-    m_pageView->showMessage("Loading…", QString("Reading \"%1\".").arg(PathName::display(m_path)));
+    m_pageView->showMessage(u"Loading…"_s, u"Reading \"%1\"."_s.arg(PathName::display(m_path)));
     StartHelpReading(path, readerPath(), this,
                      [this](std::unique_ptr<ChmFile> file, ChmFile::Failure failure) {
                          fileRead(std::move(file), failure);
@@ -124,7 +126,7 @@ void HelpWindow::fileRead(std::unique_ptr<ChmFile> file, ChmFile::Failure failur
     }
     m_tabs->setEnabled(true);
     const std::string& title = m_file->system().title;
-    setWindowTitle(title.empty() ? PathName::display(m_path.mid(m_path.lastIndexOf('/') + 1))
+    setWindowTitle(title.empty() ? PathName::display(m_path.mid(m_path.lastIndexOf(u'/') + 1))
                                  : HelpText(title));
     loadContents();
     loadIndex();
@@ -139,8 +141,8 @@ void HelpWindow::fileRead(std::unique_ptr<ChmFile> file, ChmFile::Failure failur
 void HelpWindow::buildWindow() {
     m_tabs = new QTabWidget;
     m_tabs->setObjectName("HelpTabs");
-    m_tabs->addTab(contentsTab(), "Contents");
-    m_tabs->addTab(indexTab(), "Index");
+    m_tabs->addTab(contentsTab(), u"Contents"_s);
+    m_tabs->addTab(indexTab(), u"Index"_s);
     connect(m_tabs, &QTabWidget::currentChanged, this, &HelpWindow::tabChosen);
     m_pageView = new HelpPageView(m_file.get(), nullptr);
     auto* splitter = new QSplitter;
@@ -156,7 +158,8 @@ void HelpWindow::buildWindow() {
 }
 
 QWidget* HelpWindow::navigationBar() {
-    const auto button = [this](const char* name, const char* text, QStyle::StandardPixmap icon) {
+    const auto button = [this](const QString& name, const QString& text,
+                               QStyle::StandardPixmap icon) {
         auto* b = new QToolButton;
         b->setObjectName(name);
         b->setText(text);
@@ -167,10 +170,10 @@ QWidget* HelpWindow::navigationBar() {
         b->setEnabled(false);
         return b;
     };
-    m_back = button("BackBtn", "Back", QStyle::SP_ArrowBack);
-    m_back->setToolTip("Back to the page before (Alt+Left)");
-    m_forward = button("ForwardBtn", "Forward", QStyle::SP_ArrowForward);
-    m_forward->setToolTip("Forward to the next page (Alt+Right)");
+    m_back = button(u"BackBtn"_s, u"Back"_s, QStyle::SP_ArrowBack);
+    m_back->setToolTip(u"Back to the page before (Alt+Left)"_s);
+    m_forward = button(u"ForwardBtn"_s, u"Forward"_s, QStyle::SP_ArrowForward);
+    m_forward->setToolTip(u"Forward to the next page (Alt+Right)"_s);
     connect(m_back, &QToolButton::clicked, this, [this] { m_pageView->backward(); });
     connect(m_forward, &QToolButton::clicked, this, [this] { m_pageView->forward(); });
     connect(m_pageView, &QTextBrowser::backwardAvailable, m_back, &QToolButton::setEnabled);
@@ -200,7 +203,7 @@ QWidget* HelpWindow::indexTab() {
     tab->setObjectName("IndexTab");
     m_indexFind = new QLineEdit;
     m_indexFind->setObjectName("IndexFind");
-    m_indexFind->setPlaceholderText("Type the keyword to find");
+    m_indexFind->setPlaceholderText(u"Type the keyword to find"_s);
     m_indexStatus = new QLabel;
     m_indexStatus->setObjectName("IndexStatus");
     m_indexStatus->setTextFormat(Qt::PlainText);
@@ -223,9 +226,8 @@ QWidget* HelpWindow::indexTab() {
 
 void HelpWindow::showFailure(ChmFile::Failure failure) {
     m_tabs->setEnabled(false);
-    m_pageView->showMessage(
-        "The help file cannot be opened",
-        QString("\"%1\": %2").arg(PathName::display(m_path), failureText(failure)));
+    m_pageView->showMessage(u"The help file cannot be opened"_s,
+                            u"\"%1\": %2"_s.arg(PathName::display(m_path), failureText(failure)));
 }
 
 bool HelpWindow::readSitemap(const std::string& name, std::vector<SitemapEntry>& entries) const {
@@ -241,11 +243,11 @@ void HelpWindow::loadContents() {
     const std::string& name = m_file->system().contentsFile;
     std::vector<SitemapEntry> entries;
     if (name.empty()) {
-        m_contentsProblem = "This help file has no table of contents.";
+        m_contentsProblem = u"This help file has no table of contents."_s;
     } else if (!readSitemap(name, entries)) {
-        m_contentsProblem = "The table of contents cannot be read: the help file is damaged.";
+        m_contentsProblem = u"The table of contents cannot be read: the help file is damaged."_s;
     } else if (entries.empty()) {
-        m_contentsProblem = "The table of contents of this help file is empty.";
+        m_contentsProblem = u"The table of contents of this help file is empty."_s;
     }
     fillContents(entries, nullptr);
     if (!m_contentsProblem.isEmpty()) {
@@ -259,11 +261,11 @@ void HelpWindow::loadIndex() {
     const std::string& name = m_file->system().indexFile;
     std::vector<SitemapEntry> entries;
     if (name.empty()) {
-        m_indexProblem = "This help file has no index.";
+        m_indexProblem = u"This help file has no index."_s;
     } else if (!readSitemap(name, entries)) {
-        m_indexProblem = "The index cannot be read: the help file is damaged.";
+        m_indexProblem = u"The index cannot be read: the help file is damaged."_s;
     } else if (entries.empty()) {
-        m_indexProblem = "The index of this help file is empty.";
+        m_indexProblem = u"The index of this help file is empty."_s;
     }
     fillIndex(entries, 0);
     if (!m_indexProblem.isEmpty()) {
@@ -284,7 +286,7 @@ void HelpWindow::fillContents(const std::vector<SitemapEntry>& entries, QTreeWid
 
 void HelpWindow::fillIndex(const std::vector<SitemapEntry>& entries, int depth) {
     for (const SitemapEntry& entry : entries) {
-        auto* item = new QListWidgetItem(QString(depth * 4, ' ') + HelpText(entry.name));
+        auto* item = new QListWidgetItem(QString(depth * 4, u' ') + HelpText(entry.name));
         item->setData(LocalRole, HelpText(entry.local));
         m_indexList->addItem(item);
         fillIndex(entry.children, depth + 1);
@@ -300,7 +302,7 @@ void HelpWindow::showContents() {
         return;
     }
     if (!m_contentsProblem.isEmpty()) {
-        m_pageView->showMessage("No contents", m_contentsProblem);
+        m_pageView->showMessage(u"No contents"_s, m_contentsProblem);
         return;
     }
     if (m_pageView->source().isEmpty()) {
@@ -318,7 +320,7 @@ void HelpWindow::showIndex(const QString& keyword) {
         return;
     }
     if (!m_indexProblem.isEmpty()) {
-        m_pageView->showMessage("No index", m_indexProblem);
+        m_pageView->showMessage(u"No index"_s, m_indexProblem);
         return;
     }
     m_indexFind->setFocus();
@@ -337,7 +339,8 @@ void HelpWindow::showFirstPage() {
         local = m_contentsTree->topLevelItem(0)->data(0, LocalRole).toString();
     }
     if (local.isEmpty()) {
-        m_pageView->showMessage("No page to show", "This help file names no page to show first.");
+        m_pageView->showMessage(u"No page to show"_s,
+                                u"This help file names no page to show first."_s);
         return;
     }
     showLocal(local);
@@ -365,7 +368,7 @@ void HelpWindow::findKeyword(const QString& text) {
     m_indexList->setCurrentItem(nullptr);
     m_indexList->clearSelection();
     if (!wanted.isEmpty()) {
-        m_indexStatus->setText(QString("No keyword begins with \"%1\".").arg(wanted));
+        m_indexStatus->setText(u"No keyword begins with \"%1\"."_s.arg(wanted));
         m_indexStatus->show();
     }
 }

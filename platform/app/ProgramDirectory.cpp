@@ -38,10 +38,10 @@ QString ProgramDirectory() {
     if (folder.isEmpty()) {
         const QString self = selfExecutable();
         folder = self.isEmpty() ? QCoreApplication::applicationDirPath()
-                                : self.left(self.lastIndexOf('/'));
+                                : self.left(self.lastIndexOf(u'/'));
     }
-    if (!folder.endsWith('/')) {
-        folder += '/';
+    if (!folder.endsWith(u'/')) {
+        folder += u'/';
     }
     return folder;
 }

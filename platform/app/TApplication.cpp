@@ -46,8 +46,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 QString TApplication::reportText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QChar('.')) {
-        return message + '.';
+    if (!message.isEmpty() && message.back() > QChar(u'.')) {
+        return message + u'.';
     }
     return message;
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace Translations {
 namespace {
 
@@ -17,7 +19,7 @@ std::vector<std::unique_ptr<QTranslator>>& installed() {
 
 // "de_AT.UTF-8@euro" gives "de_AT"; empty for none.
 QString languageOf(QString locale) {
-    locale = locale.section('.', 0, 0).section('@', 0, 0);
+    locale = locale.section(u'.', 0, 0).section(u'@', 0, 0);
     return locale;
 }
 
@@ -26,8 +28,8 @@ void addWithLanguageAlone(QStringList& list, const QString& language) {
         return;
     }
     list << language;
-    if (language.contains('_')) {
-        list << language.section('_', 0, 0);
+    if (language.contains(u'_')) {
+        list << language.section(u'_', 0, 0);
     }
 }
 
@@ -42,11 +44,11 @@ QStringList wantedLanguages() {
         }
     }
     const QString language = languageOf(locale);
-    if (language.isEmpty() || language == "C" || language == "POSIX") {
+    if (language.isEmpty() || language == u"C"_s || language == u"POSIX"_s) {
         return {};
     }
     QStringList wanted;
-    for (const QString& entry : qEnvironmentVariable("LANGUAGE").split(':', Qt::SkipEmptyParts)) {
+    for (const QString& entry : qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts)) {
         addWithLanguageAlone(wanted, languageOf(entry));
     }
     addWithLanguageAlone(wanted, language);
@@ -54,20 +56,20 @@ QStringList wantedLanguages() {
     return wanted;
 }
 
-QString install(const QString& name) {
+QString install(const char* name) {
     uninstall();
     for (const QString& language : wantedLanguages()) {
-        if (language == "en" || language.startsWith("en_")) {
+        if (language == u"en"_s || language.startsWith(u"en_"_s)) {
             return {};  // the texts are written in English
         }
         auto own = std::make_unique<QTranslator>();
-        if (!own->load(name + "_" + language, ":/i18n")) {
+        if (!own->load(QLatin1StringView(name) + u"_"_s + language, u":/i18n"_s)) {
             continue;
         }
         QCoreApplication::installTranslator(own.get());
         installed().push_back(std::move(own));
         auto qt = std::make_unique<QTranslator>();
-        if (qt->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        if (qt->load(u"qtbase_"_s + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(qt.get());
             installed().push_back(std::move(qt));
         }

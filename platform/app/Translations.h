@@ -16,7 +16,7 @@ QStringList wantedLanguages();
 // Installs the first translation of the program found for those languages, and Qt's own for
 // the same language. Without one, nothing is installed and the texts stay as written.
 // The language found, or an empty text.
-QString install(const QString& name);
+QString install(const char* name);
 
 // Removes what install installed (tests change the language within one process).
 void uninstall();

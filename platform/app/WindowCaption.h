@@ -5,5 +5,5 @@
 // A window caption shown exactly as written. Qt reads "[*]" in a window title as the place
 // of its modified mark and drops it; doubled, it shows once.
 inline QString WindowCaption(QString text) {
-    return text.replace("[*]", "[*][*]");
+    return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }

@@ -15,36 +15,36 @@ QString execArgument(const QString& argument) {
     QString body;
     for (const QChar c : argument) {
         quoted = quoted || isReserved(c) || c.unicode() < 0x20 || c.unicode() == 0x7F;
-        if (c == '"' || c == '`' || c == '$' || c == '\\') {
-            body += '\\';
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') {
+            body += u'\\';
         }
         body += c;
-        if (c == '%') {
-            body += '%';
+        if (c == u'%') {
+            body += u'%';
         }
     }
     if (quoted) {
-        return '"' + body + '"';
+        return u'"' + body + u'"';
     }
-    return QString(argument).replace('%', QStringLiteral("%%"));
+    return QString(argument).replace(u'%', QStringLiteral("%%"));
 }
 
 QString escapedValue(const QString& value) {
     QString out;
     for (const QChar c : value) {
-        if (c == '\\') {
+        if (c == u'\\') {
             out += QStringLiteral("\\\\");
-        } else if (c == '\n') {
+        } else if (c == u'\n') {
             out += QStringLiteral("\\n");
-        } else if (c == '\t') {
+        } else if (c == u'\t') {
             out += QStringLiteral("\\t");
-        } else if (c == '\r') {
+        } else if (c == u'\r') {
             out += QStringLiteral("\\r");
         } else {
             out += c;
         }
     }
-    if (out.startsWith(' ')) {
+    if (out.startsWith(u' ')) {
         out.replace(0, 1, QStringLiteral("\\s"));
     }
     return out;

@@ -19,6 +19,8 @@
 #include <unordered_map>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr std::size_t kMaxListBytes = 16 * 1024 * 1024;
@@ -97,7 +99,7 @@ std::vector<Association> associations() {
             continue;
         }
         const std::string shell = *type + "\\shell\\";
-        Association a{extension, "application/x-" + extension,
+        Association a{extension, u"application/x-"_s + extension,
                       commandProgram(index.defaultValue(shell + "open\\command")),
                       commandProgram(index.defaultValue(shell + "edit\\command"))};
         if (!a.openProgram.empty() || !a.editProgram.empty()) {
@@ -108,7 +110,7 @@ std::vector<Association> associations() {
 }
 
 QString entryId(const Association& a, const QString& verb) {
-    return "vezu-" + a.extension + '-' + verb + ".desktop";
+    return u"vezu-"_s + a.extension + u'-' + verb + u".desktop"_s;
 }
 
 // The text of a program path whose bytes are UTF-8; none for other bytes, which no desktop
@@ -138,8 +140,8 @@ QString startablePath(const std::string& program, const QString& linkFolder) {
     const QString fallback = text.value_or(shownName(program));
     QString name = shownName(program);
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._+-]")), QStringLiteral("_"));
-    const QString link = linkFolder + '/' + name;
-    const std::string temp = bytes(link + ".new");
+    const QString link = linkFolder + u'/' + name;
+    const std::string temp = bytes(link + u".new"_s);
     // A link that a run stopped half way left behind would keep every later one from
     // making its own.
     ::unlink(temp.c_str());
@@ -155,9 +157,9 @@ QString startablePath(const std::string& program, const QString& linkFolder) {
 
 bool writeEntry(const Association& a, const QString& verb, const std::string& program) {
     const QString data = XdgFolders::dataHome();
-    const QString path = data + "/applications/" + entryId(a, verb);
+    const QString path = data + u"/applications/"_s + entryId(a, verb);
     const QString startable =
-        startablePath(program, data + "/vezu/links/" + a.extension + '-' + verb);
+        startablePath(program, data + u"/vezu/links/"_s + a.extension + u'-' + verb);
     return writeFile(
         path, DesktopEntry::applicationEntry(shownName(program), startable, a.mimeType).toUtf8());
 }
@@ -173,14 +175,14 @@ void writeMimePackage(const Association& a) {
                              "  </mime-type>\n"
                              "</mime-info>\n")
                              .arg(a.mimeType, a.extension.toUpper(), a.extension);
-    writeFile(XdgFolders::dataHome() + "/mime/packages/vezu-" + a.extension + ".xml",
+    writeFile(XdgFolders::dataHome() + u"/mime/packages/vezu-"_s + a.extension + u".xml"_s,
               text.toUtf8());
 }
 
 // A list that desktop parsers would refuse is moved aside as mimeapps.list.old and the
 // lines they can read go on in the new one; one too big to be a list is moved aside whole.
 void writeDefaults(const Association& a, const QString& defaultId, const QStringList& added) {
-    const QString path = XdgFolders::configHome() + "/mimeapps.list";
+    const QString path = XdgFolders::configHome() + u"/mimeapps.list"_s;
     std::string text;
     bool complete = true;
     if (!QDir().mkpath(XdgFolders::configHome()) ||
@@ -191,7 +193,7 @@ void writeDefaults(const Association& a, const QString& defaultId, const QString
     }
     if (!complete || !MimeAppsList::readable(text)) {
         text = complete ? MimeAppsList::repaired(text) : std::string();
-        std::rename(bytes(path).c_str(), bytes(path + ".old").c_str());
+        std::rename(bytes(path).c_str(), bytes(path + u".old"_s).c_str());
     }
     std::vector<std::string> ids;
     for (const QString& id : added) {
@@ -205,12 +207,12 @@ void translate(const Association& a) {
     writeMimePackage(a);
     QString openId;
     QStringList entries;
-    if (!a.openProgram.empty() && writeEntry(a, "open", a.openProgram)) {
-        openId = entryId(a, "open");
+    if (!a.openProgram.empty() && writeEntry(a, u"open"_s, a.openProgram)) {
+        openId = entryId(a, u"open"_s);
         entries << openId;
     }
-    if (!a.editProgram.empty() && writeEntry(a, "edit", a.editProgram)) {
-        entries << entryId(a, "edit");
+    if (!a.editProgram.empty() && writeEntry(a, u"edit"_s, a.editProgram)) {
+        entries << entryId(a, u"edit"_s);
     }
     if (!entries.isEmpty()) {
         writeDefaults(a, openId, entries);
@@ -245,6 +247,6 @@ void SHChangeNotify(long eventId, unsigned, const void*, const void*) {
         translate(a);
     }
     const QString data = XdgFolders::dataHome();
-    runTool(QStringLiteral("update-mime-database"), data + "/mime");
-    runTool(QStringLiteral("update-desktop-database"), data + "/applications");
+    runTool(QStringLiteral("update-mime-database"), data + u"/mime"_s);
+    runTool(QStringLiteral("update-desktop-database"), data + u"/applications"_s);
 }

@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Far more than the classes root of one user needs; a bigger file is not read as a store.
@@ -81,7 +83,7 @@ bool validKeyPath(const std::string& key) {
 }  // namespace
 
 QString TRegistry::StorePath() {
-    return XdgFolders::dataHome() + "/vezu/classes-root.reg";
+    return XdgFolders::dataHome() + u"/vezu/classes-root.reg"_s;
 }
 
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace XdgFolders {
 namespace {
 
@@ -11,17 +13,17 @@ QString fromEnvironment(const char* name, const QString& fallback) {
     if (!value.isEmpty() && QFileInfo(value).isAbsolute()) {
         return QDir::cleanPath(value);
     }
-    return QDir::homePath() + '/' + fallback;
+    return QDir::homePath() + u'/' + fallback;
 }
 
 }  // namespace
 
 QString dataHome() {
-    return fromEnvironment("XDG_DATA_HOME", ".local/share");
+    return fromEnvironment("XDG_DATA_HOME", u".local/share"_s);
 }
 
 QString configHome() {
-    return fromEnvironment("XDG_CONFIG_HOME", ".config");
+    return fromEnvironment("XDG_CONFIG_HOME", u".config"_s);
 }
 
 }  // namespace XdgFolders

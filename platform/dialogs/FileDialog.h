@@ -28,8 +28,8 @@ public:
     static void setNextCancel();
     static void clearNextAnswers();
 
-    static constexpr char kFilter[] = "Question Files (*.qqq)";
-    static constexpr char kDefaultSuffix[] = "qqq";
+    static constexpr QLatin1StringView kFilter{"Question Files (*.qqq)"};
+    static constexpr QLatin1StringView kDefaultSuffix{"qqq"};
 
 private:
     bool showDialog();

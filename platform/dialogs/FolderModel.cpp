@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <iterator>
 
+using namespace Qt::StringLiterals;
+
 FolderModel::FolderModel(QObject* parent)
     : QAbstractListModel(parent),
       m_folderIcon(StyleIcons::folder()),
@@ -71,7 +73,7 @@ bool FolderModel::setData(const QModelIndex& index, const QVariant& value, int r
         return false;
     }
     const bool named =
-        !wanted.isEmpty() && !wanted.contains('/') && wanted != "." && wanted != ".." &&
+        !wanted.isEmpty() && !wanted.contains(u'/') && wanted != u"."_s && wanted != u".."_s &&
         renameat2(AT_FDCWD, PathName::toBytes(FolderPath::join(m_folder, old)).c_str(), AT_FDCWD,
                   PathName::toBytes(FolderPath::join(m_folder, wanted)).c_str(),
                   RENAME_NOREPLACE) == 0;

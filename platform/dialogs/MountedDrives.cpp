@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace MountedDrives {
 
 namespace {
@@ -55,7 +57,7 @@ QStringList inTable(const QByteArray& table) {
 }
 
 QStringList current() {
-    QFile table("/proc/self/mounts");
+    QFile table(u"/proc/self/mounts"_s);
     if (!table.open(QIODevice::ReadOnly)) {
         return {};
     }

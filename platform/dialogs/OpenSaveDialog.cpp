@@ -26,6 +26,8 @@
 
 #include <iterator>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QToolButton* toolButton(QWidget* parent, const char* name, const QIcon& icon, const QString& text) {
@@ -145,7 +147,7 @@ QWidget* OpenSaveDialog::makePlaces() {
     const int side = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_places);
     m_places->setIconSize(QSize(side, side));
     addPlace(m_places, StyleIcons::home(), tr("Home"), TypedPath::home());
-    addPlace(m_places, StyleIcons::drive(), tr("Computer"), "/");
+    addPlace(m_places, StyleIcons::drive(), tr("Computer"), u"/"_s);
     for (const QString& drive : MountedDrives::current()) {
         addPlace(m_places, StyleIcons::drive(), PathName::display(FolderPath::name(drive)), drive);
     }
@@ -215,9 +217,9 @@ void OpenSaveDialog::fillLookIn() {
     m_lookIn->clear();
     QString path = m_folder;
     for (;;) {
-        m_lookIn->addItem(path == "/" ? StyleIcons::drive() : StyleIcons::folder(),
+        m_lookIn->addItem(path == u"/"_s ? StyleIcons::drive() : StyleIcons::folder(),
                           PathName::display(path), path);
-        if (path == "/") {
+        if (path == u"/"_s) {
             break;
         }
         path = FolderPath::parent(path);

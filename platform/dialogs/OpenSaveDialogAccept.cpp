@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+using namespace Qt::StringLiterals;
+
 // The path "File name:" stands for. A name shown from the list stands for the row's real
 // name, every byte kept, however it shows.
 QString OpenSaveDialog::typedPath() const {
@@ -43,7 +45,7 @@ void OpenSaveDialog::accept() {
         return;
     }
     // "name/" asks for a folder, never for a file called name.
-    if (m_name->text().endsWith('/')) {
+    if (m_name->text().endsWith(u'/')) {
         folderExists(typed);
         return;
     }
@@ -62,7 +64,7 @@ bool OpenSaveDialog::folderExists(const QString& folder) {
     }
     MessageBox::show(this,
                      PathName::display(folder) +
-                         "\nFolder not found.\nPlease verify the correct folder name was given.",
+                         u"\nFolder not found.\nPlease verify the correct folder name was given."_s,
                      windowTitle(), MessageBox::Icon::Warning);
     return false;
 }
@@ -73,7 +75,7 @@ bool OpenSaveDialog::mayOpen(const QString& path) {
     }
     MessageBox::show(this,
                      PathName::display(FolderPath::name(path)) +
-                         "\nFile not found.\nPlease verify the correct file name was given.",
+                         u"\nFile not found.\nPlease verify the correct file name was given."_s,
                      windowTitle(), MessageBox::Icon::Warning);
     return false;
 }

@@ -18,6 +18,8 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 void OpenSaveDialog::setFolder(const QString& folder) {
     const QString shown = FolderPath::existing(folder);
     if (!m_folder.isEmpty() && shown != m_folder) {
@@ -35,7 +37,7 @@ void OpenSaveDialog::goBack() {
 
 // The folder left is selected in its parent, so that Up and Enter go back into it.
 void OpenSaveDialog::goUp() {
-    if (m_folder == "/") {
+    if (m_folder == u"/"_s) {
         return;
     }
     const QString left = FolderPath::name(m_folder);
@@ -50,7 +52,7 @@ void OpenSaveDialog::makeNewFolder() {
     QString name = base;
     for (int k = 2; TypedPath::kindOf(FolderPath::join(m_folder, name)) != TypedPath::Kind::Missing;
          ++k) {
-        name = base + ' ' + QString::number(k);
+        name = base + u' ' + QString::number(k);
     }
     if (mkdir(PathName::toBytes(FolderPath::join(m_folder, name)).c_str(), 0777) != 0) {
         MessageBox::show(this, tr("Could not create folder %1.").arg(name), windowTitle(),
@@ -152,5 +154,5 @@ void OpenSaveDialog::placeChosen(int row) {
 
 void OpenSaveDialog::updateButtons() {
     m_back->setEnabled(!m_history.isEmpty());
-    m_toParent->setEnabled(m_folder != "/");
+    m_toParent->setEnabled(m_folder != u"/"_s);
 }

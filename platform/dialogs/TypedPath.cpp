@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct DirCloser {
@@ -39,23 +41,23 @@ std::vector<std::string> entriesShownAs(const QString& folder, const QString& sh
 namespace TypedPath {
 
 QString resolve(const QString& folder, const QString& text) {
-    if (text == "~" || text.startsWith("~/")) {
+    if (text == u"~"_s || text.startsWith(u"~/"_s)) {
         return RealPathOf(home() + text.mid(1));
     }
-    const QString path = text.startsWith('/') ? text : FolderPath::join(folder, text);
+    const QString path = text.startsWith(u'/') ? text : FolderPath::join(folder, text);
     return RealPathOf(path);
 }
 
 QString home() {
     const QByteArray path = qgetenv("HOME");
-    return path.isEmpty() ? QString("/") : FolderPath::clean(PathName::fromBytes(path.data()));
+    return path.isEmpty() ? u"/"_s : FolderPath::clean(PathName::fromBytes(path.data()));
 }
 
 QString withSuffix(const QString& path, const QString& suffix) {
-    if (suffix.isEmpty() || FolderPath::name(path).contains('.')) {
+    if (suffix.isEmpty() || FolderPath::name(path).contains(u'.')) {
         return path;
     }
-    return path + '.' + suffix;
+    return path + u'.' + suffix;
 }
 
 Kind kindOf(const QString& path) {
@@ -69,8 +71,8 @@ Kind kindOf(const QString& path) {
 }  // namespace TypedPath
 
 QString RealPathOf(const QString& shownPath) {
-    QString path = "/";
-    for (const QString& part : QDir::cleanPath(shownPath).split('/', Qt::SkipEmptyParts)) {
+    QString path = u"/"_s;
+    for (const QString& part : QDir::cleanPath(shownPath).split(u'/', Qt::SkipEmptyParts)) {
         const QString asItStands = FolderPath::join(path, part);
         if (!part.contains(QChar(0xFFFD)) ||
             TypedPath::kindOf(asItStands) != TypedPath::Kind::Missing) {

@@ -22,10 +22,10 @@ bool matches(const QString& pattern, const QString& name) {
     qsizetype starAt = -1;
     qsizetype resumeAt = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == '*') {
+        if (p < pattern.size() && pattern[p] == u'*') {
             starAt = p++;
             resumeAt = n;
-        } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == folded(name[n]))) {
+        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == folded(name[n]))) {
             ++p;
             ++n;
         } else if (starAt >= 0) {
@@ -35,7 +35,7 @@ bool matches(const QString& pattern, const QString& name) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*') {
+    while (p < pattern.size() && pattern[p] == u'*') {
         ++p;
     }
     return p == pattern.size();

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace FolderPath {
 
 namespace {
@@ -20,29 +22,29 @@ bool isFolder(const QString& path) {
 
 QString clean(const QString& path) {
     // Text work only: QDir's own idea of the current folder would lose bytes of its name.
-    const QString absolute = path.startsWith('/') ? path : join(PathName::currentFolder(), path);
+    const QString absolute = path.startsWith(u'/') ? path : join(PathName::currentFolder(), path);
     return QDir::cleanPath(absolute);
 }
 
 QString existing(const QString& folder) {
     QString path = clean(folder);
-    while (path != "/" && !isFolder(path)) {
+    while (path != u"/"_s && !isFolder(path)) {
         path = parent(path);
     }
     return path;
 }
 
 QString join(const QString& folder, const QString& name) {
-    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
 }
 
 QString parent(const QString& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash <= 0 ? QString("/") : path.left(slash);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? u"/"_s : path.left(slash);
 }
 
 QString name(const QString& path) {
-    return path.mid(path.lastIndexOf('/') + 1);
+    return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
 bool makeCurrent(const QString& folder) {

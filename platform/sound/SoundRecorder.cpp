@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 RecordingSoundBackend& RecordingSoundBackend::install() {
     auto backend = std::make_unique<RecordingSoundBackend>();
     RecordingSoundBackend& result = *backend;
@@ -25,9 +27,9 @@ std::vector<QString> RecordingSoundBackend::played() const {
     std::vector<QString> result;
     for (const Event& event : m_events) {
         if (event.kind == Kind::PlayPrepared) {
-            result.push_back("built-in " + QFileInfo(event.what).completeBaseName());
+            result.push_back(u"built-in "_s + QFileInfo(event.what).completeBaseName());
         } else if (event.kind == Kind::PlayFile) {
-            result.push_back("file " + event.what);
+            result.push_back(u"file "_s + event.what);
         }
     }
     return result;

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr std::uint16_t kFormatPcm = 1;
@@ -154,7 +156,7 @@ std::shared_ptr<const WavePcm> readDiskFile(const QString& path) {
 }  // namespace
 
 std::shared_ptr<const WavePcm> ReadWaveFile(const QString& path) {
-    if (!path.startsWith(":/")) {
+    if (!path.startsWith(u":/"_s)) {
         return readDiskFile(path);
     }
     // Resources are in memory and always plain.

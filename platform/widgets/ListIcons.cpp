@@ -8,21 +8,24 @@
 #include <QPixmap>
 #include <QStyle>
 
+using namespace Qt::StringLiterals;
+
 namespace ListIcons {
 
 namespace {
 
 // Qt's picture of that name at the sizes it has, or the style's icon should this Qt lack it.
 QIcon qtPicture(const char* name, QStyle::StandardPixmap fallback) {
-    const QString base = QString(":/qt-project.org/styles/commonstyle/images/%1-").arg(name);
-    if (!QFile::exists(base + "16.png")) {
+    const QString base =
+        u":/qt-project.org/styles/commonstyle/images/%1-"_s.arg(QLatin1StringView(name));
+    if (!QFile::exists(base + u"16.png"_s)) {
         return QApplication::style()->standardIcon(fallback);
     }
     return LazyIcon(
         [base] {
             QIcon icon;
             for (int size : {16, 32}) {
-                const QImage picture = ReadPngPicture(base + QString::number(size) + ".png");
+                const QImage picture = ReadPngPicture(base + QString::number(size) + u".png"_s);
                 if (!picture.isNull()) {
                     icon.addPixmap(QPixmap::fromImage(picture));
                 }

@@ -10,9 +10,11 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kGroupBoxFrame = ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png";
+const QString kGroupBoxFrame = u":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"_s;
 
 // Fusion's frame starts this far below the title line.
 constexpr int kFusionGroupBoxTopMargin = 3;
@@ -32,7 +34,7 @@ QImage ReadPngPicture(const QString& path) {
 }
 
 PluginFreeStyle::PluginFreeStyle(QStyle* base)
-    : QProxyStyle(base), m_fusion(base->name().compare("fusion", Qt::CaseInsensitive) == 0) {}
+    : QProxyStyle(base), m_fusion(base->name().compare(u"fusion"_s, Qt::CaseInsensitive) == 0) {}
 
 void PluginFreeStyle::install() {
     if (dynamic_cast<PluginFreeStyle*>(QApplication::style()) == nullptr) {

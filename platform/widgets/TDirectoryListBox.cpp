@@ -9,6 +9,8 @@
 
 #include <QKeyEvent>
 
+using namespace Qt::StringLiterals;
+
 TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setColumnCount(1);
@@ -84,12 +86,12 @@ void TDirectoryListBox::refill(std::vector<QString> subfolders) {
     const QSignalBlocker quiet(this);
     clear();
     const QIcon openIcon = ListIcons::folderOpen();
-    auto* item = new QTreeWidgetItem(this, QStringList{"/"});
+    auto* item = new QTreeWidgetItem(this, QStringList{u"/"_s});
     item->setIcon(0, openIcon);
-    item->setData(0, Qt::UserRole, QString("/"));
+    item->setData(0, Qt::UserRole, u"/"_s);
     QString path;
-    for (const QString& part : m_directory.split('/', Qt::SkipEmptyParts)) {
-        path += '/' + part;
+    for (const QString& part : m_directory.split(u'/', Qt::SkipEmptyParts)) {
+        path += u'/' + part;
         item = new QTreeWidgetItem(item, QStringList{PathName::display(part)});
         item->setIcon(0, openIcon);
         item->setData(0, Qt::UserRole, path);

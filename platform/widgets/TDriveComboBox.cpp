@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Volumes a user keeps files on: "/" and the mounted block devices, not the pseudo file
@@ -19,14 +21,14 @@ QStringList driveRoots() {
     QStringList roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         const QString root = volume.rootPath();
-        if (root != "/" && volume.isValid() && volume.isReady() &&
+        if (root != u"/"_s && volume.isValid() && volume.isReady() &&
             volume.device().startsWith("/dev/") && QFileInfo(root).isDir()) {
             roots << root;
         }
     }
     std::sort(roots.begin(), roots.end());
     roots.removeDuplicates();
-    roots.prepend("/");
+    roots.prepend(u"/"_s);
     return roots;
 }
 
@@ -49,10 +51,10 @@ QString TDriveComboBox::Drive() const {
 }
 
 QString TDriveComboBox::driveOf(const QString& folder) const {
-    QString best = "/";
+    QString best = u"/"_s;
     for (int i = 0; i < count(); ++i) {
         const QString root = itemData(i).toString();
-        if ((folder == root || folder.startsWith(FolderPath::join(root, ""))) &&
+        if ((folder == root || folder.startsWith(FolderPath::join(root, u""_s))) &&
             root.size() > best.size()) {
             best = root;
         }

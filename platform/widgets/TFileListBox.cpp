@@ -13,11 +13,13 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 [[noreturn]] void refuse(const QString& path, const char* why) {
-    throw EVezuError(
-        PathName::toBytes(QString("Cannot select ") + PathName::display(path) + ": " + why));
+    throw EVezuError(PathName::toBytes(u"Cannot select "_s + PathName::display(path) + u": "_s +
+                                       QString::fromUtf8(why)));
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ TFileListBox::TFileListBox(QWidget* parent, const QString& mask)
 
 void TFileListBox::setMaskPatterns(const QString& mask) {
     m_patterns.clear();
-    for (const QString& part : mask.split(';', Qt::SkipEmptyParts)) {
+    for (const QString& part : mask.split(u';', Qt::SkipEmptyParts)) {
         m_patterns.push_back(part.trimmed().toCaseFolded());
     }
 }

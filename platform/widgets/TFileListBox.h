@@ -19,7 +19,7 @@ class TFileListBox : public QListView {
 
 public:
     // Lists the current folder through the mask at once.
-    explicit TFileListBox(QWidget* parent = nullptr, const QString& mask = "*.*");
+    explicit TFileListBox(QWidget* parent = nullptr, const QString& mask = QStringLiteral("*.*"));
 
     // Masks like "*.qqq", several separated by ";"; letter case does not count.
     QString Mask() const { return m_mask; }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace Aiken {
 
 std::ostream& operator<<(std::ostream& out, const LeftOut& q) {
@@ -233,7 +235,7 @@ TEST(AikenRoundTrip, EveryWindows1252CharacterSurvives) {
 // What the editor's saves would write, question by question: the reference for a paper
 // written whole.
 std::string savedOneByOne(const TestFolder& folder, const QuestionPaper& paper) {
-    TIniFile file(folder.bytesPath("saved.qqq"));
+    TIniFile file(folder.bytesPath(u"saved.qqq"_s));
     int32_t number = 0;
     for (const QuestionRecord& q : paper.Questions) {
         QuestionSave save{paper.Topic, q.Question, {}, q.Correct};
@@ -242,7 +244,7 @@ std::string savedOneByOne(const TestFolder& folder, const QuestionPaper& paper) 
         }
         WriteQuestion(file, ++number, save);
     }
-    return folder.read("saved.qqq").toStdString();
+    return folder.read(u"saved.qqq"_s).toStdString();
 }
 
 TEST(PaperFileText, EqualsTheEditorsSavesByteForByte) {
@@ -268,7 +270,7 @@ TEST(PaperFileText, EqualsTheEditorsSavesByteForByte) {
         }
         QuestionPaper paper = paperOf(questions);
         paper.Topic = seed % 2 ? "Capital Cities" : hostile[texts.pick(hostile.size())];
-        QFile::remove(folder.file("saved.qqq"));
+        QFile::remove(folder.file(u"saved.qqq"_s));
         EXPECT_EQ(IniEncoding::encode({IniEncoding::Form::Ansi, PaperFileText(paper)}),
                   savedOneByOne(folder, paper));
     }
@@ -294,13 +296,13 @@ TEST(PaperFileText, WorkedExample) {
 
 TEST(WritePaper, ReplacesTheWholeFileAndReadsBack) {
     TestFolder folder;
-    folder.write("p.qqq", "[Main]\r\nTopic=Old\r\nQuestions=7\r\n[Q7]\r\nQuestion=old\r\n");
+    folder.write(u"p.qqq"_s, "[Main]\r\nTopic=Old\r\nQuestions=7\r\n[Q7]\r\nQuestion=old\r\n");
     const QuestionPaper paper = paperOf({record("Q?", {"a", "b", "c", "d"}, "c")});
     for (int round = 0; round < 2; ++round) {
-        WritePaper(folder.bytesPath("p.qqq"), paper);
-        EXPECT_EQ(folder.read("p.qqq").toStdString(), PaperFileText(paper));
+        WritePaper(folder.bytesPath(u"p.qqq"_s), paper);
+        EXPECT_EQ(folder.read(u"p.qqq"_s).toStdString(), PaperFileText(paper));
     }
-    const QuestionPaper read = ReadPaper(TIniFile(folder.bytesPath("p.qqq")));
+    const QuestionPaper read = ReadPaper(TIniFile(folder.bytesPath(u"p.qqq"_s)));
     EXPECT_EQ(read.Topic, paper.Topic);
     EXPECT_EQ(read.QuestionCount, 1);
     EXPECT_EQ(read.Questions, paper.Questions);
@@ -308,26 +310,26 @@ TEST(WritePaper, ReplacesTheWholeFileAndReadsBack) {
 
 TEST(WritePaper, FailureSaysWhereAndLeavesNothing) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("missing/p.qqq");
+    const std::string path = folder.bytesPath(u"missing/p.qqq"_s);
     try {
         WritePaper(path, paperOf({record("Q?", {"a", "b", "c", "d"}, "c")}));
         FAIL() << "no error";
     } catch (const EIniFileException& error) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
     }
-    EXPECT_FALSE(QFile::exists(folder.file("missing")));
+    EXPECT_FALSE(QFile::exists(folder.file(u"missing"_s)));
 }
 
 TEST(ReadPaper, FollowsTheReadingRulesAndStopsWhereThePaperEnds) {
     TestFolder folder;
-    folder.write("p.qqq",
+    folder.write(u"p.qqq"_s,
                  "[Main]\r\nTopic=T\r\nQuestions=2000000000\r\n"
                  "[Q1]\r\nQuestion=One\r\nAnswer1=a\r\nAnswer2=b\r\nAnswer3=c\r\nAnswer4=d\r\n"
                  "Correct=a\r\n"
                  "[q2]\r\nquestion=Two\r\nANSWER3=\r\n"
                  "[Q3]\r\n"
                  "[Q4]\r\nQuestion=Four\r\n");
-    const QuestionPaper read = ReadPaper(TIniFile(folder.bytesPath("p.qqq")));
+    const QuestionPaper read = ReadPaper(TIniFile(folder.bytesPath(u"p.qqq"_s)));
     EXPECT_EQ(read.Topic.str(), "T");
     EXPECT_EQ(read.QuestionCount, 2000000000);
     const std::vector<QuestionRecord> expected = {
@@ -412,8 +414,8 @@ TEST(ReadPaper, EqualsTheReadsKeyByKey) {
         for (int n = 0; n < 60; ++n) {
             text += pieces[random() % std::size(pieces)] + ends[random() % std::size(ends)];
         }
-        folder.write("p.qqq", QByteArray::fromStdString(text));
-        const TIniFile paper(folder.bytesPath("p.qqq"));
+        folder.write(u"p.qqq"_s, QByteArray::fromStdString(text));
+        const TIniFile paper(folder.bytesPath(u"p.qqq"_s));
         const QuestionPaper expected = readKeyByKey(paper);
         const QuestionPaper read = ReadPaper(paper);
         EXPECT_EQ(read.Topic, expected.Topic);
@@ -426,9 +428,9 @@ TEST(ReadPaper, CountBelowOneReadsNoQuestion) {
     TestFolder folder;
     for (const char* count : {"0", "-3", "none"}) {
         SCOPED_TRACE(count);
-        folder.write("p.qqq",
+        folder.write(u"p.qqq"_s,
                      QByteArray("[Main]\r\nQuestions=") + count + "\r\n[Q1]\r\nQuestion=One\r\n");
-        EXPECT_TRUE(ReadPaper(TIniFile(folder.bytesPath("p.qqq"))).Questions.empty());
+        EXPECT_TRUE(ReadPaper(TIniFile(folder.bytesPath(u"p.qqq"_s))).Questions.empty());
     }
 }
 

@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The keys in the order of the save's writes.
@@ -53,11 +55,13 @@ struct SaverRun {
 };
 
 SaverRun underStrace(const QStringList& options, const std::string& path, const char* text) {
-    const QString trace = QString::fromStdString(path) + ".trace";
+    const QString trace = QString::fromStdString(path) + u".trace"_s;
     QProcess saver;
     saver.setProcessEnvironment(tracedEnvironment());
-    saver.start("strace", QStringList{"-o", trace} + options +
-                              QStringList{PAPER_SAVER, "save", QString::fromStdString(path), text});
+    saver.start(u"strace"_s,
+                QStringList{u"-o"_s, trace} + options +
+                    QStringList{QStringLiteral(PAPER_SAVER), u"save"_s,
+                                QString::fromStdString(path), QString::fromUtf8(text)});
     saver.waitForFinished(30000);
     QFile traced(trace);
     const bool injected = traced.open(QIODevice::ReadOnly) && traced.readAll().contains("INJECTED");
@@ -73,8 +77,9 @@ std::vector<int> paperOpenings(const std::string& folder, const std::string& pat
     const std::string trace = folder + "/trace";
     QProcess saver;
     saver.setProcessEnvironment(tracedEnvironment());
-    saver.start("strace", {"-o", QString::fromStdString(trace), "-e", "trace=openat", PAPER_SAVER,
-                           "save", QString::fromStdString(path), "Old"});
+    saver.start(u"strace"_s,
+                {u"-o"_s, QString::fromStdString(trace), u"-e"_s, u"trace=openat"_s,
+                 QStringLiteral(PAPER_SAVER), u"save"_s, QString::fromStdString(path), u"Old"_s});
     saver.waitForFinished(30000);
     QFile file(QString::fromStdString(trace));
     std::vector<int> openings;
@@ -117,7 +122,7 @@ const FailureCase kFailures[] = {
 // strace's options that make the k-th write (from 1) meet the failure.
 QStringList injection(Call call, int k, const std::vector<int>& openings) {
     const auto at = [](const char* what, int when) {
-        return QStringList{"-e", QString("inject=%1:when=%2").arg(what).arg(when)};
+        return QStringList{u"-e"_s, u"inject=%1:when=%2"_s.arg(QLatin1StringView(what)).arg(when)};
     };
     switch (call) {
         case Call::Rename:
@@ -139,7 +144,7 @@ QStringList injection(Call call, int k, const std::vector<int>& openings) {
 }
 
 bool straceWorks() {
-    return QProcess::execute("strace", {"-o", "/dev/null", "true"}) == 0;
+    return QProcess::execute(u"strace"_s, {u"-o"_s, u"/dev/null"_s, u"true"_s}) == 0;
 }
 
 class PaperSave : public ::testing::TestWithParam<FailureCase> {};
@@ -150,8 +155,8 @@ TEST_P(PaperSave, AFailurePartWayKeepsTheEarlierKeysWhole) {
         GTEST_SKIP() << "strace cannot trace here";
     }
     TestFolder folder;
-    const std::string dir = folder.bytesPath("");
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string dir = folder.bytesPath(u""_s);
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     QFile::remove(QString::fromStdString(path));
     TIniFile paper(path);
     const std::vector<int> openings = paperOpenings(dir, path);
@@ -209,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PaperSave, ::testing::ValuesIn(kFailures), [](co
 // and whatever a kill left beside the paper is gone after the next save.
 TEST(PaperSave, SavesKilledAtRandomLeaveWholeKeysAndNoFiles) {
     TestFolder folder;
-    const std::string dir = folder.bytesPath("");
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string dir = folder.bytesPath(u""_s);
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     std::string big = paperWith("Old");
     for (int k = 3; k <= 1000; ++k) {
         big += "[Q" + std::to_string(k) + "]\r\nQuestion=" + std::string(140, 'q') + "\r\n";
@@ -227,8 +232,9 @@ TEST(PaperSave, SavesKilledAtRandomLeaveWholeKeysAndNoFiles) {
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);
         QProcess saver;
-        saver.start(PAPER_SAVER, {"loop", QString::fromStdString(path), QString::fromStdString(a),
-                                  QString::fromStdString(b)});
+        saver.start(QStringLiteral(PAPER_SAVER),
+                    {u"loop"_s, QString::fromStdString(path), QString::fromStdString(a),
+                     QString::fromStdString(b)});
         ASSERT_TRUE(saver.waitForReadyRead(30000));
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         saver.kill();

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(QuestionPaper, TwoSavesWriteTopicCountAndBothQuestionsByteForByte) {
     TestFolder folder;
-    TIniFile paper(folder.bytesPath("capitals.qqq"));
+    TIniFile paper(folder.bytesPath(u"capitals.qqq"_s));
     WriteQuestion(paper, 1,
                   {"Capital Cities",
                    "Which city is the capital of Scotland?",
@@ -23,7 +25,7 @@ TEST(QuestionPaper, TwoSavesWriteTopicCountAndBothQuestionsByteForByte) {
                    "Which city is the capital of Wales?",
                    {"Cardiff", "Swansea", "Newport", "Bangor"},
                    "Cardiff"});
-    EXPECT_EQ(folder.read("capitals.qqq").toStdString(),
+    EXPECT_EQ(folder.read(u"capitals.qqq"_s).toStdString(),
               "[Main]\r\nTopic=Capital Cities\r\nQuestions=2\r\n"
               "[Q1]\r\nQuestion=Which city is the capital of Scotland?\r\n"
               "Answer1=Edinburgh\r\nAnswer2=London\r\nAnswer3=Dublin\r\nAnswer4=Belfast\r\n"
@@ -35,9 +37,9 @@ TEST(QuestionPaper, TwoSavesWriteTopicCountAndBothQuestionsByteForByte) {
 
 TEST(QuestionPaper, FieldsKeepTheirTextForMissingKeysAndCutLongOnes) {
     TestFolder folder;
-    folder.write("p.qqq", "[main]\r\ntopic=" + QByteArray(40, 'T') +
-                              "\r\n[Q1]\r\nAnswer1=" + QByteArray(80, 'a') + "\r\n");
-    const TIniFile paper(folder.bytesPath("p.qqq"));
+    folder.write(u"p.qqq"_s, "[main]\r\ntopic=" + QByteArray(40, 'T') +
+                                 "\r\n[Q1]\r\nAnswer1=" + QByteArray(80, 'a') + "\r\n");
+    const TIniFile paper(folder.bytesPath(u"p.qqq"_s));
     TopicText topic("History");
     ReadTopic(paper, topic);
     EXPECT_EQ(topic.str(), std::string(30, 'T'));
@@ -88,7 +90,7 @@ TEST(QuestionPaper, EachFieldIsCutAtItsLimit) {
          }},
     };
     TestFolder folder;
-    TIniFile paper(folder.bytesPath("p.qqq"));
+    TIniFile paper(folder.bytesPath(u"p.qqq"_s));
     for (const LimitCase& c : cases) {
         for (std::size_t length : {c.limit - 1, c.limit, c.limit + 1, std::size_t{40},
                                    std::size_t{80}, std::size_t{200}}) {
@@ -105,14 +107,14 @@ TEST(QuestionPaper, EachFieldIsCutAtItsLimit) {
 
 TEST(QuestionPaper, TopicMissingKeepsTheOldOneAndEmptyEmptiesIt) {
     TestFolder folder;
-    folder.write("none.qqq", "[Main]\r\nQuestions=1\r\n");
-    folder.write("empty.qqq", "[Main]\r\nTopic=\r\n");
+    folder.write(u"none.qqq"_s, "[Main]\r\nQuestions=1\r\n");
+    folder.write(u"empty.qqq"_s, "[Main]\r\nTopic=\r\n");
     TopicText topic("History");
-    ReadTopic(TIniFile(folder.bytesPath("none.qqq")), topic);
+    ReadTopic(TIniFile(folder.bytesPath(u"none.qqq"_s)), topic);
     EXPECT_EQ(topic.str(), "History");
-    ReadTopic(TIniFile(folder.bytesPath("missing.qqq")), topic);
+    ReadTopic(TIniFile(folder.bytesPath(u"missing.qqq"_s)), topic);
     EXPECT_EQ(topic.str(), "History");
-    ReadTopic(TIniFile(folder.bytesPath("empty.qqq")), topic);
+    ReadTopic(TIniFile(folder.bytesPath(u"empty.qqq"_s)), topic);
     EXPECT_EQ(topic.str(), "");
 }
 
@@ -124,14 +126,14 @@ TEST(QuestionPaper, TheCountFollowsTheIntegerRule) {
     TestFolder folder;
     for (const auto& [line, expected] : cases) {
         SCOPED_TRACE(line);
-        folder.write("p.qqq", QByteArray("[Main]\r\n") + line + "\r\n");
-        EXPECT_EQ(ReadQuestionCount(TIniFile(folder.bytesPath("p.qqq")), 7), expected);
+        folder.write(u"p.qqq"_s, QByteArray("[Main]\r\n") + line + "\r\n");
+        EXPECT_EQ(ReadQuestionCount(TIniFile(folder.bytesPath(u"p.qqq"_s)), 7), expected);
     }
 }
 
 TEST(QuestionPaper, AMissingSectionGivesTheQuestionBeforeAgain) {
     TestFolder folder;
-    TIniFile paper(folder.bytesPath("p.qqq"));
+    TIniFile paper(folder.bytesPath(u"p.qqq"_s));
     for (int k = 1; k <= 2; ++k) {
         const std::string n = std::to_string(k);
         WriteQuestion(paper, k, {"T", "Q" + n, {"a" + n, "b" + n, "c" + n, "d" + n}, "a" + n});
@@ -148,7 +150,7 @@ TEST(QuestionPaper, AMissingSectionGivesTheQuestionBeforeAgain) {
 
 TEST(QuestionPaper, SavingAnEarlierQuestionSetsTheCountToIt) {
     TestFolder folder;
-    TIniFile paper(folder.bytesPath("p.qqq"));
+    TIniFile paper(folder.bytesPath(u"p.qqq"_s));
     for (int k = 1; k <= 5; ++k) {
         WriteQuestion(paper, k, {"T", "q", {"a", "b", "c", "d"}, "a"});
     }

@@ -23,17 +23,19 @@
 #include <memory>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A folder even root may not write into, for as long as the object lives.
 class ImmutableFolder {
 public:
     explicit ImmutableFolder(const QString& path) : m_path(path) {
-        m_made = QDir().mkpath(path) && QProcess::execute("chattr", {"+i", path}) == 0;
+        m_made = QDir().mkpath(path) && QProcess::execute(u"chattr"_s, {u"+i"_s, path}) == 0;
     }
     ~ImmutableFolder() {
         if (m_made) {
-            QProcess::execute("chattr", {"-i", m_path});
+            QProcess::execute(u"chattr"_s, {u"-i"_s, m_path});
         }
     }
     ImmutableFolder(const ImmutableFolder&) = delete;
@@ -65,17 +67,17 @@ void expectRegistered() {
               "\"" + QFile::encodeName(self.absoluteFilePath()).toStdString() + "\" \"%1\"");
     EXPECT_EQ(defaultValue("QQQfile\\shell\\open\\command"), "\"" + folder + "/Vezu\" \"%1\"");
     EXPECT_TRUE(QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME") +
-                                  "/applications/vezu-qqq-open.desktop"));
+                                  u"/applications/vezu-qqq-open.desktop"_s));
 }
 
 // The store's folder may not be written: the error report, and nothing else.
 void expectRefused(const TestFolder& folder) {
     ASSERT_EQ(MessageBox::recorded().size(), 1u);
-    EXPECT_EQ(MessageBox::recorded()[0].text, "Failed to set data for ''");
+    EXPECT_EQ(MessageBox::recorded()[0].text, u"Failed to set data for ''"_s);
     EXPECT_EQ(MessageBox::recorded()[0].caption, TApplication::title());
     EXPECT_EQ(MessageBox::recorded()[0].icon, MessageBox::Icon::Error);
-    EXPECT_TRUE(QDir(folder.file("data")).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(folder.file("config")));
+    EXPECT_TRUE(QDir(folder.file(u"data"_s)).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder.file(u"config"_s)));
 }
 
 // Runs one Ctrl+R in a program's window, with the data folder writable or not.
@@ -83,13 +85,13 @@ template <typename Press>
 void registerIn(bool refused, Press press, const char* confirmation) {
     SCOPED_TRACE(refused ? "refused" : "allowed");
     TestFolder folder;
-    ASSERT_TRUE(QDir().mkpath(folder.file("bin")));
-    SetProgramDirectoryForTesting(folder.file("bin"));
+    ASSERT_TRUE(QDir().mkpath(folder.file(u"bin"_s)));
+    SetProgramDirectoryForTesting(folder.file(u"bin"_s));
     MessageBox::startRecording();
     {
         std::optional<ImmutableFolder> data;
         if (refused) {
-            data.emplace(folder.file("data"));
+            data.emplace(folder.file(u"data"_s));
         }
         if (refused && !data->made()) {
             MessageBox::stopRecording();
@@ -104,8 +106,8 @@ void registerIn(bool refused, Press press, const char* confirmation) {
         expectRegistered();
         ASSERT_EQ(MessageBox::recorded().size(), confirmation != nullptr ? 1u : 0u);
         if (confirmation != nullptr) {
-            EXPECT_EQ(MessageBox::recorded()[0].text, confirmation);
-            EXPECT_EQ(MessageBox::recorded()[0].caption, "Register File Types");
+            EXPECT_EQ(MessageBox::recorded()[0].text, QString::fromUtf8(confirmation));
+            EXPECT_EQ(MessageBox::recorded()[0].caption, u"Register File Types"_s);
             EXPECT_EQ(MessageBox::recorded()[0].icon, MessageBox::Icon::None);
         }
     }
@@ -119,7 +121,7 @@ TEST(RegisterMenu, QuizToolsMenuRegistersWithoutASign) {
             refused,
             [] {
                 QuizState = QuizStateRecord{};
-                CreateQuizWindows({"Vezu"});
+                CreateQuizWindows({u"Vezu"_s});
                 pressCtrlR(QuizState.TeachersForm);
                 DestroyQuizWindows();
             },
@@ -132,7 +134,7 @@ TEST(RegisterMenu, EditorFileMenuConfirmsAfterRegistering) {
         registerIn(
             refused,
             [] {
-                std::unique_ptr<TMakerForm> form = StartEditor({"Tallowick"});
+                std::unique_ptr<TMakerForm> form = StartEditor({u"Tallowick"_s});
                 form->show();
                 pressCtrlR(form.get());
             },

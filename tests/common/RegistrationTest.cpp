@@ -16,10 +16,12 @@
 
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-constexpr char kOpenEntry[] = "vezu-qqq-open.desktop";
-constexpr char kEditEntry[] = "vezu-qqq-edit.desktop";
+constexpr QLatin1StringView kOpenEntry{"vezu-qqq-open.desktop"};
+constexpr QLatin1StringView kEditEntry{"vezu-qqq-edit.desktop"};
 
 std::string defaultValue(const std::string& key) {
     TRegistry registry;
@@ -42,9 +44,9 @@ std::string command(const QString& program) {
 
 // A copy of the helper program under the given name: a program started under that name.
 QString placeHelper(const QString& folder, const QString& name) {
-    const QString path = folder + '/' + name;
+    const QString path = folder + u'/' + name;
     EXPECT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(QFile::copy(REGISTRATION_HELPER, path));
+    EXPECT_TRUE(QFile::copy(QStringLiteral(REGISTRATION_HELPER), path));
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup |
                                     QFile::ExeOther | QFile::ReadOther);
     return path;
@@ -59,7 +61,7 @@ std::string run(const QString& program, const QStringList& arguments,
     EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << program.toStdString();
     EXPECT_EQ(process.exitCode(), 0)
-        << program.toStdString() << " " << arguments.join(' ').toStdString() << "\n"
+        << program.toStdString() << " " << arguments.join(u' ').toStdString() << "\n"
         << process.readAllStandardError().toStdString();
     return process.readAllStandardOutput().toStdString();
 }
@@ -70,7 +72,7 @@ QString dataHome() {
 
 TEST(FileTypeRegistration, VerbsWriteTheExtensionAndTheirCommand) {
     TestFolder folder;
-    const QString entries = folder.file("data/applications/");
+    const QString entries = folder.file(u"data/applications/"_s);
     RegisterEditVerb("QQQ", "/opt/My Programs/Tallowick");
     EXPECT_EQ(defaultValue(".QQQ"), "QQQfile");
     EXPECT_EQ(editCommand(), "\"/opt/My Programs/Tallowick\" \"%1\"");
@@ -87,16 +89,16 @@ TEST(FileTypeRegistration, VerbsWriteTheExtensionAndTheirCommand) {
 TEST(FileTypeRegistration, TwiceInARowLeavesTheSameValues) {
     TestFolder folder;
     RegisterPaperFileTypes();
-    const QByteArray store = folder.read("data/vezu/classes-root.reg");
-    const QByteArray entry = folder.read(QString("data/applications/") + kOpenEntry);
-    const QByteArray list = folder.read("config/mimeapps.list");
+    const QByteArray store = folder.read(u"data/vezu/classes-root.reg"_s);
+    const QByteArray entry = folder.read(u"data/applications/"_s + kOpenEntry);
+    const QByteArray list = folder.read(u"config/mimeapps.list"_s);
     ASSERT_FALSE(store.isEmpty());
-    QFile::remove(folder.file(QString("data/applications/") + kOpenEntry));
+    QFile::remove(folder.file(u"data/applications/"_s + kOpenEntry));
     RegisterPaperFileTypes();
-    EXPECT_EQ(folder.read("data/vezu/classes-root.reg"), store);
-    EXPECT_EQ(folder.read(QString("data/applications/") + kOpenEntry), entry)
+    EXPECT_EQ(folder.read(u"data/vezu/classes-root.reg"_s), store);
+    EXPECT_EQ(folder.read(u"data/applications/"_s + kOpenEntry), entry)
         << "the second run notifies again";
-    EXPECT_EQ(folder.read("config/mimeapps.list"), list);
+    EXPECT_EQ(folder.read(u"config/mimeapps.list"_s), list);
 }
 
 TEST(FileTypeRegistration, RunningProgramIsTheEditorAndVezuBesideItOpens) {
@@ -104,7 +106,7 @@ TEST(FileTypeRegistration, RunningProgramIsTheEditorAndVezuBesideItOpens) {
     RegisterPaperFileTypes();
     const QFileInfo self(RunningProgramPath());
     EXPECT_EQ(editCommand(), command(self.absoluteFilePath()));
-    EXPECT_EQ(openCommand(), command(self.absolutePath() + "/Vezu"));
+    EXPECT_EQ(openCommand(), command(self.absolutePath() + u"/Vezu"_s));
 }
 
 // A program folder whose name is not UTF-8 (Latin-1): the store names the programs by their
@@ -123,8 +125,8 @@ TEST(FileTypeRegistration, ProgramFolderThatIsNotUtf8IsNamedByItsBytes) {
     EXPECT_EQ(openCommand(), "\"" + open + "\" \"%1\"");
     for (const auto& [entry, program] :
          {std::pair{kEditEntry, edit}, std::pair{kOpenEntry, open}}) {
-        SCOPED_TRACE(entry);
-        const QByteArray text = folder.read(QString("data/applications/") + entry);
+        SCOPED_TRACE(entry.data());
+        const QByteArray text = folder.read(u"data/applications/"_s + entry);
         EXPECT_EQ(QString::fromUtf8(text).toUtf8(), text) << "an entry is UTF-8 text";
         const qsizetype at = text.indexOf("\nExec=");
         ASSERT_GE(at, 0);
@@ -174,19 +176,19 @@ TEST(FileTypeRegistration, CommandsNameTheProgramAsStartedAndVezuInItsFolder) {
     for (const ProgramCase& c : cases) {
         SCOPED_TRACE(c.name);
         TestFolder folder;
-        const QString programs = folder.file(c.folder);
-        const QString program = placeHelper(programs, c.name);
+        const QString programs = folder.file(QString::fromUtf8(c.folder));
+        const QString program = placeHelper(programs, QString::fromUtf8(c.name));
         EXPECT_EQ(run(program, {}), "") << "registering shows nothing itself";
         EXPECT_EQ(defaultValue(".QQQ"), "QQQfile");
         EXPECT_EQ(editCommand(), command(program));
-        EXPECT_EQ(openCommand(), command(programs + "/Vezu"));
-        EXPECT_EQ(QFileInfo::exists(programs + "/Vezu"), QString(c.name) == "Vezu");
+        EXPECT_EQ(openCommand(), command(programs + u"/Vezu"_s));
+        EXPECT_EQ(QFileInfo::exists(programs + u"/Vezu"_s), QString::fromUtf8(c.name) == u"Vezu"_s);
     }
 }
 
 // A quiz program that notes its arguments, NUL-terminated, in the file $VEZU_ARGS.
 void placeRecordingVezu(const QString& folder) {
-    const QString path = folder + "/Vezu";
+    const QString path = folder + u"/Vezu"_s;
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(
@@ -198,10 +200,10 @@ void placeRecordingVezu(const QString& folder) {
 
 QProcessEnvironment desktopSession(const char* desktop) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("XDG_CURRENT_DESKTOP");
-    env.remove("DESKTOP_SESSION");
+    env.remove(u"XDG_CURRENT_DESKTOP"_s);
+    env.remove(u"DESKTOP_SESSION"_s);
     if (desktop != nullptr) {
-        env.insert("XDG_CURRENT_DESKTOP", desktop);
+        env.insert(u"XDG_CURRENT_DESKTOP"_s, QLatin1StringView(desktop));
     }
     return env;
 }
@@ -210,14 +212,14 @@ QProcessEnvironment desktopSession(const char* desktop) {
 // arguments the recording Vezu received.
 QByteArray launched(const TestFolder& folder, const QString& program, const QStringList& arguments,
                     const char* desktop) {
-    const QString record = folder.file("arguments");
+    const QString record = folder.file(u"arguments"_s);
     QFile::remove(record);
     QProcessEnvironment env = desktopSession(desktop);
-    env.insert("VEZU_ARGS", record);
-    env.insert("WAYLAND_DISPLAY", "none");  // xdg-open starts programs only with a display
+    env.insert(u"VEZU_ARGS"_s, record);
+    env.insert(u"WAYLAND_DISPLAY"_s, u"none"_s);  // xdg-open starts programs only with a display
     run(program, arguments, env);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(record); }, 30000));
-    return folder.read("arguments");
+    return folder.read(u"arguments"_s);
 }
 
 struct DesktopCase {
@@ -241,20 +243,22 @@ TEST(FileTypeRegistration, DesktopOpensPapersWithTheQuizProgram) {
         SCOPED_TRACE(c.programFolder);
         TestFolder folder;
         if (c.dataFolder != nullptr) {
-            qputenv("XDG_DATA_HOME", QFile::encodeName(folder.file(c.dataFolder)));
+            qputenv("XDG_DATA_HOME",
+                    QFile::encodeName(folder.file(QString::fromUtf8(c.dataFolder))));
         }
-        const QString programs = folder.file(c.programFolder);
-        const QString registering = placeHelper(programs, "Tallowick");
+        const QString programs = folder.file(QString::fromUtf8(c.programFolder));
+        const QString registering = placeHelper(programs, u"Tallowick"_s);
         placeRecordingVezu(programs);
         run(registering, {});
-        const QString papers = folder.file("papers 'a' \"b\" $c");
+        const QString papers = folder.file(u"papers 'a' \"b\" $c"_s);
         ASSERT_TRUE(QDir().mkpath(papers));
-        const QString paper = papers + "/my paper.QQQ";
+        const QString paper = papers + u"/my paper.QQQ"_s;
         folder.write(paper.mid(folder.path().size() + 1), "[Main]\r\nTopic=Rivers\r\n");
 
         for (const char* desktop : {static_cast<const char*>(nullptr), "GNOME"}) {
-            EXPECT_EQ(run("xdg-mime", {"query", "filetype", paper}, desktopSession(desktop)),
-                      "application/x-qqq\n");
+            EXPECT_EQ(
+                run(u"xdg-mime"_s, {u"query"_s, u"filetype"_s, paper}, desktopSession(desktop)),
+                "application/x-qqq\n");
         }
         // xdg-utils takes the first word of Exec as the program: it finds no program for
         // an entry whose link, in a data folder with blanks and quotes, had to be quoted.
@@ -262,22 +266,23 @@ TEST(FileTypeRegistration, DesktopOpensPapersWithTheQuizProgram) {
             if (c.dataFolder != nullptr) {
                 break;
             }
-            EXPECT_EQ(
-                run("xdg-mime", {"query", "default", "application/x-qqq"}, desktopSession(desktop)),
-                std::string(kOpenEntry) + "\n");
+            EXPECT_EQ(run(u"xdg-mime"_s, {u"query"_s, u"default"_s, u"application/x-qqq"_s},
+                          desktopSession(desktop)),
+                      kOpenEntry.toString().toStdString() + "\n");
         }
-        const QString entries = dataHome() + "/applications/";
-        EXPECT_NE(run("gio", {"mime", "application/x-qqq"})
+        const QString entries = dataHome() + u"/applications/"_s;
+        EXPECT_NE(run(u"gio"_s, {u"mime"_s, u"application/x-qqq"_s})
                       .find("Recommended applications:\n\tvezu-qqq-open.desktop\n"
                             "\tvezu-qqq-edit.desktop\n"),
                   std::string::npos)
             << "Open With offers the registering program";
-        EXPECT_EQ(run("desktop-file-validate", {entries + kOpenEntry, entries + kEditEntry}), "");
+        EXPECT_EQ(run(u"desktop-file-validate"_s, {entries + kOpenEntry, entries + kEditEntry}),
+                  "");
 
-        EXPECT_EQ(launched(folder, "gio", {"launch", entries + kOpenEntry, paper}, nullptr),
+        EXPECT_EQ(launched(folder, u"gio"_s, {u"launch"_s, entries + kOpenEntry, paper}, nullptr),
                   QFile::encodeName(paper) + '\0');
         if (c.dataFolder == nullptr) {
-            EXPECT_EQ(launched(folder, "xdg-open", {paper}, nullptr),
+            EXPECT_EQ(launched(folder, u"xdg-open"_s, {paper}, nullptr),
                       QFile::encodeName(paper) + '\0')
                 << "xdg-utils without a desktop session";
         }
@@ -299,24 +304,26 @@ TEST(FileTypeRegistration, NoRightToWriteReportsTheErrorAndWritesNothing) {
         const QByteArray store =
             "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CLASSES_ROOT\\.txt]\r\n";
         if (c.storeThere) {
-            ASSERT_TRUE(QDir().mkpath(folder.file("data/vezu")));
-            folder.write("data/vezu/classes-root.reg", store);
+            ASSERT_TRUE(QDir().mkpath(folder.file(u"data/vezu"_s)));
+            folder.write(u"data/vezu/classes-root.reg"_s, store);
         }
-        const QString program = placeHelper(folder.file("programs"), "Tallowick");
+        const QString program = placeHelper(folder.file(u"programs"_s), u"Tallowick"_s);
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                                  QFile::ExeGroup | QFile::ReadOther |
                                                  QFile::ExeOther);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", folder.path());
+        env.insert(u"HOME"_s, folder.path());
         const std::string output =
-            run("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", program}, env);
+            run(u"setpriv"_s,
+                {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s, program}, env);
         QFile::setPermissions(folder.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_EQ(output, "Failed to set data for ''\n") << "and no Files Registered";
-        EXPECT_EQ(folder.read("data/vezu/classes-root.reg"), c.storeThere ? store : QByteArray());
-        EXPECT_FALSE(QFileInfo::exists(folder.file("data/applications")));
-        EXPECT_FALSE(QFileInfo::exists(folder.file("data/mime")));
-        EXPECT_FALSE(QFileInfo::exists(folder.file("config")));
+        EXPECT_EQ(folder.read(u"data/vezu/classes-root.reg"_s),
+                  c.storeThere ? store : QByteArray());
+        EXPECT_FALSE(QFileInfo::exists(folder.file(u"data/applications"_s)));
+        EXPECT_FALSE(QFileInfo::exists(folder.file(u"data/mime"_s)));
+        EXPECT_FALSE(QFileInfo::exists(folder.file(u"config"_s)));
     }
 }
 

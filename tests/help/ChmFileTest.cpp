@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // "name(local)[children]" for each entry, so a whole tree compares as one text.
@@ -130,7 +132,7 @@ TEST(ChmSystem, ReadsTheNamedFilesAndStopsAtADamagedRecord) {
 }
 
 QString reader() {
-    return qEnvironmentVariable("VEZU_BIN_DIR") + "/" + HelpReaderFileName;
+    return qEnvironmentVariable("VEZU_BIN_DIR") + u"/"_s + QLatin1StringView(HelpReaderFileName);
 }
 
 std::unique_ptr<ChmFile> readHelp(const QString& path, ChmFile::Failure& failure) {
@@ -142,7 +144,7 @@ QByteArray builtHelp() {
 }
 
 std::string sourcePage(const QString& name) {
-    QFile source(HelpSourceFolder() + "/" + name);
+    QFile source(HelpSourceFolder() + u"/"_s + name);
     EXPECT_TRUE(source.open(QIODevice::ReadOnly));
     return source.readAll().toStdString();
 }
@@ -159,10 +161,10 @@ TEST(ChmFile, ReadsTheBuiltHelpFileThroughTheReader) {
 
     std::string page;
     ASSERT_TRUE(file->read("/INDEX.HTM", page));
-    EXPECT_EQ(page, sourcePage("index.htm"));
+    EXPECT_EQ(page, sourcePage(u"index.htm"_s));
     std::string contents;
     ASSERT_TRUE(file->read("/toc.hhc", contents));
-    EXPECT_EQ(contents, sourcePage("toc.hhc"));
+    EXPECT_EQ(contents, sourcePage(u"toc.hhc"_s));
     std::string image;
     EXPECT_TRUE(file->read("/images/bands.png", image));
     EXPECT_EQ(image.substr(1, 3), "PNG");
@@ -193,33 +195,33 @@ TEST(ChmFile, TellsWhyAFileIsNoHelpFile) {
         SCOPED_TRACE(c.what);
         TestFolder folder;
         if (c.folder) {
-            ASSERT_TRUE(QDir().mkpath(folder.file("help.chm")));
+            ASSERT_TRUE(QDir().mkpath(folder.file(u"help.chm"_s)));
         } else {
-            folder.write("help.chm", c.content);
+            folder.write(u"help.chm"_s, c.content);
         }
         ChmFile::Failure failure = ChmFile::Failure::None;
-        EXPECT_FALSE(readHelp(folder.file("help.chm"), failure));
+        EXPECT_FALSE(readHelp(folder.file(u"help.chm"_s), failure));
         EXPECT_EQ(failure, c.failure);
     }
     TestFolder folder;
     ChmFile::Failure failure = ChmFile::Failure::None;
-    EXPECT_FALSE(readHelp(folder.file("none.chm"), failure));
+    EXPECT_FALSE(readHelp(folder.file(u"none.chm"_s), failure));
     EXPECT_EQ(failure, ChmFile::Failure::Missing);
-    EXPECT_FALSE(ReadHelpFile(BuiltHelpFile(), folder.file("no-reader"), failure));
+    EXPECT_FALSE(ReadHelpFile(BuiltHelpFile(), folder.file(u"no-reader"_s), failure));
     EXPECT_EQ(failure, ChmFile::Failure::NoReader);
 }
 
 // A help file cut short either does not open or gives each page whole or not at all.
 TEST(ChmFile, ATruncatedFileNeverGivesWrongPages) {
     const QByteArray whole = builtHelp();
-    const std::string page = sourcePage("index.htm");
+    const std::string page = sourcePage(u"index.htm"_s);
     TestFolder folder;
     for (const qsizetype size : {qsizetype(16), qsizetype(0x58), qsizetype(0x100), qsizetype(4096),
                                  whole.size() / 3, whole.size() / 2, whole.size() - 100}) {
         SCOPED_TRACE(size);
-        folder.write("cut.chm", whole.left(size));
+        folder.write(u"cut.chm"_s, whole.left(size));
         ChmFile::Failure failure = ChmFile::Failure::None;
-        const auto file = readHelp(folder.file("cut.chm"), failure);
+        const auto file = readHelp(folder.file(u"cut.chm"_s), failure);
         if (!file) {
             EXPECT_TRUE(failure == ChmFile::Failure::NotHelp ||
                         failure == ChmFile::Failure::Damaged);
@@ -235,8 +237,8 @@ TEST(ChmFile, ATruncatedFileNeverGivesWrongPages) {
 TEST(ChmFile, AFixtureWithoutContentsOrIndexNamesNone) {
     TestFolder folder;
     ChmFixture fixture;
-    fixture.files = {{"a.htm", "<html><body>A</body></html>"}};
-    const QString path = fixture.build(folder, "bare");
+    fixture.files = {{u"a.htm"_s, "<html><body>A</body></html>"}};
+    const QString path = fixture.build(folder, u"bare"_s);
     ASSERT_FALSE(path.isEmpty());
     ChmFile::Failure failure = ChmFile::Failure::None;
     const auto file = readHelp(path, failure);
@@ -442,9 +444,9 @@ TEST(ChmFile, DamagedCopiesOfTheHelpFileCostTheReaderOnly) {
     TestFolder folder;
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.what);
-        folder.write("damaged.chm", damaged(c));
+        folder.write(u"damaged.chm"_s, damaged(c));
         ChmFile::Failure failure = ChmFile::Failure::None;
-        const auto file = readHelp(folder.file("damaged.chm"), failure);
+        const auto file = readHelp(folder.file(u"damaged.chm"_s), failure);
         EXPECT_FALSE(file);
         EXPECT_EQ(failure, ChmFile::Failure::Damaged);
         if (std::string_view(c.anchor) != "PMGL") {
@@ -452,8 +454,9 @@ TEST(ChmFile, DamagedCopiesOfTheHelpFileCostTheReaderOnly) {
         }
         // The reader by itself, under the limit the viewer gives it, stops at once.
         QProcess process;
-        process.start("/bin/sh", {"-c", QString::fromStdString(limitShell() + "exec \"$0\" \"$1\""),
-                                  reader(), folder.file("damaged.chm")});
+        process.start(u"/bin/sh"_s,
+                      {u"-c"_s, QString::fromStdString(limitShell() + "exec \"$0\" \"$1\""),
+                       reader(), folder.file(u"damaged.chm"_s)});
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "stopped, not killed";
         EXPECT_EQ(process.exitCode(), 4);
@@ -465,13 +468,13 @@ TEST(ChmFile, TheReaderRunsWithAMemoryLimitOfItsOwn) {
     GTEST_SKIP() << "AddressSanitizer needs more address space than any limit leaves";
 #endif
     TestFolder folder;
-    folder.write("limit.sh", "#!/bin/sh\nulimit -v > \"$(dirname \"$1\")/limit.txt\"\n");
-    ASSERT_TRUE(QFile::setPermissions(folder.file("limit.sh"),
+    folder.write(u"limit.sh"_s, "#!/bin/sh\nulimit -v > \"$(dirname \"$1\")/limit.txt\"\n");
+    ASSERT_TRUE(QFile::setPermissions(folder.file(u"limit.sh"_s),
                                       QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    folder.write("help.chm", BuiltHelpBytes());
+    folder.write(u"help.chm"_s, BuiltHelpBytes());
     ChmFile::Failure failure = ChmFile::Failure::None;
-    EXPECT_FALSE(ReadHelpFile(folder.file("help.chm"), folder.file("limit.sh"), failure));
-    EXPECT_EQ(folder.read("limit.txt").trimmed(),
+    EXPECT_FALSE(ReadHelpFile(folder.file(u"help.chm"_s), folder.file(u"limit.sh"_s), failure));
+    EXPECT_EQ(folder.read(u"limit.txt"_s).trimmed(),
               QByteArray::number(HelpReaderAddressSpace / 1024));
 }
 

@@ -6,8 +6,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+using namespace Qt::StringLiterals;
+
 QString ChmFixture::build(const TestFolder& folder, const QString& name) const {
-    const QString work = folder.file(name + ".src");
+    const QString work = folder.file(name + u".src"_s);
     QDir().mkpath(work);
     QByteArray project = "[OPTIONS]\r\nCompiled file=" + name.toUtf8() + ".chm\r\n";
     if (!contentsFile.isEmpty()) {
@@ -20,18 +22,19 @@ QString ChmFixture::build(const TestFolder& folder, const QString& name) const {
                "\r\n\r\n[FILES]\r\n";
     for (const auto& [path, content] : files) {
         QDir(work).mkpath(QFileInfo(path).path());
-        folder.write(name + ".src/" + path, content);
+        folder.write(name + u".src/"_s + path, content);
         project += path.toUtf8() + "\r\n";
     }
-    folder.write(name + ".src/project.hhp", project);
+    folder.write(name + u".src/project.hhp"_s, project);
     QProcess chmcmd;
     chmcmd.setWorkingDirectory(work);
-    chmcmd.start(QStandardPaths::findExecutable("chmcmd"), {"--no-html-scan", "project.hhp"});
+    chmcmd.start(QStandardPaths::findExecutable(u"chmcmd"_s),
+                 {u"--no-html-scan"_s, u"project.hhp"_s});
     if (!chmcmd.waitForFinished(60000) || chmcmd.exitCode() != 0) {
         return {};
     }
-    const QString built = work + "/" + name + ".chm";
-    const QString target = folder.file(name + ".chm");
+    const QString built = work + u"/"_s + name + u".chm"_s;
+    const QString target = folder.file(name + u".chm"_s);
     return QFile::rename(built, target) ? target : QString();
 }
 
@@ -45,11 +48,11 @@ QByteArray SitemapOf(const std::vector<std::pair<QString, QString>>& entries) {
 }
 
 QString BuiltHelpFile() {
-    return qEnvironmentVariable("VEZU_BIN_DIR") + "/help.chm";
+    return qEnvironmentVariable("VEZU_BIN_DIR") + u"/help.chm"_s;
 }
 
 QString HelpSourceFolder() {
-    return VEZU_HELP_SOURCE_DIR;
+    return QStringLiteral(VEZU_HELP_SOURCE_DIR);
 }
 
 QByteArray NoiseBytes(int size) {

@@ -10,10 +10,10 @@ class TestFolder;
 
 // A small help file compiled with chmcmd in a test's folder.
 struct ChmFixture {
-    QString title = "Fixture";
+    QString title = QStringLiteral("Fixture");
     QString contentsFile;  // empty: none named
     QString indexFile;     // empty: none named
-    QString defaultTopic = "a.htm";
+    QString defaultTopic = QStringLiteral("a.htm");
     std::vector<std::pair<QString, QByteArray>> files;
 
     // Writes the files and the project into `folder` and compiles them; gives the path of

@@ -12,15 +12,17 @@
 #include <QLabel>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const Fields kQuestions[] = {
-    {"Capital Cities", "Which city is the capital of Scotland?", "Edinburgh", "London", "Dublin",
-     "Belfast", "Edinburgh"},
-    {"Capital Cities", "Which city is the capital of Wales?", "Cardiff", "Swansea", "Newport",
-     "Bangor", "Cardiff"},
-    {"Capital Cities", "Which city is the capital of France?", "Lyon", "Paris", "Nice", "Paris",
-     "Paris"},
+    {u"Capital Cities"_s, u"Which city is the capital of Scotland?"_s, u"Edinburgh"_s, u"London"_s,
+     u"Dublin"_s, u"Belfast"_s, u"Edinburgh"_s},
+    {u"Capital Cities"_s, u"Which city is the capital of Wales?"_s, u"Cardiff"_s, u"Swansea"_s,
+     u"Newport"_s, u"Bangor"_s, u"Cardiff"_s},
+    {u"Capital Cities"_s, u"Which city is the capital of France?"_s, u"Lyon"_s, u"Paris"_s,
+     u"Nice"_s, u"Paris"_s, u"Paris"_s},
 };
 
 class EndToEnd : public MakerTest {
@@ -50,12 +52,12 @@ protected:
 };
 
 TEST_F(EndToEnd, PaperWrittenInTheEditorScoresInTheQuiz) {
-    QDir(folder.path()).mkdir("bin");
-    SetProgramDirectoryForTesting(folder.file("bin") + "/");
-    writePaperInTheEditor("capitals.qqq");
+    QDir(folder.path()).mkdir(u"bin"_s);
+    SetProgramDirectoryForTesting(folder.file(u"bin"_s) + u"/"_s);
+    writePaperInTheEditor(u"capitals.qqq"_s);
 
-    CreateQuizWindows({"Vezu", folder.file("capitals.qqq")});
-    EXPECT_EQ(QuizState.TeachersForm->TopicName->text(), "Capital Cities");
+    CreateQuizWindows({u"Vezu"_s, folder.file(u"capitals.qqq"_s)});
+    EXPECT_EQ(QuizState.TeachersForm->TopicName->text(), u"Capital Cities"_s);
     EXPECT_EQ(QuizState.QuestionCount, 3);
     QTest::mouseClick(QuizState.TeachersForm->StartBtn, Qt::LeftButton);
     TStudentsForm* quiz = QuizState.StudentsForm;
@@ -67,14 +69,14 @@ TEST_F(EndToEnd, PaperWrittenInTheEditorScoresInTheQuiz) {
         SCOPED_TRACE(k + 1);
         const Fields& q = kQuestions[k];
         EXPECT_EQ(quiz->TextLbl->text(), q.question);
-        EXPECT_EQ(quiz->answerButton(1)->text().remove('&'), q.answer1);
-        EXPECT_EQ(quiz->answerButton(4)->text().remove('&'), q.answer4);
+        EXPECT_EQ(quiz->answerButton(1)->text().remove(u'&'), q.answer1);
+        EXPECT_EQ(quiz->answerButton(4)->text().remove(u'&'), q.answer4);
         quiz->answerButton(chosen[k])->click();
         ASSERT_TRUE(quiz->answerButton(chosen[k])->isChecked());
         QTest::mouseClick(quiz->NextBtn, Qt::LeftButton);
     }
     EXPECT_EQ(QuizState.Score, 2);
-    EXPECT_EQ(quiz->ScoreLbl->text(), "2");
+    EXPECT_EQ(quiz->ScoreLbl->text(), u"2"_s);
     EXPECT_FALSE(quiz->NextBtn->isEnabled());
     EXPECT_TRUE(quiz->PauseTimer->Enabled());
     quiz->PauseTimerTimer();
@@ -95,12 +97,12 @@ const Fields kPolish[] = {
 };
 
 TEST_F(EndToEnd, APolishPaperIsStoredInUnicodeAndAskedAsTyped) {
-    QDir(folder.path()).mkdir("bin");
-    SetProgramDirectoryForTesting(folder.file("bin") + "/");
+    QDir(folder.path()).mkdir(u"bin"_s);
+    SetProgramDirectoryForTesting(folder.file(u"bin"_s) + u"/"_s);
     start();
-    newPaper("polski.qqq");
+    newPaper(u"polski.qqq"_s);
     const QString note =
-        "Saved as Unicode (UTF-16): the paper now holds letters outside Windows-1252";
+        u"Saved as Unicode (UTF-16): the paper now holds letters outside Windows-1252"_s;
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k + 1);
         const Fields& q = kPolish[k];
@@ -117,18 +119,18 @@ TEST_F(EndToEnd, APolishPaperIsStoredInUnicodeAndAskedAsTyped) {
         QTest::keyClick(edit("CorrectAnswerEd"), Qt::Key_Return);
         EXPECT_EQ(number(), QString::number(k + 2));
         // Only the save that changed the paper's form says so.
-        EXPECT_EQ(status(), k == 0 ? note : "");
+        EXPECT_EQ(status(), k == 0 ? note : QString());
     }
-    const QByteArray bytes = folder.read("polski.qqq");
+    const QByteArray bytes = folder.read(u"polski.qqq"_s);
     ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
     const QString text = QString::fromUtf16(
         reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
-    EXPECT_TRUE(text.startsWith("[Main]\r\nTopic=" + kPolish[0].topic + "\r\n"));
-    EXPECT_TRUE(text.contains("Answer4=" + kPolish[1].answer4 + "\r\n"));
+    EXPECT_TRUE(text.startsWith(u"[Main]\r\nTopic="_s + kPolish[0].topic + u"\r\n"_s));
+    EXPECT_TRUE(text.contains(u"Answer4="_s + kPolish[1].answer4 + u"\r\n"_s));
     click("ExitBtn");
     form.reset();
 
-    CreateQuizWindows({"Vezu", folder.file("polski.qqq")});
+    CreateQuizWindows({u"Vezu"_s, folder.file(u"polski.qqq"_s)});
     EXPECT_EQ(QuizState.TeachersForm->TopicName->text(), kPolish[0].topic);
     QTest::mouseClick(QuizState.TeachersForm->StartBtn, Qt::LeftButton);
     TStudentsForm* quiz = QuizState.StudentsForm;
@@ -139,13 +141,13 @@ TEST_F(EndToEnd, APolishPaperIsStoredInUnicodeAndAskedAsTyped) {
         SCOPED_TRACE(k + 1);
         const Fields& q = kPolish[k];
         EXPECT_EQ(quiz->TextLbl->text(), q.question);
-        EXPECT_EQ(quiz->answerButton(1)->text().remove('&'), q.answer1);
-        EXPECT_EQ(quiz->answerButton(3)->text().remove('&'), q.answer3);
-        EXPECT_EQ(quiz->answerButton(4)->text().remove('&'), q.answer4);
+        EXPECT_EQ(quiz->answerButton(1)->text().remove(u'&'), q.answer1);
+        EXPECT_EQ(quiz->answerButton(3)->text().remove(u'&'), q.answer3);
+        EXPECT_EQ(quiz->answerButton(4)->text().remove(u'&'), q.answer4);
         quiz->answerButton(chosen[k])->click();
         QTest::mouseClick(quiz->NextBtn, Qt::LeftButton);
         if (k == 0) {
-            EXPECT_EQ(quiz->PreviousAnswerLbl->text(), "The correct answer was : " + q.correct);
+            EXPECT_EQ(quiz->PreviousAnswerLbl->text(), u"The correct answer was : "_s + q.correct);
         }
     }
     EXPECT_EQ(QuizState.Score, 1);
@@ -154,13 +156,15 @@ TEST_F(EndToEnd, APolishPaperIsStoredInUnicodeAndAskedAsTyped) {
 // A paper that Windows-1252 holds stays byte for byte what the editor wrote before.
 TEST_F(EndToEnd, AWindows1252PaperStaysAnsi) {
     start();
-    newPaper("p.qqq");
-    fill({"Caf\u00e9", "\u20ac?", "\u0152", "b", "c", "d", "b"});
+    newPaper(u"p.qqq"_s);
+    fill({QString::fromUtf8("Caf\u00e9"), QString::fromUtf8("\u20ac?"), QString::fromUtf8("\u0152"),
+          u"b"_s, u"c"_s, u"d"_s, u"b"_s});
     click("SaveBtn");
-    EXPECT_EQ(status(), "");
-    EXPECT_EQ(folder.read("p.qqq"), QByteArray("[Main]\r\nTopic=Caf\xE9\r\nQuestions=1\r\n[Q1]\r\n"
-                                               "Question=\x80?\r\nAnswer1=\x8C\r\nAnswer2=b\r\n"
-                                               "Answer3=c\r\nAnswer4=d\r\nCorrect=b\r\n"));
+    EXPECT_EQ(status(), QString());
+    EXPECT_EQ(folder.read(u"p.qqq"_s),
+              QByteArray("[Main]\r\nTopic=Caf\xE9\r\nQuestions=1\r\n[Q1]\r\n"
+                         "Question=\x80?\r\nAnswer1=\x8C\r\nAnswer2=b\r\n"
+                         "Answer3=c\r\nAnswer4=d\r\nCorrect=b\r\n"));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const std::pair<const char*, const char*> kEditsAndLabels[] = {
@@ -22,21 +24,21 @@ const std::pair<const char*, const char*> kEditsAndLabels[] = {
 TEST_F(MakerTest, EveryControlHasANameEmptyOrEditing) {
     start();
     EXPECT_EQ(Accessibility::unnamedControls(form.get()), std::vector<std::string>());
-    newPaper("p.qqq");
+    newPaper(u"p.qqq"_s);
     EXPECT_EQ(Accessibility::unnamedControls(form.get()), std::vector<std::string>());
     for (const char* name : {"ExitBtn", "BackBtn", "SaveBtn", "NextBtn"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Accessibility::name(button(name)).isEmpty());
-        EXPECT_FALSE(Accessibility::name(button(name)).contains(QRegularExpression("[<>]")));
+        EXPECT_FALSE(Accessibility::name(button(name)).contains(QRegularExpression(u"[<>]"_s)));
     }
 }
 
 TEST_F(MakerTest, EachEditIsNamedAndLabelledByItsLabel) {
     start();
-    newPaper("p.qqq");
+    newPaper(u"p.qqq"_s);
     for (const auto& [editName, labelName] : kEditsAndLabels) {
         SCOPED_TRACE(editName);
-        auto* label = form->findChild<QLabel*>(labelName);
+        auto* label = form->findChild<QLabel*>(QString::fromUtf8(labelName));
         ASSERT_NE(label, nullptr);
         ASSERT_FALSE(label->text().isEmpty());
         EXPECT_EQ(Accessibility::name(edit(editName)), label->text());
@@ -46,10 +48,10 @@ TEST_F(MakerTest, EachEditIsNamedAndLabelledByItsLabel) {
 
 TEST_F(MakerTest, TheQuestionNumberReadsAsReadOnlyAndTheEditsAsEditable) {
     start();
-    newPaper("p.qqq");
+    newPaper(u"p.qqq"_s);
     EXPECT_TRUE(Accessibility::state(edit("NoQuestionsEd")).readOnly);
     for (const auto& [editName, labelName] : kEditsAndLabels) {
-        if (QString(editName) != "NoQuestionsEd") {
+        if (QString::fromUtf8(editName) != u"NoQuestionsEd"_s) {
             SCOPED_TRACE(editName);
             EXPECT_FALSE(Accessibility::state(edit(editName)).readOnly);
             EXPECT_TRUE(Accessibility::state(edit(editName)).editable);
@@ -59,28 +61,28 @@ TEST_F(MakerTest, TheQuestionNumberReadsAsReadOnlyAndTheEditsAsEditable) {
 
 TEST_F(MakerTest, TheStatusBarSaysItsMessage) {
     start();
-    newPaper("p.qqq");
-    auto* bar = form->findChild<QStatusBar*>("StatusBar1");
+    newPaper(u"p.qqq"_s);
+    auto* bar = form->findChild<QStatusBar*>(u"StatusBar1"_s);
     ASSERT_NE(bar, nullptr);
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         click("SaveBtn");
-        EXPECT_EQ(Accessibility::name(bar), "You need to fill in all the fields before saving");
+        EXPECT_EQ(Accessibility::name(bar), u"You need to fill in all the fields before saving"_s);
         click("BackBtn");
-        EXPECT_EQ(Accessibility::name(bar), "You can not Go back any further");
+        EXPECT_EQ(Accessibility::name(bar), u"You can not Go back any further"_s);
         fill(numberedQuestion(1));
         click("NextBtn");
-        EXPECT_EQ(status(), "");
-        EXPECT_EQ(Accessibility::name(bar), "Status");
-        newPaper("p.qqq");
+        EXPECT_EQ(status(), u""_s);
+        EXPECT_EQ(Accessibility::name(bar), u"Status"_s);
+        newPaper(u"p.qqq"_s);
     }
 }
 
 // A paper whose folder is missing cannot be written; its path holds markup.
 TEST_F(MakerTest, AnUnwritablePathWithMarkupShowsAsWrittenInTheErrorBoxAndCaption) {
-    const QString path = folder.file("<b>gone</b><br>/x.qqq");
+    const QString path = folder.file(u"<b>gone</b><br>/x.qqq"_s);
     start({path});
-    EXPECT_EQ(form->windowTitle(), "Tallowick - " + path);
+    EXPECT_EQ(form->windowTitle(), u"Tallowick - "_s + path);
     fill(numberedQuestion(1));
     MessageBox::stopRecording();
     bool looked = false;
@@ -89,7 +91,7 @@ TEST_F(MakerTest, AnUnwritablePathWithMarkupShowsAsWrittenInTheErrorBoxAndCaptio
         ASSERT_NE(box, nullptr);
         looked = true;
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
-        EXPECT_EQ(box->text(), "Unable to write to " + path + ".");
+        EXPECT_EQ(box->text(), u"Unable to write to "_s + path + u"."_s);
         box->button(QMessageBox::Ok)->click();
     });
     click("SaveBtn");

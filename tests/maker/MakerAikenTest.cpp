@@ -17,6 +17,8 @@
 
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray aiken(std::initializer_list<const char*> lines, const char* end = "\n") {
@@ -50,14 +52,14 @@ const QByteArray kCapitals = aiken({
     "ANSWER: D",
 });
 
-const Fields kScotland{"capitals",  "Which city is the capital of Scotland?",
-                       "Edinburgh", "London",
-                       "Dublin",    "Belfast",
-                       "Edinburgh"};
-const Fields kWales{"capitals", "Which city is the capital of Wales?",
-                    "Swansea",  QString::fromUtf8("Caf\xC3\xA9"),
-                    "Newport",  "Cardiff",
-                    "Cardiff"};
+const Fields kScotland{u"capitals"_s,  u"Which city is the capital of Scotland?"_s,
+                       u"Edinburgh"_s, u"London"_s,
+                       u"Dublin"_s,    u"Belfast"_s,
+                       u"Edinburgh"_s};
+const Fields kWales{u"capitals"_s, u"Which city is the capital of Wales?"_s,
+                    u"Swansea"_s,  QString::fromUtf8("Caf\xC3\xA9"),
+                    u"Newport"_s,  u"Cardiff"_s,
+                    u"Cardiff"_s};
 
 class MakerAikenTest : public MakerTest {
 protected:
@@ -95,180 +97,182 @@ std::function<void(OpenSaveDialog*)> noteAndAnswer(Shown& shown, const QString& 
 
 // The real dialogs: Aiken files to import from and export to, a paper to import into.
 TEST_F(MakerAikenTest, DialogsOfferAikenFilesAndThePaper) {
-    folder.write("capitals.txt", kCapitals);
+    folder.write(u"capitals.txt"_s, kCapitals);
     start();
     Shown from, into, to;
-    whenDialogShows(noteAndAnswer(from, folder.file("capitals.txt"), [&] {
-        whenDialogShows(noteAndAnswer(into, folder.file("imported")));
+    whenDialogShows(noteAndAnswer(from, folder.file(u"capitals.txt"_s), [&] {
+        whenDialogShows(noteAndAnswer(into, folder.file(u"imported"_s)));
     }));
     form->ImportAikenMM->trigger();
-    EXPECT_EQ(from.filter, "Aiken Files (*.txt)");
-    EXPECT_EQ(from.suffix, "txt");
+    EXPECT_EQ(from.filter, u"Aiken Files (*.txt)"_s);
+    EXPECT_EQ(from.suffix, u"txt"_s);
     EXPECT_EQ(from.kind, FileDialog::Kind::Open);
-    EXPECT_EQ(into.filter, "Question Files (*.qqq)");
+    EXPECT_EQ(into.filter, u"Question Files (*.qqq)"_s);
     EXPECT_EQ(into.kind, FileDialog::Kind::Save);
-    EXPECT_EQ(caption(), "Tallowick - " + folder.file("imported.qqq"));
+    EXPECT_EQ(caption(), u"Tallowick - "_s + folder.file(u"imported.qqq"_s));
     MessageBox::clearRecorded();
 
-    whenDialogShows(noteAndAnswer(to, folder.file("out")));
+    whenDialogShows(noteAndAnswer(to, folder.file(u"out"_s)));
     form->ExportAikenMM->trigger();
-    EXPECT_EQ(to.filter, "Aiken Files (*.txt)");
-    EXPECT_EQ(to.suffix, "txt");
+    EXPECT_EQ(to.filter, u"Aiken Files (*.txt)"_s);
+    EXPECT_EQ(to.suffix, u"txt"_s);
     EXPECT_EQ(to.kind, FileDialog::Kind::Save);
-    EXPECT_TRUE(folder.read("out.txt").startsWith("Which city is the capital of Scotland?\r\n"));
+    EXPECT_TRUE(folder.read(u"out.txt"_s).startsWith("Which city is the capital of Scotland?\r\n"));
 }
 
 TEST_F(MakerAikenTest, ImportMakesThePaperReportsTheRestAndOpensQuestionOne) {
-    folder.write("capitals.txt", kCapitals);
+    folder.write(u"capitals.txt"_s, kCapitals);
     start();
-    importAiken("capitals.txt", "capitals.qqq");
+    importAiken(u"capitals.txt"_s, u"capitals.qqq"_s);
 
-    EXPECT_EQ(folder.read("capitals.qqq").toStdString(),
+    EXPECT_EQ(folder.read(u"capitals.qqq"_s).toStdString(),
               "[Main]\r\nTopic=capitals\r\nQuestions=2\r\n"
               "[Q1]\r\nQuestion=Which city is the capital of Scotland?\r\nAnswer1=Edinburgh\r\n"
               "Answer2=London\r\nAnswer3=Dublin\r\nAnswer4=Belfast\r\nCorrect=Edinburgh\r\n"
               "[Q2]\r\nQuestion=Which city is the capital of Wales?\r\nAnswer1=Swansea\r\n"
               "Answer2=Caf\xE9\r\nAnswer3=Newport\r\nAnswer4=Cardiff\r\nCorrect=Cardiff\r\n");
-    EXPECT_EQ(caption(), "Tallowick - " + folder.file("capitals.qqq"));
+    EXPECT_EQ(caption(), u"Tallowick - "_s + folder.file(u"capitals.qqq"_s));
     EXPECT_EQ(shown(), kScotland);
-    EXPECT_EQ(number(), "1");
+    EXPECT_EQ(number(), u"1"_s);
     EXPECT_TRUE(edit("QuestionEd")->isVisible());
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].caption, "Import Aiken");
+    EXPECT_EQ(boxes()[0].caption, u"Import Aiken"_s);
     EXPECT_EQ(boxes()[0].icon, MessageBox::Icon::Warning);
     EXPECT_EQ(boxes()[0].text,
-              "2 questions were imported from capitals.txt. Left out:\n\n"
-              "Line 8: a question with 3 options; a paper question has exactly four");
+              u"2 questions were imported from capitals.txt. Left out:\n\n"
+              "Line 8: a question with 3 options; a paper question has exactly four"_s);
 
     // The paper is open as Open opens one: Next walks its stored questions.
     click("NextBtn");
     EXPECT_EQ(shown(), kWales);
-    EXPECT_EQ(number(), "2");
+    EXPECT_EQ(number(), u"2"_s);
     click("NextBtn");
-    EXPECT_EQ(number(), "3");
-    EXPECT_EQ(edit("QuestionEd")->text(), "");
+    EXPECT_EQ(number(), u"3"_s);
+    EXPECT_EQ(edit("QuestionEd")->text(), u""_s);
 }
 
 // The file the editor's own saves would write, byte for byte.
 TEST_F(MakerAikenTest, ImportedPaperEqualsTheOneTheEditorSaves) {
-    folder.write("capitals.txt", kCapitals);
+    folder.write(u"capitals.txt"_s, kCapitals);
     start();
-    newPaper("typed.qqq");
+    newPaper(u"typed.qqq"_s);
     for (const Fields& f : {kScotland, kWales}) {
         fill(f);
         click("NextBtn");
     }
-    importAiken("capitals.txt", "imported.qqq");
-    EXPECT_EQ(folder.read("imported.qqq"), folder.read("typed.qqq"));
+    importAiken(u"capitals.txt"_s, u"imported.qqq"_s);
+    EXPECT_EQ(folder.read(u"imported.qqq"_s), folder.read(u"typed.qqq"_s));
 }
 
 TEST_F(MakerAikenTest, CleanImportShowsNoBox) {
-    folder.write("one.txt", aiken({"Q?", "A. a", "B. b", "C. c", "D. d", "ANSWER: C"}, "\r"));
+    folder.write(u"one.txt"_s, aiken({"Q?", "A. a", "B. b", "C. c", "D. d", "ANSWER: C"}, "\r"));
     start();
-    importAiken("one.txt", "one.qqq");
+    importAiken(u"one.txt"_s, u"one.qqq"_s);
     EXPECT_TRUE(boxes().empty());
-    EXPECT_EQ(shown(), (Fields{"one", "Q?", "a", "b", "c", "d", "c"}));
+    EXPECT_EQ(shown(), (Fields{u"one"_s, u"Q?"_s, u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"c"_s}));
 }
 
 TEST_F(MakerAikenTest, DamagedUtf8IsImportedAndSaidSo) {
-    folder.write("mixed.txt", aiken({"Caf\xC3\xA9?", "A) a", "B) b", "C) c", "D) \xE9", "ANSWER: A",
-                                     "", "Q?", "A) a", "ANSWER: A"}));
+    folder.write(u"mixed.txt"_s, aiken({"Caf\xC3\xA9?", "A) a", "B) b", "C) c", "D) \xE9",
+                                        "ANSWER: A", "", "Q?", "A) a", "ANSWER: A"}));
     start();
-    importAiken("mixed.txt", "mixed.qqq");
+    importAiken(u"mixed.txt"_s, u"mixed.qqq"_s);
     EXPECT_EQ(shown().question, QString::fromLatin1("Caf\xC3\xA9?"));
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text,
-              "1 question was imported from mixed.txt. Line 5 is not UTF-8, so the whole file "
+              u"1 question was imported from mixed.txt. Line 5 is not UTF-8, so the whole file "
               "was read as Windows-1252: check the letters beyond A to Z. Left out:\n\n"
-              "Line 8: a question with 1 option; a paper question has exactly four");
+              "Line 8: a question with 1 option; a paper question has exactly four"_s);
 }
 
 TEST_F(MakerAikenTest, NothingTakeableGivesAMessageAndNoFile) {
-    folder.write("bad.txt", aiken({"True?", "A) yes", "B) no", "ANSWER: A", "", "Q?", "A) a"}));
+    folder.write(u"bad.txt"_s, aiken({"True?", "A) yes", "B) no", "ANSWER: A", "", "Q?", "A) a"}));
     start();
-    FileDialog::setNextFileName(folder.file("bad.txt"));
-    FileDialog::setNextFileName(folder.file("first.qqq"));
-    FileDialog::setNextFileName(folder.file("second.qqq"));
+    FileDialog::setNextFileName(folder.file(u"bad.txt"_s));
+    FileDialog::setNextFileName(folder.file(u"first.qqq"_s));
+    FileDialog::setNextFileName(folder.file(u"second.qqq"_s));
     form->ImportAikenMM->trigger();
-    EXPECT_EQ(caption(), "Tallowick");
+    EXPECT_EQ(caption(), u"Tallowick"_s);
     EXPECT_FALSE(edit("QuestionEd")->isVisible());
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text,
-              "No question in bad.txt can become a paper question, so no paper was made.\n\n"
+              u"No question in bad.txt can become a paper question, so no paper was made.\n\n"
               "Line 1: a question with 2 options; a paper question has exactly four\n"
-              "Line 6: a question without an ANSWER line");
-    EXPECT_FALSE(QFile::exists(folder.file("first.qqq")));
+              "Line 6: a question without an ANSWER line"_s);
+    EXPECT_FALSE(QFile::exists(folder.file(u"first.qqq"_s)));
     // No save dialog was asked for: its answer is still waiting.
     form->NewFileMM->trigger();
-    EXPECT_EQ(caption(), "Tallowick - " + folder.file("first.qqq"));
+    EXPECT_EQ(caption(), u"Tallowick - "_s + folder.file(u"first.qqq"_s));
 }
 
 TEST_F(MakerAikenTest, CancelledDialogsChangeNothing) {
-    folder.write("capitals.txt", kCapitals);
+    folder.write(u"capitals.txt"_s, kCapitals);
     start();
-    openPaper("open.qqq");
+    openPaper(u"open.qqq"_s);
     for (bool cancelSave : {false, true}) {
         SCOPED_TRACE(cancelSave);
         if (cancelSave) {
-            FileDialog::setNextFileName(folder.file("capitals.txt"));
+            FileDialog::setNextFileName(folder.file(u"capitals.txt"_s));
         }
         FileDialog::setNextCancel();
         form->ImportAikenMM->trigger();
-        EXPECT_EQ(caption(), "Tallowick - " + folder.file("open.qqq"));
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"capitals.txt"});
+        EXPECT_EQ(caption(), u"Tallowick - "_s + folder.file(u"open.qqq"_s));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"capitals.txt"_s});
     }
     EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(MakerAikenTest, ImportReplacesAChosenFileWhole) {
-    folder.write("capitals.txt", kCapitals);
-    folder.write("old.qqq", numberedPaper(5));
+    folder.write(u"capitals.txt"_s, kCapitals);
+    folder.write(u"old.qqq"_s, numberedPaper(5));
     start();
-    importAiken("capitals.txt", "old.qqq");
-    const QByteArray paper = folder.read("old.qqq");
+    importAiken(u"capitals.txt"_s, u"old.qqq"_s);
+    const QByteArray paper = folder.read(u"old.qqq"_s);
     EXPECT_TRUE(paper.startsWith("[Main]\r\nTopic=capitals\r\nQuestions=2\r\n"));
     EXPECT_FALSE(paper.contains("[Q3]"));
     EXPECT_FALSE(paper.contains("Question 1"));
 }
 
 TEST_F(MakerAikenTest, ImportTwiceOpensTheSecondPaper) {
-    folder.write("capitals.txt", kCapitals);
-    folder.write("one.txt", aiken({"Q?", "A) a", "B) b", "C) c", "D) d", "ANSWER: B"}));
+    folder.write(u"capitals.txt"_s, kCapitals);
+    folder.write(u"one.txt"_s, aiken({"Q?", "A) a", "B) b", "C) c", "D) d", "ANSWER: B"}));
     start();
-    importAiken("capitals.txt", "capitals.qqq");
+    importAiken(u"capitals.txt"_s, u"capitals.qqq"_s);
     click("NextBtn");
-    importAiken("one.txt", "one.qqq");
-    EXPECT_EQ(caption(), "Tallowick - " + folder.file("one.qqq"));
-    EXPECT_EQ(shown(), (Fields{"one", "Q?", "a", "b", "c", "d", "b"}));
-    EXPECT_EQ(number(), "1");
+    importAiken(u"one.txt"_s, u"one.qqq"_s);
+    EXPECT_EQ(caption(), u"Tallowick - "_s + folder.file(u"one.qqq"_s));
+    EXPECT_EQ(shown(), (Fields{u"one"_s, u"Q?"_s, u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"b"_s}));
+    EXPECT_EQ(number(), u"1"_s);
     click("NextBtn");
-    EXPECT_EQ(number(), "2");
-    EXPECT_EQ(edit("QuestionEd")->text(), "");
-    EXPECT_EQ(stored("one.qqq", "Main", "Questions"), "1");
+    EXPECT_EQ(number(), u"2"_s);
+    EXPECT_EQ(edit("QuestionEd")->text(), u""_s);
+    EXPECT_EQ(stored(u"one.qqq"_s, "Main", "Questions"), "1");
 }
 
 TEST_F(MakerAikenTest, PaperThatCannotBeWrittenIsReportedAndTheOldOneStays) {
-    folder.write("capitals.txt", kCapitals);
+    folder.write(u"capitals.txt"_s, kCapitals);
     start();
-    openPaper("open.qqq");
-    importAiken("capitals.txt", "missing/new.qqq");
-    EXPECT_EQ(caption(), "Tallowick - " + folder.file("open.qqq"));
-    EXPECT_EQ(EditorState.PaperPath, folder.file("open.qqq"));
+    openPaper(u"open.qqq"_s);
+    importAiken(u"capitals.txt"_s, u"missing/new.qqq"_s);
+    EXPECT_EQ(caption(), u"Tallowick - "_s + folder.file(u"open.qqq"_s));
+    EXPECT_EQ(EditorState.PaperPath, folder.file(u"open.qqq"_s));
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Unable to write to " + folder.file("missing/new.qqq") + ".");
+    EXPECT_EQ(boxes()[0].text,
+              u"Unable to write to "_s + folder.file(u"missing/new.qqq"_s) + u"."_s);
     EXPECT_EQ(boxes()[0].icon, MessageBox::Icon::Error);
 }
 
 TEST_F(MakerAikenTest, FileThatCannotBeReadIsReported) {
-    QDir(folder.path()).mkdir("folder.txt");
+    QDir(folder.path()).mkdir(u"folder.txt"_s);
     start();
     for (const char* name : {"folder.txt", "gone.txt"}) {
         SCOPED_TRACE(name);
         MessageBox::clearRecorded();
-        importAiken(name, "p.qqq");
+        importAiken(QString::fromUtf8(name), u"p.qqq"_s);
         ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, "Unable to read " + folder.file(name) + ".");
-        EXPECT_FALSE(QFile::exists(folder.file("p.qqq")));
+        EXPECT_EQ(boxes()[0].text,
+                  u"Unable to read "_s + folder.file(QString::fromUtf8(name)) + u"."_s);
+        EXPECT_FALSE(QFile::exists(folder.file(u"p.qqq"_s)));
         FileDialog::clearNextAnswers();
     }
 }
@@ -294,17 +298,17 @@ TEST_F(MakerAikenTest, HostileFilesGiveOnlyValidPapers) {
                 file += QByteArray(pieces[random() % std::size(pieces)]) + "\n";
             }
         }
-        folder.write("h.txt", file);
-        QFile::remove(folder.file("h.qqq"));
+        folder.write(u"h.txt"_s, file);
+        QFile::remove(folder.file(u"h.qqq"_s));
         MessageBox::clearRecorded();
-        importAiken("h.txt", "h.qqq");
+        importAiken(u"h.txt"_s, u"h.qqq"_s);
         FileDialog::clearNextAnswers();
         ASSERT_LE(boxes().size(), 1u);
-        if (!QFile::exists(folder.file("h.qqq"))) {
+        if (!QFile::exists(folder.file(u"h.qqq"_s))) {
             continue;
         }
         ++papers;
-        const QuestionPaper paper = ReadPaper(TIniFile(folder.bytesPath("h.qqq")));
+        const QuestionPaper paper = ReadPaper(TIniFile(folder.bytesPath(u"h.qqq"_s)));
         ASSERT_GT(paper.QuestionCount, 0);
         ASSERT_EQ(paper.Questions.size(), static_cast<std::size_t>(paper.QuestionCount));
         for (const QuestionRecord& q : paper.Questions) {
@@ -315,7 +319,7 @@ TEST_F(MakerAikenTest, HostileFilesGiveOnlyValidPapers) {
             }
             EXPECT_EQ(matches, 1);
         }
-        EXPECT_EQ(number(), "1");
+        EXPECT_EQ(number(), u"1"_s);
     }
     EXPECT_GT(papers, 0);  // the pieces do make questions now and then
 }
@@ -323,30 +327,31 @@ TEST_F(MakerAikenTest, HostileFilesGiveOnlyValidPapers) {
 TEST_F(MakerAikenTest, ExportWritesTheSavedQuestionsAndReportsTheRest) {
     QByteArray paper = numberedPaper(3);
     paper.replace("Correct=A2.2", "Correct=a2.2");
-    folder.write("p.qqq", paper);
+    folder.write(u"p.qqq"_s, paper);
     start();
-    openPaper("p.qqq");
-    edit("QuestionEd")->setText("typed, not saved");
-    exportAiken("p.txt");
-    EXPECT_EQ(folder.read("p.txt").toStdString(),
+    openPaper(u"p.qqq"_s);
+    edit("QuestionEd")->setText(u"typed, not saved"_s);
+    exportAiken(u"p.txt"_s);
+    EXPECT_EQ(folder.read(u"p.txt"_s).toStdString(),
               "Question 1\r\nA) A1.1\r\nB) A1.2\r\nC) A1.3\r\nD) A1.4\r\nANSWER: B\r\n\r\n"
               "Question 3\r\nA) A3.1\r\nB) A3.2\r\nC) A3.3\r\nD) A3.4\r\nANSWER: B\r\n");
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].caption, "Export Aiken");
-    EXPECT_EQ(boxes()[0].text, "2 questions were exported to " + folder.file("p.txt") +
+    EXPECT_EQ(boxes()[0].caption, u"Export Aiken"_s);
+    EXPECT_EQ(boxes()[0].text, u"2 questions were exported to "_s + folder.file(u"p.txt"_s) +
                                    ". Left out:\n\n"
-                                   "Question 2: its correct answer matches none of its answers");
+                                   u"Question 2: its correct answer matches none of its answers"_s);
     // Exporting changes nothing in the editor.
-    EXPECT_EQ(edit("QuestionEd")->text(), "typed, not saved");
-    EXPECT_EQ(number(), "1");
+    EXPECT_EQ(edit("QuestionEd")->text(), u"typed, not saved"_s);
+    EXPECT_EQ(number(), u"1"_s);
 }
 
 TEST_F(MakerAikenTest, ExportOfATypedPaperThenImportGivesTheSamePaper) {
     start();
-    newPaper("typed.qqq");
-    const Fields euro{
-        "Money", QString::fromUtf8("Which sign is \xE2\x82\xAC?"), "Euro", "Pound", "Dollar", "Yen",
-        "Euro"};
+    newPaper(u"typed.qqq"_s);
+    const Fields euro{u"Money"_s,  QString::fromUtf8("Which sign is \xE2\x82\xAC?"),
+                      u"Euro"_s,   u"Pound"_s,
+                      u"Dollar"_s, u"Yen"_s,
+                      u"Euro"_s};
     for (const Fields& f : {kScotland, euro, kWales}) {
         fill(f);
         click("NextBtn");
@@ -354,60 +359,60 @@ TEST_F(MakerAikenTest, ExportOfATypedPaperThenImportGivesTheSamePaper) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         MessageBox::clearRecorded();
-        exportAiken("typed.txt");
+        exportAiken(u"typed.txt"_s);
         ASSERT_EQ(boxes().size(), 1u);
         EXPECT_EQ(boxes()[0].text,
-                  "3 questions were exported to " + folder.file("typed.txt") + ".");
+                  u"3 questions were exported to "_s + folder.file(u"typed.txt"_s) + u"."_s);
         EXPECT_EQ(boxes()[0].icon, MessageBox::Icon::Information);
     }
-    importAiken("typed.txt", "back.qqq");
-    QByteArray typed = folder.read("typed.qqq");
+    importAiken(u"typed.txt"_s, u"back.qqq"_s);
+    QByteArray typed = folder.read(u"typed.qqq"_s);
     typed.replace("Topic=capitals", "Topic=typed");
-    EXPECT_EQ(folder.read("back.qqq"), typed);
+    EXPECT_EQ(folder.read(u"back.qqq"_s), typed);
 }
 
 TEST_F(MakerAikenTest, ExportWithoutPaperOrQuestionsWritesNothing) {
     start();
     // A dialog asked for by mistake would take this answer and write the file.
     const auto exportCancelledOrWritten = [this] {
-        FileDialog::setNextFileName(folder.file("out.txt"));
+        FileDialog::setNextFileName(folder.file(u"out.txt"_s));
         form->ExportAikenMM->trigger();
         FileDialog::clearNextAnswers();
     };
     exportCancelledOrWritten();
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Create or open a paper before exporting it.");
-    openPaper("empty.qqq");
+    EXPECT_EQ(boxes()[0].text, u"Create or open a paper before exporting it."_s);
+    openPaper(u"empty.qqq"_s);
     MessageBox::clearRecorded();
     exportCancelledOrWritten();
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "No question of this paper can be exported.");
-    folder.write("gap.qqq",
+    EXPECT_EQ(boxes()[0].text, u"No question of this paper can be exported."_s);
+    folder.write(u"gap.qqq"_s,
                  "[Main]\r\nQuestions=3\r\n[Q1]\r\nQuestion=A) x\r\nAnswer1=a\r\n"
                  "Answer2=b\r\nAnswer3=c\r\nAnswer4=d\r\nCorrect=a\r\n");
-    openPaper("gap.qqq");
+    openPaper(u"gap.qqq"_s);
     MessageBox::clearRecorded();
     exportCancelledOrWritten();
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text,
-              "No question of this paper can be exported.\n\n"
+              u"No question of this paper can be exported.\n\n"
               "Question 1: its question would read as an option (a capital letter, then \")\" "
               "or \".\")\n"
-              "Question 2: not in the paper, nor those after it up to 3, the paper's count");
-    EXPECT_EQ(QDir(folder.path()).entryList({"*.txt"}, QDir::Files), QStringList{});
+              "Question 2: not in the paper, nor those after it up to 3, the paper's count"_s);
+    EXPECT_EQ(QDir(folder.path()).entryList({u"*.txt"_s}, QDir::Files), QStringList{});
 }
 
 TEST_F(MakerAikenTest, ExportThatCannotBeWrittenIsReported) {
-    folder.write("p.qqq", numberedPaper(1));
+    folder.write(u"p.qqq"_s, numberedPaper(1));
     start();
-    openPaper("p.qqq");
-    exportAiken("missing/p.txt");
+    openPaper(u"p.qqq"_s);
+    exportAiken(u"missing/p.txt"_s);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Unable to write to " + folder.file("missing/p.txt") + ".");
-    EXPECT_FALSE(QFile::exists(folder.file("missing")));
-    exportAiken("p.txt");
+    EXPECT_EQ(boxes()[0].text, u"Unable to write to "_s + folder.file(u"missing/p.txt"_s) + u"."_s);
+    EXPECT_FALSE(QFile::exists(folder.file(u"missing"_s)));
+    exportAiken(u"p.txt"_s);
     ASSERT_EQ(boxes().size(), 2u);
-    EXPECT_EQ(boxes()[1].text, "1 question was exported to " + folder.file("p.txt") + ".");
+    EXPECT_EQ(boxes()[1].text, u"1 question was exported to "_s + folder.file(u"p.txt"_s) + u"."_s);
 }
 
 TEST_F(MakerAikenTest, LongReportsAreCounted) {
@@ -416,22 +421,23 @@ TEST_F(MakerAikenTest, LongReportsAreCounted) {
         file += "Q?\nA) a\nANSWER: A\n";
     }
     file += "Q?\nA) a\nB) b\nC) c\nD) d\nANSWER: A\n";
-    folder.write("many.txt", file);
+    folder.write(u"many.txt"_s, file);
     start();
-    importAiken("many.txt", "many.qqq");
+    importAiken(u"many.txt"_s, u"many.qqq"_s);
     ASSERT_EQ(boxes().size(), 1u);
-    const QStringList text = boxes()[0].text.split('\n');
-    EXPECT_EQ(text.value(2), "Line 1: a question with 1 option; a paper question has exactly four");
+    const QStringList text = boxes()[0].text.split(u'\n');
+    EXPECT_EQ(text.value(2),
+              u"Line 1: a question with 1 option; a paper question has exactly four"_s);
     EXPECT_EQ(text.value(31),
-              "Line 88: a question with 1 option; a paper question has exactly four");
-    EXPECT_EQ(text.value(32), "... and 15 more.");
+              u"Line 88: a question with 1 option; a paper question has exactly four"_s);
+    EXPECT_EQ(text.value(32), u"... and 15 more."_s);
     EXPECT_EQ(text.size(), 33);
 }
 
 // Files whose folder and names are Latin-1 bytes: imported from, into, and exported to, each
 // by its own bytes, and named in the boxes as text.
 TEST_F(MakerAikenTest, NamesThatAreNotUtf8KeepTheirBytes) {
-    const std::string named = folder.bytesPath("") + "/caf\xe9";
+    const std::string named = folder.bytesPath(u""_s) + "/caf\xe9";
     makeBytesFolder(named);
     writeBytesFile(named + "/caf\xe9.txt", kCapitals);
     start();
@@ -443,17 +449,17 @@ TEST_F(MakerAikenTest, NamesThatAreNotUtf8KeepTheirBytes) {
         form->ImportAikenMM->trigger();
         ASSERT_EQ(boxes().size(), 1u);
         EXPECT_EQ(boxes()[0].text,
-                  "2 questions were imported from caf\uFFFD.txt. Left out:\n\nLine 8: a question "
-                  "with 3 options; a paper question has exactly four")
+                  u"2 questions were imported from caf\uFFFD.txt. Left out:\n\nLine 8: a question "
+                  "with 3 options; a paper question has exactly four"_s)
             << boxes()[0].text.toStdString();
         EXPECT_TRUE(readBytesFile(named + "/caf\xe9.qqq").contains("Topic=caf\xe9"));
         MessageBox::clearRecorded();
         exportAikenTo(PathName::fromBytes(named + "/out\xe9.txt"));
         EXPECT_EQ(readBytesFile(named + "/out\xe9.txt").count("ANSWER:"), 2);
         ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].text, "2 questions were exported to " +
+        EXPECT_EQ(boxes()[0].text, u"2 questions were exported to "_s +
                                        PathName::display(PathName::fromBytes(named)) +
-                                       "/out\uFFFD.txt.");
+                                       u"/out\uFFFD.txt."_s);
     }
     EXPECT_EQ(entryNames(named),
               (std::vector<std::string>{"caf\xe9.qqq", "caf\xe9.txt", "out\xe9.txt"}));

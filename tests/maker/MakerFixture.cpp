@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+using namespace Qt::StringLiterals;
+
 void typeText(QWidget* widget, const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
@@ -26,8 +28,9 @@ QByteArray paperText(std::initializer_list<const char*> lines) {
 }
 
 Fields numberedQuestion(int k) {
-    const QString a = QString("A%1.").arg(k);
-    return {"Topic", QString("Question %1").arg(k), a + "1", a + "2", a + "3", a + "4", a + "2"};
+    const QString a = u"A%1."_s.arg(k);
+    return {u"Topic"_s, u"Question %1"_s.arg(k), a + u"1"_s, a + u"2"_s, a + u"3"_s, a + u"4"_s,
+            a + u"2"_s};
 }
 
 QByteArray numberedPaper(int count) {
@@ -60,7 +63,7 @@ void MakerTest::TearDown() {
 }
 
 TMakerForm& MakerTest::start(const QStringList& arguments) {
-    form = StartEditor(QStringList{"Tallowick"} + arguments);
+    form = StartEditor(QStringList{u"Tallowick"_s} + arguments);
     form->show();
     return *form;
 }
@@ -76,13 +79,13 @@ void MakerTest::openPaper(const QString& name) {
 }
 
 QLineEdit* MakerTest::edit(const char* name) const {
-    auto* found = form->findChild<QLineEdit*>(name);
+    auto* found = form->findChild<QLineEdit*>(QString::fromUtf8(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
 }
 
 QPushButton* MakerTest::button(const char* name) const {
-    auto* found = form->findChild<QPushButton*>(name);
+    auto* found = form->findChild<QPushButton*>(QString::fromUtf8(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
 }
@@ -108,7 +111,7 @@ Fields MakerTest::shown() const {
 }
 
 QString MakerTest::status() const {
-    auto* bar = form->findChild<QStatusBar*>("StatusBar1");
+    auto* bar = form->findChild<QStatusBar*>(u"StatusBar1"_s);
     EXPECT_NE(bar, nullptr);
     return bar ? bar->currentMessage() : QString();
 }

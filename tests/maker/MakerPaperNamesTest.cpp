@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QByteArray kPaper =
@@ -38,17 +40,17 @@ protected:
         makeBytesFolder(folderBytes());
     }
     // A folder of papers alone (the dialogs keep their own settings beside it).
-    QString papers() const { return folder.file("papers"); }
+    QString papers() const { return folder.file(u"papers"_s); }
     std::string folderBytes() const { return QFile::encodeName(papers()).toStdString(); }
     std::string paper() const { return folderBytes() + "/" + kLatin1Paper; }
-    const QString shownName = "caf" + QString(QChar(0xFFFD)) + ".qqq";
+    const QString shownName = u"caf"_s + QString(QChar(0xFFFD)) + u".qqq"_s;
 
     // The topic and the question changed, saved, and looked at in the very file.
     void editAndSaveInPlace() {
         EXPECT_EQ(edit("TopicNameEd")->text(), QString::fromLatin1("Caf\xe9s"));
-        EXPECT_EQ(edit("QuestionEd")->text(), "Which drink?");
-        edit("TopicNameEd")->setText("Drinks");
-        edit("QuestionEd")->setText("Which hot drink?");
+        EXPECT_EQ(edit("QuestionEd")->text(), u"Which drink?"_s);
+        edit("TopicNameEd")->setText(u"Drinks"_s);
+        edit("QuestionEd")->setText(u"Which hot drink?"_s);
         click("SaveBtn");
         EXPECT_FALSE(EditorState.SaveFailed) << status().toStdString();
         const QByteArray written = readBytesFile(paper());
@@ -62,7 +64,7 @@ TEST_F(MakerPaperNames, CommandLineOpensAndSavesThePaperInPlace) {
     writeBytesFile(paper(), kPaper);
     start({PathName::fromBytes(paper())});
     EXPECT_EQ(PathName::toBytes(EditorState.PaperPath), paper());
-    EXPECT_EQ(form->windowTitle(), "Tallowick - " + papers() + "/" + shownName);
+    EXPECT_EQ(form->windowTitle(), u"Tallowick - "_s + papers() + u"/"_s + shownName);
     EXPECT_EQ(EditorState.ExistingQuestions, 1);
     editAndSaveInPlace();
 }
@@ -74,11 +76,11 @@ TEST_F(MakerPaperNames, OpenDialogGivesTheRealFile) {
     writeBytesFile(folderBytes() + "/caf\xfa.qqq", "[Main]\r\nTopic=Other\r\n");
     start();
     FileDialog::clearNextAnswers();
-    answerDialogWith(papers() + "/" + shownName);
+    answerDialogWith(papers() + u"/"_s + shownName);
     form->OpenFileMM->trigger();
     EXPECT_EQ(PathName::toBytes(EditorState.PaperPath), paper());
     ASSERT_FALSE(edit("QuestionEd")->isHidden());
-    EXPECT_EQ(edit("QuestionEd")->text(), "Which drink?");
+    EXPECT_EQ(edit("QuestionEd")->text(), u"Which drink?"_s);
     ::unlink((folderBytes() + "/caf\xfa.qqq").c_str());
     editAndSaveInPlace();
 }
@@ -97,7 +99,7 @@ TEST_F(MakerPaperNames, OpenDialogBrowsesIntoAFolderNotUtf8) {
         whenDialogShows([&, round](OpenSaveDialog* dialog) {
             if (round == 0) {
                 dialog->setFolder(papers());
-                doubleClickRow(dialog, r + "l" + r + "ves");
+                doubleClickRow(dialog, r + u"l"_s + r + u"ves"_s);
             }
             shownAgain = dialog->folder();
             doubleClickRow(dialog, shownName);
@@ -105,7 +107,7 @@ TEST_F(MakerPaperNames, OpenDialogBrowsesIntoAFolderNotUtf8) {
         form->OpenFileMM->trigger();
         EXPECT_EQ(PathName::toBytes(EditorState.PaperPath), pupils + "/" + kLatin1Paper);
         EXPECT_EQ(PathName::toBytes(shownAgain), pupils);
-        EXPECT_EQ(edit("QuestionEd")->text(), "Which drink?");
+        EXPECT_EQ(edit("QuestionEd")->text(), u"Which drink?"_s);
     }
 }
 
@@ -114,14 +116,14 @@ TEST_F(MakerPaperNames, SaveDialogOnTheRealFileAsksAndKeepsItsName) {
     start();
     FileDialog::clearNextAnswers();
     std::shared_ptr<QString> asked;
-    answerDialogWith(papers() + "/" + shownName,
+    answerDialogWith(papers() + u"/"_s + shownName,
                      [&asked] { asked = answerQuestion(QMessageBox::Yes); });
     form->NewFileMM->trigger();
     ASSERT_TRUE(asked);
-    EXPECT_EQ(*asked, shownName + " already exists.\nDo you want to replace it?")
+    EXPECT_EQ(*asked, shownName + u" already exists.\nDo you want to replace it?"_s)
         << "replacing a file asks first";
     EXPECT_EQ(PathName::toBytes(EditorState.PaperPath), paper());
-    fill({"New topic", "Q", "a", "b", "c", "d", "a"});
+    fill({u"New topic"_s, u"Q"_s, u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"a"_s});
     click("SaveBtn");
     EXPECT_FALSE(EditorState.SaveFailed) << status().toStdString();
     EXPECT_TRUE(readBytesFile(paper()).contains("Topic=New topic\r\n"));

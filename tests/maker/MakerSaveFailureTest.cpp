@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <QProcess>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-constexpr char kPaperVariable[] = "VEZU_FAILING_SAVE_PAPER";
+constexpr QLatin1StringView kPaperVariable{"VEZU_FAILING_SAVE_PAPER"};
 
 // The keys in the order of the save's writes.
 const std::pair<const char*, const char*> kKeys[] = {
@@ -26,7 +28,7 @@ QByteArray paperWith(const char* text) {
     return paper + "[Q2]\r\nQuestion=Second\r\n";
 }
 
-const Fields kNew{"New", "New", "New", "New", "New", "New", "New"};
+const Fields kNew{u"New"_s, u"New"_s, u"New"_s, u"New"_s, u"New"_s, u"New"_s, u"New"_s};
 
 class MakerSaveFailure : public MakerTest {
 protected:
@@ -36,37 +38,38 @@ protected:
         fill(kNew);
         click("SaveBtn");
         ASSERT_EQ(MessageBox::recorded().size(), 1u);
-        EXPECT_EQ(MessageBox::recorded()[0].text, "Unable to write to " + path + ".");
+        EXPECT_EQ(MessageBox::recorded()[0].text, u"Unable to write to "_s + path + u"."_s);
         EXPECT_EQ(MessageBox::recorded()[0].icon, MessageBox::Icon::Error);
         EXPECT_TRUE(EditorState.SaveFailed);
         EXPECT_EQ(shown(), kNew);
-        EXPECT_EQ(number(), "1");
+        EXPECT_EQ(number(), u"1"_s);
     }
 };
 
 TEST_F(MakerSaveFailure, EachWriteThatFailsKeepsTheEarlierKeysAndIsReported) {
-    if (qEnvironmentVariableIsSet(kPaperVariable)) {
-        saveThatFails(qEnvironmentVariable(kPaperVariable));
+    if (qEnvironmentVariableIsSet(kPaperVariable.data())) {
+        saveThatFails(qEnvironmentVariable(kPaperVariable.data()));
         return;
     }
-    if (QProcess::execute("strace", {"-o", "/dev/null", "true"}) != 0) {
+    if (QProcess::execute(u"strace"_s, {u"-o"_s, u"/dev/null"_s, u"true"_s}) != 0) {
         GTEST_SKIP() << "strace cannot trace here";
     }
-    const QString path = folder.file("p.qqq");
+    const QString path = folder.file(u"p.qqq"_s);
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString name = QString("%1.%2").arg(test->test_suite_name(), test->name());
+    const QString name =
+        u"%1.%2"_s.arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE("write " + std::to_string(k));
-        folder.write("p.qqq", paperWith("Old"));
+        folder.write(u"p.qqq"_s, paperWith("Old"));
         QProcessEnvironment environment = tracedEnvironment();
         environment.insert(kPaperVariable, path);
         QProcess child;
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start("strace",
-                    {"-o", "/dev/null", "-e", "trace=rename", "-e",
-                     QString("inject=rename:error=EIO:when=%1").arg(k),
-                     QFileInfo("/proc/self/exe").symLinkTarget(), "--gtest_filter=" + name});
+        child.start(u"strace"_s, {u"-o"_s, u"/dev/null"_s, u"-e"_s, u"trace=rename"_s, u"-e"_s,
+                                  u"inject=rename:error=EIO:when=%1"_s.arg(k),
+                                  QFileInfo(u"/proc/self/exe"_s).symLinkTarget(),
+                                  u"--gtest_filter="_s + name, u"--gtest_repeat=1"_s});
         ASSERT_TRUE(child.waitForFinished(60000));
         const QByteArray output = child.readAll();
         EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
@@ -74,12 +77,13 @@ TEST_F(MakerSaveFailure, EachWriteThatFailsKeepsTheEarlierKeysAndIsReported) {
         for (int key = 0; key < 8; ++key) {
             const std::string written = key == 1 ? "1" : "New";
             const std::string old = key == 1 ? "3" : "Old";
-            EXPECT_EQ(stored("p.qqq", kKeys[key].first, kKeys[key].second),
+            EXPECT_EQ(stored(u"p.qqq"_s, kKeys[key].first, kKeys[key].second),
                       key < k - 1 ? written : old)
                 << kKeys[key].first << " " << kKeys[key].second;
         }
-        EXPECT_EQ(stored("p.qqq", "Q2", "Question"), "Second");
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.qqq"});
+        EXPECT_EQ(stored(u"p.qqq"_s, "Q2", "Question"), "Second");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{u"p.qqq"_s});
     }
 }
 

@@ -15,6 +15,8 @@
 #include <iterator>
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QAccessibleInterface* accessible(QLineEdit* edit) {
@@ -57,8 +59,8 @@ void PrintTo(const WayIn& way, std::ostream* out) {
 }
 
 // NUL is the one character a paper cannot store: a stored value would end there.
-const QString kNul = QString("c") + QChar(u'\0') + "d";
-const QString kNulShown = "U+0000";
+const QString kNul = u"c"_s + QChar(u'\0') + u"d"_s;
+const QString kNulShown = u"U+0000"_s;
 
 const WayIn kWaysIn[] = {
     // Keys cannot type a NUL or a surrogate without its pair: typing is tested with the edits.
@@ -67,17 +69,17 @@ const WayIn kWaysIn[] = {
          QApplication::clipboard()->setText(text);
          edit->paste();
      },
-     kNul, "ab", kNulShown},
-    {"InputMethodCommit", commitThroughInputMethod, kNul, "ab", kNulShown},
+     kNul, u"ab"_s, kNulShown},
+    {"InputMethodCommit", commitThroughInputMethod, kNul, u"ab"_s, kNulShown},
     {"InputMethodComposeThenCommit", composeThroughInputMethod,
-     QString::fromUtf8("日") + QChar(u'\0') + QString::fromUtf8("本"), "ab", kNulShown},
+     QString::fromUtf8("日") + QChar(u'\0') + QString::fromUtf8("本"), u"ab"_s, kNulShown},
     {"AccessibleInsertText",
      [](QLineEdit* edit, const QString& text) {
          if (auto* e = editable(edit)) {
              e->insertText(2, text);
          }
      },
-     kNul, "abcd", kNulShown},
+     kNul, u"abcd"_s, kNulShown},
     // How the AT-SPI bridge carries out SetTextContents, which dictation tools use.
     {"AccessibleSetTextContents",
      [](QLineEdit* edit, const QString& text) {
@@ -93,14 +95,14 @@ const WayIn kWaysIn[] = {
              e->replaceText(1, 2, text);
          }
      },
-     QString(QChar(u'\0')) + "x", "ax", kNulShown},
+     QString(QChar(u'\0')) + u"x"_s, u"ax"_s, kNulShown},
     {"AccessibleSetValue",
      [](QLineEdit* edit, const QString& text) {
          if (QAccessibleInterface* iface = accessible(edit)) {
              iface->setText(QAccessible::Value, text);
          }
      },
-     kNul, "ab", kNulShown},
+     kNul, u"ab"_s, kNulShown},
     // A NUL would end the value where the paper stores it.
     {"AccessibleInsertNul",
      [](QLineEdit* edit, const QString& text) {
@@ -108,7 +110,7 @@ const WayIn kWaysIn[] = {
              e->insertText(2, text);
          }
      },
-     QString("c") + QChar(u'\0') + "d", "abcd", "U+0000"},
+     u"c"_s + QChar(u'\0') + u"d"_s, u"abcd"_s, u"U+0000"_s},
 };
 
 class TextEntry : public MakerTest, public ::testing::WithParamInterface<WayIn> {};
@@ -116,21 +118,21 @@ class TextEntry : public MakerTest, public ::testing::WithParamInterface<WayIn> 
 TEST_P(TextEntry, KeepsOutWhatAPaperCannotStoreAndSaysWhy) {
     const WayIn& way = GetParam();
     start();
-    newPaper("p.qqq");
+    newPaper(u"p.qqq"_s);
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        fill({"Topic", "Question", "ab", "B", "C", "D", "B"});
+        fill({u"Topic"_s, u"Question"_s, u"ab"_s, u"B"_s, u"C"_s, u"D"_s, u"B"_s});
         QLineEdit* ed = edit("Answer1Ed");
         ed->setFocus();
         ed->setCursorPosition(2);
         way.enter(ed, way.input);
         EXPECT_EQ(ed->text(), way.expected);
-        EXPECT_EQ(status(), "Not taken: a question paper cannot store " + way.refused);
+        EXPECT_EQ(status(), u"Not taken: a question paper cannot store "_s + way.refused);
 
         click("SaveBtn");
         EXPECT_FALSE(EditorState.SaveFailed);
-        EXPECT_EQ(stored("p.qqq", "Q1", "Answer1"), PaperText::fromQString(way.expected));
-        EXPECT_EQ(PaperText::toQString(stored("p.qqq", "Q1", "Answer1")), ed->text());
+        EXPECT_EQ(stored(u"p.qqq"_s, "Q1", "Answer1"), PaperText::fromQString(way.expected));
+        EXPECT_EQ(PaperText::toQString(stored(u"p.qqq"_s, "Q1", "Answer1")), ed->text());
     }
 }
 
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Maker, TextEntry, ::testing::ValuesIn(kWaysIn),
 // Storable text ends as it ends in a plain edit that checks nothing.
 TEST_F(MakerTest, StorableTextComesInUnchangedEveryWay) {
     start();
-    newPaper("p.qqq");
+    newPaper(u"p.qqq"_s);
     const QString text = QString::fromUtf8("café € “x” … Œuvre łódź Ωμέγα 😀");
     for (const WayIn& way : kWaysIn) {
         SCOPED_TRACE(way.name);
@@ -148,20 +150,20 @@ TEST_F(MakerTest, StorableTextComesInUnchangedEveryWay) {
         QLineEdit plain;
         plain.setMaxLength(ed->maxLength());
         for (QLineEdit* e : {ed, &plain}) {
-            e->setText("ab");
+            e->setText(u"ab"_s);
             e->setCursorPosition(2);
             way.enter(e, text);
         }
         EXPECT_TRUE(plain.text().contains(text.mid(1)));
         EXPECT_EQ(ed->text(), plain.text());
-        EXPECT_EQ(status(), "");
+        EXPECT_EQ(status(), u""_s);
     }
 }
 
 // The edits offer text and editable-text interfaces only: no value interface sets them.
 TEST_F(MakerTest, NoAccessibleValueInterfaceReachesTheEdits) {
     start();
-    newPaper("p.qqq");
+    newPaper(u"p.qqq"_s);
     for (QLineEdit* ed : form->findChildren<QLineEdit*>()) {
         SCOPED_TRACE(ed->objectName().toStdString());
         QAccessibleInterface* iface = accessible(ed);
@@ -173,34 +175,34 @@ TEST_F(MakerTest, NoAccessibleValueInterfaceReachesTheEdits) {
 
 TEST_F(MakerTest, TheQuestionNumberStaysWhatItIsThroughTheAccessibilityInterface) {
     start();
-    newPaper("p.qqq");
+    newPaper(u"p.qqq"_s);
     QLineEdit* number = edit("NoQuestionsEd");
     if (auto* e = editable(number)) {
-        e->insertText(0, "7");
-        EXPECT_EQ(number->text(), "1");
-        e->replaceText(0, 1, "x");
-        EXPECT_EQ(number->text(), "1");
+        e->insertText(0, u"7"_s);
+        EXPECT_EQ(number->text(), u"1"_s);
+        e->replaceText(0, 1, u"x"_s);
+        EXPECT_EQ(number->text(), u"1"_s);
     }
-    accessible(number)->setText(QAccessible::Value, "9");
-    EXPECT_EQ(number->text(), "1");
+    accessible(number)->setText(QAccessible::Value, u"9"_s);
+    EXPECT_EQ(number->text(), u"1"_s);
 }
 
 // The last guard: text that got past every check is not saved with "?" in its place.
 TEST_F(MakerTest, SaveRefusesTextAPaperCannotStore) {
     start();
-    newPaper("p.qqq");
-    fill({"Topic", "Question", "A", "B", "C", "D", "B"});
+    newPaper(u"p.qqq"_s);
+    fill({u"Topic"_s, u"Question"_s, u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"B"_s});
     QLineEdit* ed = edit("Answer3Ed");
     ed->setValidator(nullptr);
     QObject::disconnect(ed, &QLineEdit::textChanged, form.get(), nullptr);
-    ed->setText(QString("C") + QChar(u'\0'));
+    ed->setText(u"C"_s + QChar(u'\0'));
     click("SaveBtn");
     EXPECT_TRUE(EditorState.SaveFailed);
     EXPECT_EQ(status(), QString::fromUtf8("Not saved: a question paper cannot store U+0000"));
-    EXPECT_EQ(stored("p.qqq", "Main", "Topic"), "<none>");
+    EXPECT_EQ(stored(u"p.qqq"_s, "Main", "Topic"), "<none>");
     click("NextBtn");
-    EXPECT_EQ(number(), "1");
-    EXPECT_EQ(stored("p.qqq", "Q1", "Answer3"), "<none>");
+    EXPECT_EQ(number(), u"1"_s);
+    EXPECT_EQ(stored(u"p.qqq"_s, "Q1", "Answer3"), "<none>");
 }
 
 }  // namespace

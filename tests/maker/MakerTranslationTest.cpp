@@ -13,6 +13,8 @@
 
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Language {
@@ -49,7 +51,8 @@ protected:
             qunsetenv(name);
         }
         qputenv("LANG", GetParam().lang);
-        ASSERT_EQ(Translations::install("tallowick").section('_', 0, 0), GetParam().language);
+        ASSERT_EQ(Translations::install("tallowick").section(u'_', 0, 0),
+                  QLatin1StringView(GetParam().language));
         MakerTest::SetUp();
     }
     void TearDown() override {
@@ -62,7 +65,7 @@ protected:
 
 TEST_P(MakerTranslated, EveryTextIsInTheLanguageAndFitsItsRoom) {
     start();
-    newPaper("p.qqq");
+    newPaper(u"p.qqq"_s);
     std::vector<QString> shown;
     for (QLabel* label : form->findChildren<QLabel*>()) {
         SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
@@ -80,7 +83,8 @@ TEST_P(MakerTranslated, EveryTextIsInTheLanguageAndFitsItsRoom) {
         shown.push_back(action->text());
     }
     for (const char* source : kEnglish) {
-        const bool present = std::find(shown.begin(), shown.end(), QString(source)) != shown.end();
+        const bool present =
+            std::find(shown.begin(), shown.end(), QString::fromUtf8(source)) != shown.end();
         EXPECT_EQ(present, english()) << source;
     }
     // Each message of the status bar fits the window's width.
@@ -89,7 +93,7 @@ TEST_P(MakerTranslated, EveryTextIsInTheLanguageAndFitsItsRoom) {
     for (const char* source : kStatusTexts) {
         const QString message = QCoreApplication::translate("TMakerForm", source);
         SCOPED_TRACE(message.toStdString());
-        EXPECT_EQ(message == source, english());
+        EXPECT_EQ(message == QString::fromUtf8(source), english());
         EXPECT_LE(status->fontMetrics().horizontalAdvance(message), status->width() - 16);
     }
     click("SaveBtn");

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const char* const kEditControls[] = {
@@ -22,12 +24,12 @@ const char* const kEditControls[] = {
 
 TEST_F(MakerTest, StartsEmptyWithTheProgramCaptionAndTitle) {
     start();
-    EXPECT_EQ(TApplication::title(), "Vezu - Tallowick");
-    EXPECT_EQ(form->windowTitle(), "Tallowick");
+    EXPECT_EQ(TApplication::title(), u"Vezu - Tallowick"_s);
+    EXPECT_EQ(form->windowTitle(), u"Tallowick"_s);
     EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
     for (const char* name : kEditControls) {
         SCOPED_TRACE(name);
-        auto* control = form->findChild<QWidget*>(name);
+        auto* control = form->findChild<QWidget*>(QString::fromUtf8(name));
         ASSERT_NE(control, nullptr);
         EXPECT_TRUE(control->isHidden());
     }
@@ -43,13 +45,13 @@ TEST_F(MakerTest, WindowHasAFixedClientAreaAndNoMaximizeBox) {
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(form->windowIcon().isNull());
-    auto* top = form->findChild<QFrame*>("PanelTop");
+    auto* top = form->findChild<QFrame*>(u"PanelTop"_s);
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->geometry(), QRect(0, 0, 650, 41));
-    auto* bottom = form->findChild<QFrame*>("PanelBottom");
+    auto* bottom = form->findChild<QFrame*>(u"PanelBottom"_s);
     ASSERT_NE(bottom, nullptr);
     EXPECT_EQ(bottom->geometry(), QRect(0, 41, 650, 350));
-    auto* bar = form->findChild<QStatusBar*>("StatusBar1");
+    auto* bar = form->findChild<QStatusBar*>(u"StatusBar1"_s);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->parentWidget(), bottom);
     EXPECT_EQ(bar->geometry().bottom(), bottom->height() - 1);
@@ -78,7 +80,7 @@ TEST_F(MakerTest, ControlsHaveTheirCaptionsLimitsAndTabStops) {
     }
     EXPECT_TRUE(edit("NoQuestionsEd")->isReadOnly());
     EXPECT_FALSE(edit("NoQuestionsEd")->focusPolicy() & Qt::TabFocus);
-    EXPECT_EQ(number(), "1");
+    EXPECT_EQ(number(), u"1"_s);
     for (const auto& [name, caption] : {std::pair{"TopicLbl", "Topic Name:"},
                                         {"NumberLbl", "Question Number:"},
                                         {"QuestionLbl", "Question:"},
@@ -87,9 +89,9 @@ TEST_F(MakerTest, ControlsHaveTheirCaptionsLimitsAndTabStops) {
                                         {"Answer3Lbl", "Answer 3:"},
                                         {"Answer4Lbl", "Answer 4:"},
                                         {"CorrectAnswerLbl", "Correct Answer:"}}) {
-        auto* label = form->findChild<QLabel*>(name);
+        auto* label = form->findChild<QLabel*>(QString::fromUtf8(name));
         ASSERT_NE(label, nullptr) << name;
-        EXPECT_EQ(label->text(), caption);
+        EXPECT_EQ(label->text(), QString::fromUtf8(caption));
     }
     for (const auto& [name, caption] : {std::pair{"ExitBtn", "Exit"},
                                         {"BackBtn", "< Back"},
@@ -97,7 +99,7 @@ TEST_F(MakerTest, ControlsHaveTheirCaptionsLimitsAndTabStops) {
                                         {"NextBtn", "Next >"}}) {
         QPushButton* b = button(name);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->text(), caption);
+        EXPECT_EQ(b->text(), QString::fromUtf8(caption));
         EXPECT_FALSE(b->focusPolicy() & Qt::TabFocus) << name;
     }
     EXPECT_TRUE(button("NextBtn")->isDefault());
@@ -109,10 +111,10 @@ TEST_F(MakerTest, ControlsHaveTheirCaptionsLimitsAndTabStops) {
 
 TEST_F(MakerTest, FileMenuHasItsItemsShortcutsAndIcons) {
     start();
-    auto* menu = form->findChild<QMenu*>("FileMenu");
+    auto* menu = form->findChild<QMenu*>(u"FileMenu"_s);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->title(), "&File");
-    EXPECT_EQ(form->findChild<QMenuBar*>("MainMenu"), form->menuBar());
+    EXPECT_EQ(menu->title(), u"&File"_s);
+    EXPECT_EQ(form->findChild<QMenuBar*>(u"MainMenu"_s), form->menuBar());
     struct Item {
         const char* name;
         const char* caption;
@@ -137,9 +139,9 @@ TEST_F(MakerTest, FileMenuHasItsItemsShortcutsAndIcons) {
             EXPECT_TRUE(action->isSeparator());
             continue;
         }
-        EXPECT_EQ(action->objectName(), items[i].name);
-        EXPECT_EQ(action->text(), items[i].caption);
-        EXPECT_EQ(action->shortcut(), QKeySequence(items[i].shortcut));
+        EXPECT_EQ(action->objectName(), QString::fromUtf8(items[i].name));
+        EXPECT_EQ(action->text(), QString::fromUtf8(items[i].caption));
+        EXPECT_EQ(action->shortcut(), QKeySequence(QLatin1StringView(items[i].shortcut)));
         EXPECT_TRUE(action->isEnabled());
         EXPECT_EQ(!action->icon().isNull(), items[i].icon);
         if (items[i].icon) {
@@ -150,7 +152,7 @@ TEST_F(MakerTest, FileMenuHasItsItemsShortcutsAndIcons) {
 
 TEST_F(MakerTest, TabMovesOnlyAmongTheSixQuestionEdits) {
     start();
-    newPaper("p.qqq");
+    newPaper(u"p.qqq"_s);
     QApplication::setActiveWindow(form.get());
     edit("QuestionEd")->setFocus();
     const char* const order[] = {"Answer1Ed", "Answer2Ed",       "Answer3Ed",
@@ -163,13 +165,13 @@ TEST_F(MakerTest, TabMovesOnlyAmongTheSixQuestionEdits) {
 
 TEST_F(MakerTest, EditsKeepToTheirLimits) {
     start();
-    newPaper("p.qqq");
+    newPaper(u"p.qqq"_s);
     for (const auto& [name, limit] : {std::pair{"TopicNameEd", 30},
                                       {"QuestionEd", 149},
                                       {"Answer3Ed", 59},
                                       {"CorrectAnswerEd", 59}}) {
         QLineEdit* ed = edit(name);
-        QTest::keyClicks(ed, QString(limit + 5, 'x'));
+        QTest::keyClicks(ed, QString(limit + 5, u'x'));
         EXPECT_EQ(ed->text().size(), limit) << name;
     }
 }
@@ -191,9 +193,9 @@ class EditInput : public MakerTest, public ::testing::WithParamInterface<InputCa
 TEST_P(EditInput, KeepsOnlyWhatAPaperCanStore) {
     const InputCase& c = GetParam();
     start();
-    newPaper("p.qqq");
+    newPaper(u"p.qqq"_s);
     QLineEdit* ed = edit("Answer1Ed");
-    ed->setText("ab");
+    ed->setText(u"ab"_s);
     if (c.paste) {
         QGuiApplication::clipboard()->setText(c.input);
         ed->paste();
@@ -211,19 +213,20 @@ INSTANTIATE_TEST_SUITE_P(
                   QString::fromUtf8("ab€ “x” …")},
         InputCase{"GreekAndPolish", QString::fromUtf8("Ωł"), false, QString::fromUtf8("abΩł")},
         InputCase{"Emoji", QString::fromUtf8("😀"), false, QString::fromUtf8("ab😀")},
-        InputCase{"NulRefused", QString("c") + QChar(u'\0'), false, "abc"},
-        InputCase{"PastedLinesJoined", "one\r\ntwo\nthree\rfour", true, "abone two three four"},
-        InputCase{"PastedLineSeparator", QString("x") + QChar::LineSeparator + "y", true, "abx y"},
-        InputCase{"PasteWithUnstorableRefused", QString("ok\n") + QChar(u'\0'), true, "ab"},
+        InputCase{"NulRefused", u"c"_s + QChar(u'\0'), false, u"abc"_s},
+        InputCase{"PastedLinesJoined", u"one\r\ntwo\nthree\rfour"_s, true,
+                  u"abone two three four"_s},
+        InputCase{"PastedLineSeparator", u"x"_s + QChar::LineSeparator + u"y"_s, true, u"abx y"_s},
+        InputCase{"PasteWithUnstorableRefused", u"ok\n"_s + QChar(u'\0'), true, u"ab"_s},
         // The edit cuts the pasted text to its room before its line breaks become blanks.
-        InputCase{"LongPasteCut", QString(40, 'x') + "\r\n" + QString(40, 'y'), true,
-                  "ab" + QString(40, 'x') + ' ' + QString(15, 'y')},
-        InputCase{"LongTypingCut", QString(70, 'z'), false, "ab" + QString(57, 'z')}),
+        InputCase{"LongPasteCut", QString(40, u'x') + u"\r\n"_s + QString(40, u'y'), true,
+                  u"ab"_s + QString(40, u'x') + u' ' + QString(15, u'y')},
+        InputCase{"LongTypingCut", QString(70, u'z'), false, u"ab"_s + QString(57, u'z')}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MakerTest, EveryCharacterOfAPaperShowsUnchanged) {
     start();
-    newPaper("p.qqq");
+    newPaper(u"p.qqq"_s);
     std::string bytes;
     for (int b = 1; b < 256; ++b) {
         if (b != '\r' && b != '\n') {
@@ -243,14 +246,14 @@ TEST_F(MakerTest, EnterInAnyEditDoesWhatNextDoes) {
         SCOPED_TRACE(name);
         EditorState = EditorStateRecord{};
         start();
-        newPaper(QString(name) + ".qqq");
+        newPaper(QString::fromUtf8(name) + u".qqq"_s);
         fill(numberedQuestion(1));
         QTest::keyClick(edit(name), Qt::Key_Return);
-        EXPECT_EQ(number(), "2");
-        EXPECT_EQ(stored(QString(name) + ".qqq", "Q1", "Question"), "Question 1");
-        fill({"T", "Q", "a", "b", "c", "d", "x"});
+        EXPECT_EQ(number(), u"2"_s);
+        EXPECT_EQ(stored(QString::fromUtf8(name) + u".qqq"_s, "Q1", "Question"), "Question 1");
+        fill({u"T"_s, u"Q"_s, u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"x"_s});
         QTest::keyClick(edit(name), Qt::Key_Enter);
-        EXPECT_EQ(status(), "None of Your Possible Answer Match the Correct Answer");
+        EXPECT_EQ(status(), u"None of Your Possible Answer Match the Correct Answer"_s);
     }
 }
 
@@ -258,8 +261,8 @@ TEST_F(MakerTest, RegisterFileTypesConfirmsWithoutAPaper) {
     start();
     form->RegisterFileTypesMM->trigger();
     ASSERT_EQ(MessageBox::recorded().size(), 1u);
-    EXPECT_EQ(MessageBox::recorded()[0].text, "Files Registered");
-    EXPECT_EQ(MessageBox::recorded()[0].caption, "Register File Types");
+    EXPECT_EQ(MessageBox::recorded()[0].text, u"Files Registered"_s);
+    EXPECT_EQ(MessageBox::recorded()[0].caption, u"Register File Types"_s);
     EXPECT_EQ(MessageBox::recorded()[0].icon, MessageBox::Icon::None);
 }
 
@@ -267,12 +270,12 @@ TEST_F(MakerTest, ShortcutsReachTheMenuCommands) {
     start();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    FileDialog::setNextFileName(folder.file("p.qqq"));
+    FileDialog::setNextFileName(folder.file(u"p.qqq"_s));
     QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(form->windowTitle(), "Tallowick - " + folder.file("p.qqq"));
+    EXPECT_EQ(form->windowTitle(), u"Tallowick - "_s + folder.file(u"p.qqq"_s));
     fill(numberedQuestion(1));
     QTest::keyClick(edit("QuestionEd"), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(stored("p.qqq", "Q1", "Correct"), "A1.2");
+    EXPECT_EQ(stored(u"p.qqq"_s, "Q1", "Correct"), "A1.2");
     QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(MessageBox::recorded().size(), 1u);
 }
@@ -281,15 +284,15 @@ TEST_F(MakerTest, ShortcutsReachTheMenuCommands) {
 // Exit and ends the program at once.
 TEST_F(MakerTest, CtrlXCutsInAnEditAndExitsElsewhere) {
     start();
-    newPaper("p.qqq");
+    newPaper(u"p.qqq"_s);
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QLineEdit* ed = edit("QuestionEd");
     ed->setFocus();
-    ed->setText("cut me");
+    ed->setText(u"cut me"_s);
     ed->selectAll();
     QTest::keyClick(ed, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(ed->text(), "");
+    EXPECT_EQ(ed->text(), u""_s);
     EXPECT_TRUE(form->isVisible());
     EXPECT_NE(form->PaperFile, nullptr);
     edit("NoQuestionsEd")->setFocus();

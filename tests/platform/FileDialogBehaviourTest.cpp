@@ -27,14 +27,16 @@
 #include <map>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class FileDialogBehaviour : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QDir().mkpath(papers + "/sub/deeper"));
+        ASSERT_TRUE(QDir().mkpath(papers + u"/sub/deeper"_s));
         for (const char* name : {"exists.qqq", "other.qqq", "sub/inner.qqq", "notes.txt"}) {
-            folder.write(QString("papers/") + name, "[Main]\r\n");
+            folder.write(u"papers/"_s + QLatin1StringView(name), "[Main]\r\n");
         }
         MessageBox::startRecording();
     }
@@ -49,18 +51,18 @@ protected:
         waitUntilListed(dialog.get());
         return dialog;
     }
-    QString at(const QString& name) const { return papers + "/" + name; }
+    QString at(const QString& name) const { return papers + u"/"_s + name; }
 
     TestFolder folder;
-    const QString papers = folder.file("papers");
+    const QString papers = folder.file(u"papers"_s);
 };
 
 QToolButton* button(QDialog* dialog, const char* name) {
-    return dialog->findChild<QToolButton*>(name);
+    return dialog->findChild<QToolButton*>(QLatin1StringView(name));
 }
 
 QPushButton* acceptButton(QDialog* dialog) {
-    auto* box = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    auto* box = dialog->findChild<QDialogButtonBox*>(u"buttonBox"_s);
     return box->button(box->standardButtons() & QDialogButtonBox::Save ? QDialogButtonBox::Save
                                                                        : QDialogButtonBox::Open);
 }
@@ -74,28 +76,28 @@ TEST_F(FileDialogBehaviour, MovesIntoAFolderAndOutAgainTwice) {
         std::function<void(OpenSaveDialog*)> out;
         bool leftSelected;
     } ways[] = {
-        {"double-click, Backspace", [](OpenSaveDialog* d) { doubleClickRow(d, "sub"); },
+        {"double-click, Backspace", [](OpenSaveDialog* d) { doubleClickRow(d, u"sub"_s); },
          [](OpenSaveDialog* d) { QTest::keyClick(listOf(d), Qt::Key_Backspace); }, true},
         {"Enter on the row, Up",
          [](OpenSaveDialog* d) {
-             clickRow(d, "sub");
+             clickRow(d, u"sub"_s);
              QTest::keyClick(listOf(d), Qt::Key_Return);
          },
          [](OpenSaveDialog* d) { QTest::mouseClick(button(d, "toParentButton"), Qt::LeftButton); },
          true},
         {"folder picked and Open, Back",
          [](OpenSaveDialog* d) {
-             clickRow(d, "sub");
+             clickRow(d, u"sub"_s);
              QTest::mouseClick(acceptButton(d), Qt::LeftButton);
          },
          [](OpenSaveDialog* d) { QTest::mouseClick(button(d, "backButton"), Qt::LeftButton); },
          false},
-        {"typed name, typed ..", [](OpenSaveDialog* d) { typeAndEnter(d, "sub"); },
-         [](OpenSaveDialog* d) { typeAndEnter(d, ".."); }, false},
-        {"typed name, Look in's parent", [](OpenSaveDialog* d) { typeAndEnter(d, "sub"); },
+        {"typed name, typed ..", [](OpenSaveDialog* d) { typeAndEnter(d, u"sub"_s); },
+         [](OpenSaveDialog* d) { typeAndEnter(d, u".."_s); }, false},
+        {"typed name, Look in's parent", [](OpenSaveDialog* d) { typeAndEnter(d, u"sub"_s); },
          [](OpenSaveDialog* d) {
-             auto* lookIn = d->findChild<QComboBox*>("lookInCombo");
-             ASSERT_EQ(lookIn->itemData(1).toString(), d->folder().section('/', 0, -2));
+             auto* lookIn = d->findChild<QComboBox*>(u"lookInCombo"_s);
+             ASSERT_EQ(lookIn->itemData(1).toString(), d->folder().section(u'/', 0, -2));
              lookIn->setCurrentIndex(1);
              emit lookIn->activated(1);
          },
@@ -107,14 +109,15 @@ TEST_F(FileDialogBehaviour, MovesIntoAFolderAndOutAgainTwice) {
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
             way.in(dialog.get());
-            EXPECT_EQ(dialog->folder(), at("sub"));
-            EXPECT_EQ(shownNames(dialog.get()), QStringList({"deeper", "inner.qqq"}));
+            EXPECT_EQ(dialog->folder(), at(u"sub"_s));
+            EXPECT_EQ(shownNames(dialog.get()), QStringList({u"deeper"_s, u"inner.qqq"_s}));
             EXPECT_TRUE(button(dialog.get(), "backButton")->isEnabled());
             way.out(dialog.get());
             EXPECT_EQ(dialog->folder(), papers);
-            EXPECT_EQ(shownNames(dialog.get()), QStringList({"sub", "exists.qqq", "other.qqq"}));
+            EXPECT_EQ(shownNames(dialog.get()),
+                      QStringList({u"sub"_s, u"exists.qqq"_s, u"other.qqq"_s}));
             if (way.leftSelected) {
-                EXPECT_EQ(listOf(dialog.get())->currentIndex().data().toString(), "sub");
+                EXPECT_EQ(listOf(dialog.get())->currentIndex().data().toString(), u"sub"_s);
             }
         }
         EXPECT_TRUE(dialog->isVisible());
@@ -129,20 +132,20 @@ TEST_F(FileDialogBehaviour, TypedFolderPathsMoveThere) {
         QString typed;
         QString folder;
     } cases[] = {
-        {"sub", papers + "/sub"},
-        {"sub/", papers + "/sub"},
-        {"./sub/deeper", papers + "/sub/deeper"},
-        {papers + "/sub", papers + "/sub"},
-        {"..", folder.path()},
-        {"sub/../sub/deeper/..", papers + "/sub"},
-        {"/", "/"},
-        {"~", papers + "/sub"},
-        {"~/deeper", papers + "/sub/deeper"},
-        {"~deeper", papers + "/~deeper"},
+        {u"sub"_s, papers + u"/sub"_s},
+        {u"sub/"_s, papers + u"/sub"_s},
+        {u"./sub/deeper"_s, papers + u"/sub/deeper"_s},
+        {papers + u"/sub"_s, papers + u"/sub"_s},
+        {u".."_s, folder.path()},
+        {u"sub/../sub/deeper/.."_s, papers + u"/sub"_s},
+        {u"/"_s, u"/"_s},
+        {u"~"_s, papers + u"/sub"_s},
+        {u"~/deeper"_s, papers + u"/sub/deeper"_s},
+        {u"~deeper"_s, papers + u"/~deeper"_s},
     };
     const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(at("sub")));
-    ASSERT_TRUE(QDir(papers).mkdir("~deeper"));
+    qputenv("HOME", QFile::encodeName(at(u"sub"_s)));
+    ASSERT_TRUE(QDir(papers).mkdir(u"~deeper"_s));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         const auto dialog = shown(FileDialog::Kind::Save);
@@ -165,14 +168,17 @@ TEST_F(FileDialogBehaviour, DefaultSuffixIsAddedToANameWithout) {
         QString typed;
         QString chosen;
     } cases[] = {
-        {FileDialog::Kind::Save, FileDialog::kFilter, "qqq", "paper", at("paper.qqq")},
-        {FileDialog::Kind::Save, FileDialog::kFilter, "qqq", "paper.qqq", at("paper.qqq")},
-        {FileDialog::Kind::Save, FileDialog::kFilter, "qqq", "paper.v2", at("paper.v2")},
-        {FileDialog::Kind::Save, FileDialog::kFilter, "qqq", "sub/paper", at("sub/paper.qqq")},
-        {FileDialog::Kind::Save, FileDialog::kFilter, "qqq", at("sub/new"), at("sub/new.qqq")},
-        {FileDialog::Kind::Save, "Aiken Files (*.txt)", "txt", "out", at("out.txt")},
-        {FileDialog::Kind::Open, FileDialog::kFilter, "qqq", "exists", at("exists.qqq")},
-        {FileDialog::Kind::Open, FileDialog::kFilter, "qqq", "sub/inner", at("sub/inner.qqq")},
+        {FileDialog::Kind::Save, FileDialog::kFilter, u"qqq"_s, u"paper"_s, at(u"paper.qqq"_s)},
+        {FileDialog::Kind::Save, FileDialog::kFilter, u"qqq"_s, u"paper.qqq"_s, at(u"paper.qqq"_s)},
+        {FileDialog::Kind::Save, FileDialog::kFilter, u"qqq"_s, u"paper.v2"_s, at(u"paper.v2"_s)},
+        {FileDialog::Kind::Save, FileDialog::kFilter, u"qqq"_s, u"sub/paper"_s,
+         at(u"sub/paper.qqq"_s)},
+        {FileDialog::Kind::Save, FileDialog::kFilter, u"qqq"_s, at(u"sub/new"_s),
+         at(u"sub/new.qqq"_s)},
+        {FileDialog::Kind::Save, u"Aiken Files (*.txt)"_s, u"txt"_s, u"out"_s, at(u"out.txt"_s)},
+        {FileDialog::Kind::Open, FileDialog::kFilter, u"qqq"_s, u"exists"_s, at(u"exists.qqq"_s)},
+        {FileDialog::Kind::Open, FileDialog::kFilter, u"qqq"_s, u"sub/inner"_s,
+         at(u"sub/inner.qqq"_s)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -194,9 +200,9 @@ TEST_F(FileDialogBehaviour, SaveAsksBeforeReplacing) {
         bool asked;
         bool accepted;
     } cases[] = {
-        {"exists", QMessageBox::No, true, false},
-        {"exists.qqq", QMessageBox::Yes, true, true},
-        {"fresh", QMessageBox::Yes, false, true},
+        {u"exists"_s, QMessageBox::No, true, false},
+        {u"exists.qqq"_s, QMessageBox::Yes, true, true},
+        {u"fresh"_s, QMessageBox::Yes, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -206,13 +212,13 @@ TEST_F(FileDialogBehaviour, SaveAsksBeforeReplacing) {
         typeAndEnter(dialog.get(), c.typed);
         EXPECT_EQ(!question->isEmpty(), c.asked);
         if (c.asked) {
-            EXPECT_EQ(*question, "exists.qqq already exists.\nDo you want to replace it?");
+            EXPECT_EQ(*question, u"exists.qqq already exists.\nDo you want to replace it?"_s);
         }
         EXPECT_EQ(dialog->isVisible(), !c.accepted);
         EXPECT_EQ(dialog->chosenPath().isEmpty(), !c.accepted);
     }
     // The file asked about is left as it was.
-    EXPECT_EQ(folder.read("papers/exists.qqq"), "[Main]\r\n");
+    EXPECT_EQ(folder.read(u"papers/exists.qqq"_s), "[Main]\r\n");
 }
 
 // Open refuses a name that is not there, says which, and stays open for another try.
@@ -221,7 +227,7 @@ TEST_F(FileDialogBehaviour, OpenRefusesAMissingFileAndStaysOpen) {
     const struct {
         QString typed;
         QString named;
-    } cases[] = {{"nothere", "nothere.qqq"}, {at("sub/gone.qqq"), "gone.qqq"}};
+    } cases[] = {{u"nothere"_s, u"nothere.qqq"_s}, {at(u"sub/gone.qqq"_s), u"gone.qqq"_s}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         MessageBox::clearRecorded();
@@ -230,26 +236,27 @@ TEST_F(FileDialogBehaviour, OpenRefusesAMissingFileAndStaysOpen) {
         EXPECT_TRUE(dialog->chosenPath().isEmpty());
         ASSERT_EQ(MessageBox::recorded().size(), 1u);
         EXPECT_EQ(MessageBox::recorded()[0].text,
-                  c.named + "\nFile not found.\nPlease verify the correct file name was given.");
+                  c.named + u"\nFile not found.\nPlease verify the correct file name was given."_s);
         EXPECT_EQ(MessageBox::recorded()[0].icon, MessageBox::Icon::Warning);
     }
-    typeAndEnter(dialog.get(), "other");
-    EXPECT_EQ(dialog->chosenPath(), at("other.qqq"));
+    typeAndEnter(dialog.get(), u"other"_s);
+    EXPECT_EQ(dialog->chosenPath(), at(u"other.qqq"_s));
 }
 
 // Both kinds refuse a folder that is not there, typed as a folder or holding a file.
 TEST_F(FileDialogBehaviour, BothRefuseAMissingFolder) {
     for (const FileDialog::Kind kind : {FileDialog::Kind::Open, FileDialog::Kind::Save}) {
-        for (const QString& typed : {QString("gone/"), QString("gone/paper.qqq")}) {
+        for (const QString& typed : {u"gone/"_s, u"gone/paper.qqq"_s}) {
             SCOPED_TRACE(typed.toStdString());
             MessageBox::clearRecorded();
             const auto dialog = shown(kind);
             typeAndEnter(dialog.get(), typed);
             EXPECT_TRUE(dialog->isVisible());
             ASSERT_EQ(MessageBox::recorded().size(), 1u);
-            EXPECT_EQ(MessageBox::recorded()[0].text,
-                      at("gone") +
-                          "\nFolder not found.\nPlease verify the correct folder name was given.");
+            EXPECT_EQ(
+                MessageBox::recorded()[0].text,
+                at(u"gone"_s) +
+                    u"\nFolder not found.\nPlease verify the correct folder name was given."_s);
         }
     }
 }
@@ -257,25 +264,25 @@ TEST_F(FileDialogBehaviour, BothRefuseAMissingFolder) {
 // A click puts a file's name in "File name:", a folder's not; Enter on a file takes it.
 TEST_F(FileDialogBehaviour, ClickPicksARowAndEnterTakesIt) {
     const auto dialog = shown(FileDialog::Kind::Save);
-    QTest::keyClicks(nameEditOf(dialog.get()), "typed");
-    clickRow(dialog.get(), "sub");
-    EXPECT_EQ(nameEditOf(dialog.get())->text(), "typed");
-    clickRow(dialog.get(), "other.qqq");
-    EXPECT_EQ(nameEditOf(dialog.get())->text(), "other.qqq");
-    EXPECT_EQ(listOf(dialog.get())->currentIndex().data().toString(), "other.qqq");
+    QTest::keyClicks(nameEditOf(dialog.get()), u"typed"_s);
+    clickRow(dialog.get(), u"sub"_s);
+    EXPECT_EQ(nameEditOf(dialog.get())->text(), u"typed"_s);
+    clickRow(dialog.get(), u"other.qqq"_s);
+    EXPECT_EQ(nameEditOf(dialog.get())->text(), u"other.qqq"_s);
+    EXPECT_EQ(listOf(dialog.get())->currentIndex().data().toString(), u"other.qqq"_s);
     const std::shared_ptr<QString> question = answerQuestion(QMessageBox::Yes);
     QTest::keyClick(listOf(dialog.get()), Qt::Key_Enter);
     EXPECT_FALSE(question->isEmpty());
-    EXPECT_EQ(dialog->chosenPath(), at("other.qqq"));
+    EXPECT_EQ(dialog->chosenPath(), at(u"other.qqq"_s));
 }
 
 // Typing in the list goes to the first row whose name starts so.
 TEST_F(FileDialogBehaviour, TypeAheadFindsARow) {
     const auto dialog = shown(FileDialog::Kind::Open);
     listOf(dialog.get())->setFocus();
-    QTest::keyClicks(listOf(dialog.get()), "oth");
-    EXPECT_EQ(listOf(dialog.get())->currentIndex().data().toString(), "other.qqq");
-    EXPECT_EQ(nameEditOf(dialog.get())->text(), "other.qqq");
+    QTest::keyClicks(listOf(dialog.get()), u"oth"_s);
+    EXPECT_EQ(listOf(dialog.get())->currentIndex().data().toString(), u"other.qqq"_s);
+    EXPECT_EQ(nameEditOf(dialog.get())->text(), u"other.qqq"_s);
 }
 
 // The editor open on the current row's name (a new folder's), or null.
@@ -288,7 +295,7 @@ QLineEdit* nameBeingTyped(QDialog* dialog) {
 // typing; Escape keeps the name.
 TEST_F(FileDialogBehaviour, NewFolderMakesANumberedFolderEachTime) {
     const auto dialog = shown(FileDialog::Kind::Save);
-    for (const QString name : {"New Folder", "New Folder 2"}) {
+    for (const QString& name : {u"New Folder"_s, u"New Folder 2"_s}) {
         QTest::mouseClick(button(dialog.get(), "newFolderButton"), Qt::LeftButton);
         EXPECT_TRUE(QFileInfo(at(name)).isDir()) << name.toStdString();
         EXPECT_EQ(listOf(dialog.get())->currentIndex().data().toString(), name);
@@ -298,8 +305,8 @@ TEST_F(FileDialogBehaviour, NewFolderMakesANumberedFolderEachTime) {
         QTest::keyClick(typing, Qt::Key_Escape);
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(shownNames(dialog.get()),
-              QStringList({"New Folder", "New Folder 2", "sub", "exists.qqq", "other.qqq"}));
+    EXPECT_EQ(shownNames(dialog.get()), QStringList({u"New Folder"_s, u"New Folder 2"_s, u"sub"_s,
+                                                     u"exists.qqq"_s, u"other.qqq"_s}));
     EXPECT_TRUE(MessageBox::recorded().empty());
 }
 
@@ -307,22 +314,28 @@ TEST_F(FileDialogBehaviour, NewFolderMakesANumberedFolderEachTime) {
 // folder, with the new name selected. A name taken already, or none, is refused and said.
 TEST_F(FileDialogBehaviour, NewFolderTakesTheNameTyped) {
     // An empty folder, which a plain rename would replace.
-    ASSERT_TRUE(QDir(papers).mkdir("Spare"));
+    ASSERT_TRUE(QDir(papers).mkdir(u"Spare"_s));
     const struct {
         QString typed;
         QStringList names;
         QString refused;
     } cases[] = {
-        {"Week 1", {"Spare", "sub", "Week 1", "exists.qqq", "other.qqq"}, ""},
-        {"sub", {"New Folder", "Spare", "sub", "exists.qqq", "other.qqq"}, "sub"},
-        {"Spare", {"New Folder", "Spare", "sub", "exists.qqq", "other.qqq"}, "Spare"},
-        {"a/b", {"New Folder", "Spare", "sub", "exists.qqq", "other.qqq"}, "a/b"},
+        {u"Week 1"_s, {u"Spare"_s, u"sub"_s, u"Week 1"_s, u"exists.qqq"_s, u"other.qqq"_s}, u""_s},
+        {u"sub"_s,
+         {u"New Folder"_s, u"Spare"_s, u"sub"_s, u"exists.qqq"_s, u"other.qqq"_s},
+         u"sub"_s},
+        {u"Spare"_s,
+         {u"New Folder"_s, u"Spare"_s, u"sub"_s, u"exists.qqq"_s, u"other.qqq"_s},
+         u"Spare"_s},
+        {u"a/b"_s,
+         {u"New Folder"_s, u"Spare"_s, u"sub"_s, u"exists.qqq"_s, u"other.qqq"_s},
+         u"a/b"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         MessageBox::clearRecorded();
         const auto dialog = shown(FileDialog::Kind::Save);
-        QTest::keyClicks(nameEditOf(dialog.get()), "paper");
+        QTest::keyClicks(nameEditOf(dialog.get()), u"paper"_s);
         QTest::mouseClick(button(dialog.get(), "newFolderButton"), Qt::LeftButton);
         QLineEdit* typing = nameBeingTyped(dialog.get());
         ASSERT_NE(typing, nullptr);
@@ -335,7 +348,7 @@ TEST_F(FileDialogBehaviour, NewFolderTakesTheNameTyped) {
         EXPECT_EQ(dialog->folder(), papers);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(dialog->chosenPath().isEmpty());
-        EXPECT_EQ(nameEditOf(dialog.get())->text(), "paper");
+        EXPECT_EQ(nameEditOf(dialog.get())->text(), u"paper"_s);
         if (c.refused.isEmpty()) {
             EXPECT_TRUE(MessageBox::recorded().empty());
             EXPECT_EQ(listOf(dialog.get())->currentIndex().data().toString(), c.typed);
@@ -343,11 +356,11 @@ TEST_F(FileDialogBehaviour, NewFolderTakesTheNameTyped) {
         } else {
             ASSERT_EQ(MessageBox::recorded().size(), 1u);
             EXPECT_EQ(MessageBox::recorded()[0].text,
-                      "Could not rename the folder to \"" + c.refused + "\".");
-            ASSERT_TRUE(QDir(at("New Folder")).removeRecursively());
+                      u"Could not rename the folder to \""_s + c.refused + u"\"."_s);
+            ASSERT_TRUE(QDir(at(u"New Folder"_s)).removeRecursively());
         }
-        EXPECT_TRUE(QFileInfo(at("sub/inner.qqq")).isFile());
-        EXPECT_TRUE(QFileInfo(at("Spare")).isDir());
+        EXPECT_TRUE(QFileInfo(at(u"sub/inner.qqq"_s)).isFile());
+        EXPECT_TRUE(QFileInfo(at(u"Spare"_s)).isDir());
     }
 }
 
@@ -361,28 +374,29 @@ TEST_F(FileDialogBehaviour, FieldsHaveTheirLabelsAndButtonsTheirNames) {
             buddies[label->buddy()->objectName()] = label->text();
         }
     }
-    EXPECT_EQ(buddies["lookInCombo"], "Look &in:");
-    EXPECT_EQ(buddies["fileNameEdit"], "File &name:");
-    EXPECT_EQ(buddies["fileTypeCombo"], "Files of &type:");
-    EXPECT_EQ(button(dialog.get(), "backButton")->accessibleName(), "Back");
-    EXPECT_EQ(button(dialog.get(), "toParentButton")->accessibleName(), "Parent Directory");
-    EXPECT_EQ(button(dialog.get(), "newFolderButton")->accessibleName(), "Create New Folder");
+    EXPECT_EQ(buddies[u"lookInCombo"_s], u"Look &in:"_s);
+    EXPECT_EQ(buddies[u"fileNameEdit"_s], u"File &name:"_s);
+    EXPECT_EQ(buddies[u"fileTypeCombo"_s], u"Files of &type:"_s);
+    EXPECT_EQ(button(dialog.get(), "backButton")->accessibleName(), u"Back"_s);
+    EXPECT_EQ(button(dialog.get(), "toParentButton")->accessibleName(), u"Parent Directory"_s);
+    EXPECT_EQ(button(dialog.get(), "newFolderButton")->accessibleName(), u"Create New Folder"_s);
     EXPECT_FALSE(listOf(dialog.get())->accessibleName().isEmpty());
 }
 
 // The places at the side move there with a click: home, the root, each drive mounted.
 TEST_F(FileDialogBehaviour, PlacesMoveThere) {
     const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(at("sub")));
+    qputenv("HOME", QFile::encodeName(at(u"sub"_s)));
     const auto dialog = shown(FileDialog::Kind::Open);
     qputenv("HOME", home);
-    auto* places = dialog->findChild<QListWidget*>("sidebar");
+    auto* places = dialog->findChild<QListWidget*>(u"sidebar"_s);
     ASSERT_GE(places->count(), 2);
     const struct {
         int row;
         QString text;
         QString folder;
-    } cases[] = {{0, "Home", at("sub")}, {1, "Computer", "/"}, {0, "Home", at("sub")}};
+    } cases[] = {
+        {0, u"Home"_s, at(u"sub"_s)}, {1, u"Computer"_s, u"/"_s}, {0, u"Home"_s, at(u"sub"_s)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(places->item(c.row)->text(), c.text);
@@ -405,25 +419,25 @@ TEST(MountedDrives, AreTheMountPointsWhereDrivesGo) {
         "/dev/sde1 /mediabox ext4 rw 0 0\n"
         "broken\n";
     EXPECT_EQ(MountedDrives::inTable(table),
-              QStringList({"/media/teacher/USB STICK", PathName::fromBytes("/mnt/caf\xe9"),
-                           "/run/media/t/Photos"}));
+              QStringList({u"/media/teacher/USB STICK"_s, PathName::fromBytes("/mnt/caf\xe9"),
+                           u"/run/media/t/Photos"_s}));
 }
 
 // A folder that cannot be read shows empty (root reads it all the same); the dialog moves on
 // from it as from any other.
 TEST_F(FileDialogBehaviour, UnreadableFolderShowsEmpty) {
-    ASSERT_TRUE(QDir().mkpath(at("locked")));
-    folder.write("papers/locked/secret.qqq", "[Main]\r\n");
-    ASSERT_EQ(::chmod(QFile::encodeName(at("locked")).constData(), 0), 0);
+    ASSERT_TRUE(QDir().mkpath(at(u"locked"_s)));
+    folder.write(u"papers/locked/secret.qqq"_s, "[Main]\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(at(u"locked"_s)).constData(), 0), 0);
     // nobody must reach the papers' folder itself.
     ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
     const bool root = ::geteuid() == 0;
     for (int round = 0; round < 2; ++round) {
         const auto dialog = shown(FileDialog::Kind::Open);
-        doubleClickRow(dialog.get(), "locked");
-        EXPECT_EQ(dialog->folder(), at("locked"));
-        EXPECT_EQ(shownNames(dialog.get()), root ? QStringList{"secret.qqq"} : QStringList{});
-        typeAndEnter(dialog.get(), "secret.qqq");
+        doubleClickRow(dialog.get(), u"locked"_s);
+        EXPECT_EQ(dialog->folder(), at(u"locked"_s));
+        EXPECT_EQ(shownNames(dialog.get()), root ? QStringList{u"secret.qqq"_s} : QStringList{});
+        typeAndEnter(dialog.get(), u"secret.qqq"_s);
         EXPECT_EQ(dialog->isVisible(), !root);
         if (!root) {
             QTest::keyClick(listOf(dialog.get()), Qt::Key_Backspace);
@@ -433,7 +447,7 @@ TEST_F(FileDialogBehaviour, UnreadableFolderShowsEmpty) {
     if (root) {
         rerunAsNobody();
     }
-    ::chmod(QFile::encodeName(at("locked")).constData(), 0755);
+    ::chmod(QFile::encodeName(at(u"locked"_s)).constData(), 0755);
 }
 
 }  // namespace

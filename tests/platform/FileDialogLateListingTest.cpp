@@ -29,6 +29,8 @@
 #include <string>
 #include <thread>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Waits until no reading is left, then lets the dialog's thread take what they posted.
@@ -45,11 +47,11 @@ void waitForReadingsToEnd() {
 class FileDialogLateListing : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QDir().mkpath(papers + "/sub"));
-        ASSERT_TRUE(QDir().mkpath(papers + "/Archive"));
+        ASSERT_TRUE(QDir().mkpath(papers + u"/sub"_s));
+        ASSERT_TRUE(QDir().mkpath(papers + u"/Archive"_s));
         for (const char* name :
              {"paper9.qqq", "paper10.qqq", "Capitals.qqq", "notes.txt", "sub/inner.qqq"}) {
-            folder.write(QString("papers/") + name, "[Main]\r\n");
+            folder.write(u"papers/"_s + QLatin1StringView(name), "[Main]\r\n");
         }
         MessageBox::startRecording();
     }
@@ -69,15 +71,16 @@ protected:
         QCoreApplication::processEvents();
         return dialog;
     }
-    QString at(const QString& name) const { return papers + "/" + name; }
+    QString at(const QString& name) const { return papers + u"/"_s + name; }
 
     TestFolder folder;
-    const QString papers = folder.file("papers");
-    const QStringList top = {"Archive", "sub", "Capitals.qqq", "paper10.qqq", "paper9.qqq"};
+    const QString papers = folder.file(u"papers"_s);
+    const QStringList top = {u"Archive"_s, u"sub"_s, u"Capitals.qqq"_s, u"paper10.qqq"_s,
+                             u"paper9.qqq"_s};
 };
 
 QPushButton* acceptButton(QDialog* dialog) {
-    auto* box = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    auto* box = dialog->findChild<QDialogButtonBox*>(u"buttonBox"_s);
     return box->button(box->standardButtons() & QDialogButtonBox::Save ? QDialogButtonBox::Save
                                                                        : QDialogButtonBox::Open);
 }
@@ -91,15 +94,16 @@ TEST_F(FileDialogLateListing, ShowsAtOnceThenTheWholeListInOrder) {
         EXPECT_EQ(shownNames(dialog.get()), QStringList());
         // Everything but the rows is there already.
         EXPECT_EQ(dialog->folder(), papers);
-        EXPECT_EQ(dialog->findChild<QComboBox*>("lookInCombo")->currentData().toString(), papers);
-        EXPECT_TRUE(dialog->findChild<QToolButton*>("toParentButton")->isEnabled());
-        EXPECT_FALSE(dialog->findChild<QToolButton*>("backButton")->isEnabled());
+        EXPECT_EQ(dialog->findChild<QComboBox*>(u"lookInCombo"_s)->currentData().toString(),
+                  papers);
+        EXPECT_TRUE(dialog->findChild<QToolButton*>(u"toParentButton"_s)->isEnabled());
+        EXPECT_FALSE(dialog->findChild<QToolButton*>(u"backButton"_s)->isEnabled());
         EXPECT_TRUE(acceptButton(dialog.get())->isEnabled());
         FolderListing::holdForTests(false);
         ASSERT_TRUE(waitUntilListed(dialog.get()));
         EXPECT_EQ(shownNames(dialog.get()), top);
         EXPECT_FALSE(listOf(dialog.get())->currentIndex().isValid());
-        EXPECT_EQ(nameEditOf(dialog.get())->text(), "");
+        EXPECT_EQ(nameEditOf(dialog.get())->text(), u""_s);
     }
 }
 
@@ -124,11 +128,11 @@ TEST_F(FileDialogLateListing, SmallFolderIsWholeInTheFirstFrame) {
 // first folder's listing, coming later, is dropped.
 TEST_F(FileDialogLateListing, MoveWhileReadingShowsTheSecondFolderOnly) {
     const std::vector<std::pair<const char*, std::function<void(OpenSaveDialog*)>>> moves = {
-        {"path typed", [this](OpenSaveDialog* d) { typeAndEnter(d, at("sub")); }},
-        {"name typed", [](OpenSaveDialog* d) { typeAndEnter(d, "sub"); }},
+        {"path typed", [this](OpenSaveDialog* d) { typeAndEnter(d, at(u"sub"_s)); }},
+        {"name typed", [](OpenSaveDialog* d) { typeAndEnter(d, u"sub"_s); }},
         {"Look in's parent",
          [](OpenSaveDialog* d) {
-             auto* lookIn = d->findChild<QComboBox*>("lookInCombo");
+             auto* lookIn = d->findChild<QComboBox*>(u"lookInCombo"_s);
              lookIn->setCurrentIndex(1);
              emit lookIn->activated(1);
          }},
@@ -206,11 +210,12 @@ TEST_F(FileDialogLateListing, OpenAndSaveBeforeTheListComes) {
         bool asked;      // whether to replace
     };
     const Case cases[] = {
-        {"open a paper", FileDialog::Kind::Open, "paper9.qqq", at("paper9.qqq"), false},
-        {"open without the suffix", FileDialog::Kind::Open, "Capitals", at("Capitals.qqq"), false},
-        {"open a paper missing", FileDialog::Kind::Open, "missing.qqq", "", false},
-        {"save a new paper", FileDialog::Kind::Save, "new", at("new.qqq"), false},
-        {"save over a paper", FileDialog::Kind::Save, "paper10", at("paper10.qqq"), true},
+        {"open a paper", FileDialog::Kind::Open, u"paper9.qqq"_s, at(u"paper9.qqq"_s), false},
+        {"open without the suffix", FileDialog::Kind::Open, u"Capitals"_s, at(u"Capitals.qqq"_s),
+         false},
+        {"open a paper missing", FileDialog::Kind::Open, u"missing.qqq"_s, u""_s, false},
+        {"save a new paper", FileDialog::Kind::Save, u"new"_s, at(u"new.qqq"_s), false},
+        {"save over a paper", FileDialog::Kind::Save, u"paper10"_s, at(u"paper10.qqq"_s), true},
     };
     for (const Case& c : cases) {
         for (int round = 0; round < 2; ++round) {
@@ -221,7 +226,7 @@ TEST_F(FileDialogLateListing, OpenAndSaveBeforeTheListComes) {
             typeAndEnter(dialog.get(), c.typed);
             if (asked) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
-                EXPECT_TRUE(asked->contains("already exists"));
+                EXPECT_TRUE(asked->contains(u"already exists"_s));
             }
             EXPECT_EQ(dialog->chosenPath(), c.chosen);
             EXPECT_EQ(dialog->isVisible(), c.chosen.isEmpty());
@@ -242,19 +247,19 @@ TEST_F(FileDialogLateListing, NameTypedAndTypeAheadStayRightWhenTheListComes) {
         EXPECT_FALSE(list->currentIndex().isValid());
         QLineEdit* name = nameEditOf(dialog.get());
         name->setFocus();
-        QTest::keyClicks(name, "Capitals");
+        QTest::keyClicks(name, u"Capitals"_s);
         FolderListing::holdForTests(false);
         ASSERT_TRUE(waitUntilListed(dialog.get()));
-        EXPECT_EQ(name->text(), "Capitals");
+        EXPECT_EQ(name->text(), u"Capitals"_s);
         EXPECT_FALSE(list->currentIndex().isValid());
         // Type-ahead in the rows that came: the row and "File name:" follow it.
         list->setFocus();
-        list->keyboardSearch("pa");
+        list->keyboardSearch(u"pa"_s);
         ASSERT_TRUE(list->currentIndex().isValid());
-        EXPECT_EQ(list->currentIndex().data().toString(), "paper10.qqq");
-        EXPECT_EQ(name->text(), "paper10.qqq");
+        EXPECT_EQ(list->currentIndex().data().toString(), u"paper10.qqq"_s);
+        EXPECT_EQ(name->text(), u"paper10.qqq"_s);
         QTest::keyClick(list, Qt::Key_Return);
-        EXPECT_EQ(dialog->chosenPath(), at("paper10.qqq"));
+        EXPECT_EQ(dialog->chosenPath(), at(u"paper10.qqq"_s));
     }
 }
 

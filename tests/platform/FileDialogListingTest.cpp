@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // One row as the teacher sees it: name and the icon drawn (folder or file).
@@ -53,32 +55,32 @@ void link(const QString& target, const QString& path) {
 class FileDialogListing : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QDir().mkpath(papers + "/sub"));
+        ASSERT_TRUE(QDir().mkpath(papers + u"/sub"_s));
         for (const char* name : {"paper10.qqq", "paper9.qqq", "Capitals.qqq", "ALPS.QQQ",
                                  "notes.txt", ".hidden.qqq", "README", "sub/inner.qqq"}) {
-            write(name);
+            write(QLatin1StringView(name));
         }
         for (const char* name : {"Archive", ".cache"}) {
-            QDir(papers).mkdir(name);
+            QDir(papers).mkdir(QLatin1StringView(name));
         }
-        link(at("Capitals.qqq"), at("linked.qqq"));
-        link(at("Archive"), at("shortcut"));
-        link(at("gone.qqq"), at("broken.qqq"));
+        link(at(u"Capitals.qqq"_s), at(u"linked.qqq"_s));
+        link(at(u"Archive"_s), at(u"shortcut"_s));
+        link(at(u"gone.qqq"_s), at(u"broken.qqq"_s));
     }
 
-    QString at(const QString& name) const { return papers + "/" + name; }
-    void write(const QString& name) const { folder.write("papers/" + name, "[Main]\r\n"); }
+    QString at(const QString& name) const { return papers + u"/"_s + name; }
+    void write(const QString& name) const { folder.write(u"papers/"_s + name, "[Main]\r\n"); }
 
     TestFolder folder;
-    const QString papers = folder.file("papers");
+    const QString papers = folder.file(u"papers"_s);
     // Letter case does not count, then the names' code units: "paper10" before "paper9", as
     // the setup window lists them.
     const std::vector<Row> top = {
-        {"Archive", true},      {"shortcut", true},      {"sub", true},
-        {"ALPS.QQQ", false},    {"Capitals.qqq", false}, {"linked.qqq", false},
-        {"paper10.qqq", false}, {"paper9.qqq", false},
+        {u"Archive"_s, true},      {u"shortcut"_s, true},      {u"sub"_s, true},
+        {u"ALPS.QQQ"_s, false},    {u"Capitals.qqq"_s, false}, {u"linked.qqq"_s, false},
+        {u"paper10.qqq"_s, false}, {u"paper9.qqq"_s, false},
     };
-    const std::vector<Row> sub = {{"inner.qqq", false}};
+    const std::vector<Row> sub = {{u"inner.qqq"_s, false}};
 };
 
 TEST_F(FileDialogListing, FolderListsTheSameAfterMovingAwayAndBackAndWhenOpenedAgain) {
@@ -86,43 +88,43 @@ TEST_F(FileDialogListing, FolderListsTheSameAfterMovingAwayAndBackAndWhenOpenedA
     whenDialogShows([&](OpenSaveDialog* dialog) {
         typeAndEnter(dialog, papers);
         EXPECT_EQ(shownRows(dialog), top);
-        typeAndEnter(dialog, at("sub"));
+        typeAndEnter(dialog, at(u"sub"_s));
         EXPECT_EQ(shownRows(dialog), sub);
         typeAndEnter(dialog, papers);
         EXPECT_EQ(shownRows(dialog), top);
-        typeAndEnter(dialog, at("sub"));
+        typeAndEnter(dialog, at(u"sub"_s));
         EXPECT_EQ(shownRows(dialog), sub);
-        typeAndEnter(dialog, at("linked.qqq"));
+        typeAndEnter(dialog, at(u"linked.qqq"_s));
     });
     ASSERT_TRUE(openFile.Execute());
     // A link to a paper is chosen as the link, so saving through it keeps the link.
-    EXPECT_EQ(openFile.FileName(), at("linked.qqq"));
+    EXPECT_EQ(openFile.FileName(), at(u"linked.qqq"_s));
     whenDialogShows([&](OpenSaveDialog* dialog) {
         EXPECT_EQ(dialog->folder(), papers);
         EXPECT_EQ(shownRows(dialog), top);
-        typeAndEnter(dialog, "paper9.qqq");
+        typeAndEnter(dialog, u"paper9.qqq"_s);
     });
     ASSERT_TRUE(openFile.Execute());
-    EXPECT_EQ(openFile.FileName(), at("paper9.qqq"));
+    EXPECT_EQ(openFile.FileName(), at(u"paper9.qqq"_s));
 }
 
 // The Aiken dialogs list their own files, and letter case does not count there either.
 TEST_F(FileDialogListing, AnotherFilterListsItsOwnFiles) {
-    write("MORE.TXT");
-    OpenSaveDialog dialog(nullptr, FileDialog::Kind::Open, "Aiken Files (*.txt)", "txt");
+    write(u"MORE.TXT"_s);
+    OpenSaveDialog dialog(nullptr, FileDialog::Kind::Open, u"Aiken Files (*.txt)"_s, u"txt"_s);
     dialog.setFolder(papers);
-    const std::vector<Row> expected = {{"Archive", true},
-                                       {"shortcut", true},
-                                       {"sub", true},
-                                       {"MORE.TXT", false},
-                                       {"notes.txt", false}};
+    const std::vector<Row> expected = {{u"Archive"_s, true},
+                                       {u"shortcut"_s, true},
+                                       {u"sub"_s, true},
+                                       {u"MORE.TXT"_s, false},
+                                       {u"notes.txt"_s, false}};
     EXPECT_EQ(shownRows(&dialog), expected);
 }
 
 // Every row is as high as the others and as wide as the list, so names as long as the list
 // is wide show whole, at any font size; the rows follow a change of font.
 TEST_F(FileDialogListing, RowsAreAsWideAsTheListAndFollowTheFont) {
-    const QString longName = "A paper with a much longer name than the others.qqq";
+    const QString longName = u"A paper with a much longer name than the others.qqq"_s;
     write(longName);
     OpenSaveDialog dialog(nullptr, FileDialog::Kind::Open, FileDialog::kFilter,
                           FileDialog::kDefaultSuffix);
@@ -165,16 +167,17 @@ TEST(FileDialogLargeFolder, ListsEveryPaperInItsPlace) {
     QStringList folders;
     QStringList files;
     for (int k = 0; k < 20000; ++k) {
-        const QString name = QString(k % 2 ? "paper%1.QQQ" : "Paper%1.qqq").arg(k * 7919 % 20000);
+        const QString name =
+            QString(k % 2 ? u"paper%1.QQQ"_s : u"Paper%1.qqq"_s).arg(k * 7919 % 20000);
         files.push_back(name);
         const int fd = ::open((base + "/" + name.toStdString()).c_str(), O_WRONLY | O_CREAT, 0644);
         ASSERT_GE(fd, 0);
         ::close(fd);
     }
     for (int k = 0; k < 200; ++k) {
-        folders.push_back(QString(k % 2 ? "folder%1" : "Folder%1").arg(k));
+        folders.push_back(QString(k % 2 ? u"folder%1"_s : u"Folder%1"_s).arg(k));
         ASSERT_TRUE(QDir(folder.path()).mkdir(folders.back()));
-        folder.write(QString("notes%1.txt").arg(k), "");
+        folder.write(u"notes%1.txt"_s.arg(k), "");
     }
     // Letter case not counting, then the name itself.
     const auto byName = [](const QString& a, const QString& b) {

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The folder the dialog opens in when it is shown again, cancelled there.
@@ -32,12 +34,12 @@ QString folderShownNext(FileDialog& fileDialog) {
 
 TEST(FileDialog, QueuedAnswersAreGivenWithoutShowingADialog) {
     FileDialog dialog(FileDialog::Kind::Open, nullptr);
-    FileDialog::setNextFileName("/tmp/a.qqq");
+    FileDialog::setNextFileName(u"/tmp/a.qqq"_s);
     FileDialog::setNextCancel();
     EXPECT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName(), "/tmp/a.qqq");
+    EXPECT_EQ(dialog.FileName(), u"/tmp/a.qqq"_s);
     EXPECT_FALSE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName(), "/tmp/a.qqq");
+    EXPECT_EQ(dialog.FileName(), u"/tmp/a.qqq"_s);
 }
 
 // What a dialog offers, as the teacher sees it.
@@ -53,12 +55,12 @@ struct Offered {
 };
 
 Offered offeredBy(OpenSaveDialog* dialog) {
-    auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(u"buttonBox"_s);
     const bool save = dialog->kind() == FileDialog::Kind::Save;
     return {dialog->objectName(),
             dialog->kind(),
             dialog->filter(),
-            dialog->findChild<QComboBox*>("fileTypeCombo")->currentText(),
+            dialog->findChild<QComboBox*>(u"fileTypeCombo"_s)->currentText(),
             dialog->defaultSuffix(),
             buttons->button(save ? QDialogButtonBox::Save : QDialogButtonBox::Open)->text(),
             dialog->isSizeGripEnabled(),
@@ -72,18 +74,18 @@ TEST(FileDialog, SaveDialogHasTheFilterSuffixAndOptions) {
     whenDialogShows([&](OpenSaveDialog* dialog) {
         offered = offeredBy(dialog);
         dialog->setFolder(folder.path());
-        typeAndEnter(dialog, "paper");
+        typeAndEnter(dialog, u"paper"_s);
     });
     ASSERT_TRUE(saveTo.Execute());
-    EXPECT_EQ(offered.objectName, "SaveTo");
+    EXPECT_EQ(offered.objectName, u"SaveTo"_s);
     EXPECT_EQ(offered.kind, FileDialog::Kind::Save);
-    EXPECT_EQ(offered.filter, "Question Files (*.qqq)");
-    EXPECT_EQ(offered.typeShown, "Question Files (*.qqq)");
-    EXPECT_EQ(offered.suffix, "qqq");
-    EXPECT_EQ(offered.acceptText, "Save");
+    EXPECT_EQ(offered.filter, u"Question Files (*.qqq)"_s);
+    EXPECT_EQ(offered.typeShown, u"Question Files (*.qqq)"_s);
+    EXPECT_EQ(offered.suffix, u"qqq"_s);
+    EXPECT_EQ(offered.acceptText, u"Save"_s);
     EXPECT_TRUE(offered.sizeGrip);
     EXPECT_FALSE(offered.qtsDialog);
-    EXPECT_EQ(saveTo.FileName(), folder.file("paper.qqq"));
+    EXPECT_EQ(saveTo.FileName(), folder.file(u"paper.qqq"_s));
 }
 
 TEST(FileDialog, SaveDialogRefusesAFolderThatDoesNotExist) {
@@ -92,7 +94,7 @@ TEST(FileDialog, SaveDialogRefusesAFolderThatDoesNotExist) {
     FileDialog saveTo(FileDialog::Kind::Save, nullptr);
     bool stayedOpen = false;
     whenDialogShows([&](OpenSaveDialog* dialog) {
-        typeAndEnter(dialog, folder.file("missing/paper.qqq"));
+        typeAndEnter(dialog, folder.file(u"missing/paper.qqq"_s));
         stayedOpen = dialog->isVisible();
         dialog->reject();
     });
@@ -100,44 +102,44 @@ TEST(FileDialog, SaveDialogRefusesAFolderThatDoesNotExist) {
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(MessageBox::recorded().size(), 1u);
     EXPECT_EQ(MessageBox::recorded()[0].text,
-              folder.file("missing") +
-                  "\nFolder not found.\nPlease verify the correct folder name was given.");
+              folder.file(u"missing"_s) +
+                  u"\nFolder not found.\nPlease verify the correct folder name was given."_s);
     EXPECT_EQ(MessageBox::recorded()[0].icon, MessageBox::Icon::Warning);
     MessageBox::stopRecording();
 }
 
 TEST(FileDialog, OpenDialogWantsAnExistingFileAndRemembersItsFolder) {
     TestFolder folder;
-    folder.write("exists.qqq", "[Main]\r\n");
+    folder.write(u"exists.qqq"_s, "[Main]\r\n");
     FileDialog openFile(FileDialog::Kind::Open, nullptr);
     Offered offered{};
     whenDialogShows([&](OpenSaveDialog* dialog) {
         offered = offeredBy(dialog);
-        typeAndEnter(dialog, folder.file("exists.qqq"));
+        typeAndEnter(dialog, folder.file(u"exists.qqq"_s));
     });
     ASSERT_TRUE(openFile.Execute());
-    EXPECT_EQ(offered.objectName, "OpenFile");
+    EXPECT_EQ(offered.objectName, u"OpenFile"_s);
     EXPECT_EQ(offered.kind, FileDialog::Kind::Open);
-    EXPECT_EQ(offered.filter, "Question Files (*.qqq)");
-    EXPECT_EQ(offered.typeShown, "Question Files (*.qqq)");
-    EXPECT_EQ(offered.acceptText, "Open");
+    EXPECT_EQ(offered.filter, u"Question Files (*.qqq)"_s);
+    EXPECT_EQ(offered.typeShown, u"Question Files (*.qqq)"_s);
+    EXPECT_EQ(offered.acceptText, u"Open"_s);
     EXPECT_TRUE(offered.sizeGrip);
     EXPECT_FALSE(offered.qtsDialog);
-    EXPECT_EQ(openFile.FileName(), folder.file("exists.qqq"));
+    EXPECT_EQ(openFile.FileName(), folder.file(u"exists.qqq"_s));
     EXPECT_EQ(folderShownNext(openFile), folder.path());
-    EXPECT_EQ(openFile.FileName(), folder.file("exists.qqq"));
+    EXPECT_EQ(openFile.FileName(), folder.file(u"exists.qqq"_s));
 }
 
 // The folder of the file chosen last, gone since: the dialog opens in its nearest parent that
 // is still there, each time.
 TEST(FileDialog, OpensAgainInTheNearestFolderStillThere) {
     TestFolder folder;
-    ASSERT_TRUE(QDir().mkpath(folder.file("term/week")));
+    ASSERT_TRUE(QDir().mkpath(folder.file(u"term/week"_s)));
     FileDialog saveTo(FileDialog::Kind::Save, nullptr);
     whenDialogShows(
-        [&](OpenSaveDialog* dialog) { typeAndEnter(dialog, folder.file("term/week/p")); });
+        [&](OpenSaveDialog* dialog) { typeAndEnter(dialog, folder.file(u"term/week/p"_s)); });
     ASSERT_TRUE(saveTo.Execute());
-    ASSERT_TRUE(QDir(folder.file("term")).removeRecursively());
+    ASSERT_TRUE(QDir(folder.file(u"term"_s)).removeRecursively());
     EXPECT_EQ(folderShownNext(saveTo), folder.path());
     EXPECT_EQ(folderShownNext(saveTo), folder.path());
 }
@@ -157,22 +159,23 @@ TEST(FileDialog, RealPathOfMapsNamesAsTheyShowToTheEntries) {
         QString shown;
         std::string real;
     } cases[] = {
-        {"a name that holds every byte", folder.path() + "/plain.qqq", base + "/plain.qqq"},
-        {"names that show alike: the first by its bytes", folder.path() + "/caf" + r + ".qqq",
+        {"a name that holds every byte", folder.path() + u"/plain.qqq"_s, base + "/plain.qqq"},
+        {"names that show alike: the first by its bytes", folder.path() + u"/caf"_s + r + u".qqq"_s,
          base + "/caf\xe8.qqq"},
-        {"a folder and a file", folder.path() + "/d" + r + "j" + r + "/x" + r + ".qqq",
+        {"a folder and a file", folder.path() + u"/d"_s + r + u"j"_s + r + u"/x"_s + r + u".qqq"_s,
          base + "/d\xe9j\xe0/x\xff.qqq"},
-        {"a new file in such a folder", folder.path() + "/d" + r + "j" + r + "/new.qqq",
+        {"a new file in such a folder", folder.path() + u"/d"_s + r + u"j"_s + r + u"/new.qqq"_s,
          base + "/d\xe9j\xe0/new.qqq"},
-        {"a name that matches nothing stays", folder.path() + "/n" + r + ".qqq",
+        {"a name that matches nothing stays", folder.path() + u"/n"_s + r + u".qqq"_s,
          base + "/n\xef\xbf\xbd.qqq"},
         {"dots and doubled separators",
-         folder.path() + "//./d" + r + "j" + r + "/../caf" + r + ".qqq", base + "/caf\xe8.qqq"},
+         folder.path() + u"//./d"_s + r + u"j"_s + r + u"/../caf"_s + r + u".qqq"_s,
+         base + "/caf\xe8.qqq"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(PathName::toBytes(RealPathOf(c.shown)), c.real);
-        EXPECT_EQ(PathName::toBytes(TypedPath::resolve("/elsewhere", c.shown)), c.real);
+        EXPECT_EQ(PathName::toBytes(TypedPath::resolve(u"/elsewhere"_s, c.shown)), c.real);
     }
 }
 
@@ -182,7 +185,7 @@ protected:
     const std::string base = QFile::encodeName(folder.path()).toStdString();
     const std::string pupils = base + "/\xc9l\xe8ves";
     const QString r = QString(QChar(0xFFFD));
-    const QString pupilsShown = r + "l" + r + "ves";
+    const QString pupilsShown = r + u"l"_s + r + u"ves"_s;
 
     void SetUp() override {
         makeBytesFolder(pupils);
@@ -197,7 +200,7 @@ protected:
 TEST_F(FileDialogNotUtf8, TypedPathGivesTheFileAndTheDialogOpensAgainInItsFolder) {
     FileDialog openFile(FileDialog::Kind::Open, nullptr);
     whenDialogShows([&](OpenSaveDialog* dialog) {
-        typeAndEnter(dialog, folder.path() + "/" + pupilsShown + "/quiz.qqq");
+        typeAndEnter(dialog, folder.path() + u"/"_s + pupilsShown + u"/quiz.qqq"_s);
     });
     ASSERT_TRUE(openFile.Execute());
     EXPECT_EQ(PathName::toBytes(openFile.FileName()), pupils + "/quiz.qqq");
@@ -214,13 +217,14 @@ TEST_F(FileDialogNotUtf8, ListBrowsesIntoTheFolderAndPicksThePaper) {
         dialog->setFolder(folder.path());
         doubleClickRow(dialog, pupilsShown);
         inside = shownNames(dialog);
-        caption = dialog->findChild<QComboBox*>("lookInCombo")->currentText();
+        caption = dialog->findChild<QComboBox*>(u"lookInCombo"_s)->currentText();
         clickRowAt(dialog, 1);
         QTest::keyClick(listOf(dialog), Qt::Key_Return);
     });
     ASSERT_TRUE(openFile.Execute());
-    EXPECT_EQ(inside, QStringList({"caf" + r + ".qqq", "caf" + r + ".qqq", "quiz.qqq"}));
-    EXPECT_EQ(caption, folder.path() + "/" + pupilsShown);
+    EXPECT_EQ(inside,
+              QStringList({u"caf"_s + r + u".qqq"_s, u"caf"_s + r + u".qqq"_s, u"quiz.qqq"_s}));
+    EXPECT_EQ(caption, folder.path() + u"/"_s + pupilsShown);
     EXPECT_EQ(PathName::toBytes(openFile.FileName()), pupils + "/caf\xe9.qqq");
     EXPECT_EQ(PathName::toBytes(folderShownNext(openFile)), pupils);
 }

@@ -27,6 +27,8 @@
 #include <functional>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kStray(QChar(0xFFFD));
@@ -64,7 +66,7 @@ protected:
     void SetUp() override {
         m_old = QDir::currentPath();
         root = QDir(folder.path()).canonicalPath();
-        mix = root + "/mix";
+        mix = root + u"/mix"_s;
         const std::string m = QFile::encodeName(mix).toStdString();
         makeBytesFolder(m);
         for (const char* name :
@@ -80,9 +82,9 @@ protected:
         EXPECT_EQ(::symlink("sub", (m + "/link-to-folder.qqq").c_str()), 0);
         EXPECT_EQ(::symlink("nowhere.qqq", (m + "/dangling.qqq").c_str()), 0);
         EXPECT_EQ(::mkfifo((m + "/pipe.qqq").c_str(), 0644), 0);
-        makeBytesFolder(QFile::encodeName(root + "/plain").toStdString());
-        folder.write("plain/one.qqq", "");
-        folder.write("plain/Two.qqq", "");
+        makeBytesFolder(QFile::encodeName(root + u"/plain"_s).toStdString());
+        folder.write(u"plain/one.qqq"_s, "");
+        folder.write(u"plain/Two.qqq"_s, "");
         QDir::setCurrent(root);
     }
     void TearDown() override {
@@ -118,13 +120,13 @@ private:
 
 TEST_F(FileListRows, AFolderOfEveryKindOfEntryListsItsPapersSorted) {
     TDirectoryListBox dirs;
-    TFileListBox files(nullptr, "*.qqq");
+    TFileListBox files(nullptr, u"*.qqq"_s);
     dirs.setFileList(&files);
     dirs.setDirectory(mix);
     EXPECT_EQ(nameBytes(files), kMixPapers);
-    EXPECT_EQ(shown(files)[7], "caf" + kStray + ".qqq");
+    EXPECT_EQ(shown(files)[7], u"caf"_s + kStray + u".qqq"_s);
     EXPECT_EQ(shown(files)[10], QString::fromUtf8("\xc3\x84rger.qqq"));
-    EXPECT_EQ(subfolders(dirs), (QStringList{"folder.qqq", "link-to-folder.qqq", "sub"}));
+    EXPECT_EQ(subfolders(dirs), (QStringList{u"folder.qqq"_s, u"link-to-folder.qqq"_s, u"sub"_s}));
     for (int row = 0; row < files.count(); ++row) {
         const QModelIndex index = files.model()->index(row, 0);
         EXPECT_FALSE(qvariant_cast<QIcon>(index.data(Qt::DecorationRole)).isNull()) << row;
@@ -132,14 +134,14 @@ TEST_F(FileListRows, AFolderOfEveryKindOfEntryListsItsPapersSorted) {
     }
 
     // The list read alone gives the same rows as the list the folder list fills.
-    TFileListBox alone(nullptr, "*.qqq");
+    TFileListBox alone(nullptr, u"*.qqq"_s);
     alone.setDirectory(mix);
     EXPECT_EQ(nameBytes(alone), kMixPapers);
 }
 
 TEST_F(FileListRows, RefillsMovesAndMasksGiveTheFolderAsItIsNow) {
     TDirectoryListBox dirs;
-    TFileListBox files(nullptr, "*.qqq");
+    TFileListBox files(nullptr, u"*.qqq"_s);
     dirs.setFileList(&files);
     QSignalSpy changes(&files, &TFileListBox::changed);
     for (int round = 1; round <= 2; ++round) {
@@ -147,12 +149,12 @@ TEST_F(FileListRows, RefillsMovesAndMasksGiveTheFolderAsItIsNow) {
         dirs.setDirectory(mix);
         EXPECT_EQ(nameBytes(files), kMixPapers);
         files.setCurrentRow(4);
-        EXPECT_EQ(files.FileName(), mix + "/B.qqq");
-        dirs.setDirectory(root + "/plain");
-        EXPECT_EQ(shown(files), (QStringList{"one.qqq", "Two.qqq"}));
-        EXPECT_EQ(files.FileName(), "");
+        EXPECT_EQ(files.FileName(), mix + u"/B.qqq"_s);
+        dirs.setDirectory(root + u"/plain"_s);
+        EXPECT_EQ(shown(files), (QStringList{u"one.qqq"_s, u"Two.qqq"_s}));
+        EXPECT_EQ(files.FileName(), u""_s);
         EXPECT_EQ(files.currentRow(), -1);
-        EXPECT_EQ(QDir::currentPath(), root + "/plain");
+        EXPECT_EQ(QDir::currentPath(), root + u"/plain"_s);
     }
     EXPECT_EQ(changes.count(), 6);  // each move, and each selection
 
@@ -160,24 +162,24 @@ TEST_F(FileListRows, RefillsMovesAndMasksGiveTheFolderAsItIsNow) {
     files.setDirectory(mix);
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        files.setMask("*.txt");
-        EXPECT_EQ(shown(files), QStringList{"notes.txt"});
+        files.setMask(u"*.txt"_s);
+        EXPECT_EQ(shown(files), QStringList{u"notes.txt"_s});
     }
-    folder.write("mix/later.TXT", "");
-    files.setMask("*.txt");
-    EXPECT_EQ(shown(files), (QStringList{"later.TXT", "notes.txt"}));
-    ASSERT_TRUE(QFile::remove(mix + "/notes.txt"));
-    files.setMask("*.qqq;*.txt");
+    folder.write(u"mix/later.TXT"_s, "");
+    files.setMask(u"*.txt"_s);
+    EXPECT_EQ(shown(files), (QStringList{u"later.TXT"_s, u"notes.txt"_s}));
+    ASSERT_TRUE(QFile::remove(mix + u"/notes.txt"_s));
+    files.setMask(u"*.qqq;*.txt"_s);
     EXPECT_EQ(files.count(), static_cast<int>(kMixPapers.size()) + 1);
-    files.setMask("*.qqq");
+    files.setMask(u"*.qqq"_s);
     EXPECT_EQ(nameBytes(files), kMixPapers);
     EXPECT_EQ(changes.count(), 12);
-    EXPECT_EQ(files.FileName(), "");
+    EXPECT_EQ(files.FileName(), u""_s);
 }
 
 TEST_F(FileListRows, SelectingFromAPathRaisesOneChangeForTheMoveAndOneForTheFile) {
     TDirectoryListBox dirs;
-    TFileListBox files(nullptr, "*.qqq");
+    TFileListBox files(nullptr, u"*.qqq"_s);
     dirs.setFileList(&files);
     QSignalSpy changes(&files, &TFileListBox::changed);
     files.setFileName(PathName::fromBytes(QFile::encodeName(mix).toStdString() + "/caf\xe9.qqq"));
@@ -186,14 +188,14 @@ TEST_F(FileListRows, SelectingFromAPathRaisesOneChangeForTheMoveAndOneForTheFile
     EXPECT_EQ(PathName::toBytes(files.FileName()),
               QFile::encodeName(mix).toStdString() + "/caf\xe9.qqq");
     // The same file again: the list is filled again and the file selected again.
-    files.setFileName(mix + "/link-to-file.qqq");
+    files.setFileName(mix + u"/link-to-file.qqq"_s);
     EXPECT_EQ(changes.count(), 4);
-    EXPECT_EQ(files.FileName(), mix + "/link-to-file.qqq");
-    EXPECT_EQ(subfolders(dirs), (QStringList{"folder.qqq", "link-to-folder.qqq", "sub"}));
+    EXPECT_EQ(files.FileName(), mix + u"/link-to-file.qqq"_s);
+    EXPECT_EQ(subfolders(dirs), (QStringList{u"folder.qqq"_s, u"link-to-folder.qqq"_s, u"sub"_s}));
 }
 
 TEST_F(FileListRows, KeyboardAndMouseSelectARowThatFileNameGives) {
-    TFileListBox files(nullptr, "*.qqq");
+    TFileListBox files(nullptr, u"*.qqq"_s);
     files.setDirectory(mix);
     files.resize(300, 400);
     files.show();
@@ -204,7 +206,7 @@ TEST_F(FileListRows, KeyboardAndMouseSelectARowThatFileNameGives) {
     const QRect third = files.visualRect(files.model()->index(2, 0));
     ASSERT_TRUE(files.viewport()->rect().contains(third.center()));
     QTest::mouseClick(files.viewport(), Qt::LeftButton, {}, third.center());
-    EXPECT_EQ(files.FileName(), mix + "/A.QQQ");
+    EXPECT_EQ(files.FileName(), mix + u"/A.QQQ"_s);
     EXPECT_EQ(changes.count(), 1);
 
     const struct {
@@ -222,7 +224,7 @@ TEST_F(FileListRows, KeyboardAndMouseSelectARowThatFileNameGives) {
         {"End", [&] { QTest::keyClick(&files, Qt::Key_End); }, kMixPapers.back()},
         {"Home", [&] { QTest::keyClick(&files, Qt::Key_Home); }, kMixPapers.front()},
         // Type-to-find, letter case not counting.
-        {"z", [&] { QTest::keyClicks(&files, "z"); }, "Zeta.qqq"},
+        {"z", [&] { QTest::keyClicks(&files, u"z"_s); }, "Zeta.qqq"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
@@ -235,14 +237,14 @@ TEST_F(FileListRows, KeyboardAndMouseSelectARowThatFileNameGives) {
     // One row at a time: a click on another row leaves that one alone selected.
     QTest::mouseClick(files.viewport(), Qt::LeftButton, Qt::ControlModifier, third.center());
     EXPECT_EQ(files.selectionModel()->selectedIndexes().size(), 1);
-    EXPECT_EQ(files.FileName(), mix + "/A.QQQ");
+    EXPECT_EQ(files.FileName(), mix + u"/A.QQQ"_s);
 }
 
 // What a screen reader reads of the rows: their shown text, and the one selected; a name is no
 // check box.
 TEST_F(FileListRows, ScreenReadersReadEachRowByItsText) {
-    TFileListBox files(nullptr, "*.qqq");
-    files.setAccessibleName("Papers");
+    TFileListBox files(nullptr, u"*.qqq"_s);
+    files.setAccessibleName(u"Papers"_s);
     files.setDirectory(mix);
     files.show();
     files.setCurrentRow(7);
@@ -267,16 +269,16 @@ TEST_F(FileListRows, ScreenReadersReadEachRowByItsText) {
 // alone and mixed with letters beyond it and bytes that are not UTF-8.
 TEST(FolderEntriesSort, SortsAsFoldedNamesThenTheirOwnCodeUnitsCompare) {
     const QString alphabets[] = {
-        "aAbBzZ09._-",
-        QString("aAbBzZ._") + QChar(0xE9) + QChar(0xC9) + QChar(0xDCE9) + QChar(0x03A3) +
-            QChar(0x03C3) + QChar(0xFB01) + QString::fromUcs4(U"\U00010400\U00010428"),
+        u"aAbBzZ09._-"_s,
+        u"aAbBzZ._"_s + QChar(0xE9) + QChar(0xC9) + QChar(0xDCE9) + QChar(0x03A3) + QChar(0x03C3) +
+            QChar(0xFB01) + QString::fromUcs4(U"\U00010400\U00010428"),
     };
     QRandomGenerator random(13);
     for (const QString& alphabet : alphabets) {
         for (int round = 0; round < 20; ++round) {
             std::vector<QString> names;
             for (int k = 0; k < 300; ++k) {
-                QString name = k % 7 == 0 ? "paper-with-a-long-common-start-" : "";
+                QString name = k % 7 == 0 ? u"paper-with-a-long-common-start-"_s : QString();
                 const int length = random.bounded(0, 24);
                 for (int c = 0; c < length; ++c) {
                     name += alphabet[random.bounded(0, static_cast<int>(alphabet.size()))];
@@ -301,7 +303,7 @@ TEST(FolderEntriesSort, SortsAsFoldedNamesThenTheirOwnCodeUnitsCompare) {
 // 200 subfolders, listed whole, in order, and reached to its last row.
 TEST(FileListLarge, TwentyThousandPapersAreListedWholeAndInOrder) {
     TestFolder folder;
-    const QString big = QDir(folder.path()).canonicalPath() + "/big";
+    const QString big = QDir(folder.path()).canonicalPath() + u"/big"_s;
     const std::string b = QFile::encodeName(big).toStdString();
     makeBytesFolder(b);
     char name[32];
@@ -316,14 +318,14 @@ TEST(FileListLarge, TwentyThousandPapersAreListedWholeAndInOrder) {
     const QString old = QDir::currentPath();
     {
         TDirectoryListBox dirs;
-        TFileListBox files(nullptr, "*.qqq");
+        TFileListBox files(nullptr, u"*.qqq"_s);
         dirs.setFileList(&files);
         dirs.setDirectory(big);
         ASSERT_EQ(files.count(), 20000);
-        EXPECT_EQ(files.itemName(0), "paper00000.qqq");
-        EXPECT_EQ(files.itemName(1), "Paper00001.qqq");
-        EXPECT_EQ(files.itemName(19999), "Paper19999.qqq");
-        EXPECT_EQ(shown(files).last(), "Paper19999.qqq");
+        EXPECT_EQ(files.itemName(0), u"paper00000.qqq"_s);
+        EXPECT_EQ(files.itemName(1), u"Paper00001.qqq"_s);
+        EXPECT_EQ(files.itemName(19999), u"Paper19999.qqq"_s);
+        EXPECT_EQ(shown(files).last(), u"Paper19999.qqq"_s);
         EXPECT_EQ(dirs.currentItem()->childCount(), 200);
         bool ordered = true;
         for (int row = 1; row < files.count(); ++row) {
@@ -337,10 +339,10 @@ TEST(FileListLarge, TwentyThousandPapersAreListedWholeAndInOrder) {
         files.setFocus();
         files.setCurrentRow(0);
         QTest::keyClick(&files, Qt::Key_End);
-        EXPECT_EQ(files.FileName(), big + "/Paper19999.qqq");
+        EXPECT_EQ(files.FileName(), big + u"/Paper19999.qqq"_s);
         EXPECT_TRUE(
             files.viewport()->rect().intersects(files.visualRect(files.model()->index(19999, 0))));
-        files.setFileName(big + "/paper10000.qqq");
+        files.setFileName(big + u"/paper10000.qqq"_s);
         EXPECT_EQ(files.currentRow(), 10000);
     }
     QDir::setCurrent(old);

@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using IniTestFiles::readBytes;
@@ -47,8 +49,8 @@ std::string bigPaper() {
 
 TEST(IniCrash, APaperKilledWhileSavingReadsBackOldOrNewAndLeavesNothing) {
     TestFolder folder;
-    const std::string dir = folder.bytesPath("");
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string dir = folder.bytesPath(u""_s);
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     writeBytes(path, bigPaper());
     TIniFile paper(path);
     const std::string longer(50, 'a');
@@ -64,8 +66,8 @@ TEST(IniCrash, APaperKilledWhileSavingReadsBackOldOrNewAndLeavesNothing) {
     for (int round = 0; round < 100; ++round) {
         SCOPED_TRACE(round);
         QProcess writer;
-        writer.start(VEZU_INI_WRITER,
-                     {"loop", QString::fromStdString(path), "Q1", "Correct",
+        writer.start(QStringLiteral(VEZU_INI_WRITER),
+                     {u"loop"_s, QString::fromStdString(path), u"Q1"_s, u"Correct"_s,
                       QString::fromStdString(shorter), QString::fromStdString(longer)});
         ASSERT_TRUE(writer.waitForReadyRead(30000));
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
@@ -89,14 +91,15 @@ TEST(IniCrash, APaperKilledWhileSavingReadsBackOldOrNewAndLeavesNothing) {
 // paper: the one moment at which a kill leaves a file behind.
 IniWriterProcess::Outcome killedBeforeRename(const std::string& writer, const std::string& path,
                                              const char* value) {
-    return IniWriterProcess::run({}, "strace",
-                                 {"-o", "/dev/null", "-e", "trace=rename", "-e",
-                                  "inject=rename:signal=KILL", QString::fromStdString(writer),
-                                  "write", QString::fromStdString(path), "Main", "Topic", value});
+    return IniWriterProcess::run(
+        {}, u"strace"_s,
+        {u"-o"_s, u"/dev/null"_s, u"-e"_s, u"trace=rename"_s, u"-e"_s,
+         u"inject=rename:signal=KILL"_s, QString::fromStdString(writer), u"write"_s,
+         QString::fromStdString(path), u"Main"_s, u"Topic"_s, QString::fromUtf8(value)});
 }
 
 bool straceWorks() {
-    return QProcess::execute("strace", {"-o", "/dev/null", "true"}) == 0;
+    return QProcess::execute(u"strace"_s, {u"-o"_s, u"/dev/null"_s, u"true"_s}) == 0;
 }
 
 TEST(IniCrash, WhatAKillBeforeTheRenameLeftIsRemovedByTheNextWrite) {
@@ -106,9 +109,9 @@ TEST(IniCrash, WhatAKillBeforeTheRenameLeftIsRemovedByTheNextWrite) {
     for (const bool paperExists : {false, true}) {
         SCOPED_TRACE(paperExists ? "an existing paper" : "a new paper");
         TestFolder folder;
-        const std::string dir = folder.bytesPath("");
+        const std::string dir = folder.bytesPath(u""_s);
         const std::string writer = IniWriterProcess::copyInto(dir);
-        const std::string path = folder.bytesPath("p.qqq");
+        const std::string path = folder.bytesPath(u"p.qqq"_s);
         if (paperExists) {
             writeBytes(path, "[Main]\r\nTopic=Old\r\n");
         }
@@ -144,9 +147,9 @@ private:
 
 TEST(IniCrash, ATemporaryFileOfAWriterStillAtWorkIsLeftAlone) {
     TestFolder folder;
-    const std::string dir = folder.bytesPath("");
-    const std::string path = folder.bytesPath("p.qqq");
-    const std::string temp = folder.bytesPath(".p.qqq.vezu-Ab3xY9");
+    const std::string dir = folder.bytesPath(u""_s);
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
+    const std::string temp = folder.bytesPath(u".p.qqq.vezu-Ab3xY9"_s);
     TIniFile paper(path);
     {
         const HeldFile held(temp);
@@ -177,7 +180,7 @@ TEST(IniCrash, OnlyThePapersOwnLeftoversAreRemoved) {
         {".p.qqq.vezu-linked", Kind::Link, false},
     };
     TestFolder folder;
-    const std::string dir = folder.bytesPath("");
+    const std::string dir = folder.bytesPath(u""_s);
     writeBytes(dir + "/target", "kept");
     for (const NeighbourCase& c : cases) {
         const std::string path = dir + "/" + c.name;

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <string>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -54,7 +58,7 @@ class Scripts : public ::testing::TestWithParam<Script> {};
 TEST_P(Scripts, ReadAndWrittenInEveryUnicodeForm) {
     const Script& s = GetParam();
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     const struct {
         Form form;
         std::string file;
@@ -83,7 +87,7 @@ TEST_P(Scripts, ReadAndWrittenInEveryUnicodeForm) {
 TEST_P(Scripts, AnAnsiPaperBecomesUtf16OnlyWhenATextNeedsIt) {
     const Script& s = GetParam();
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     const std::string ansi = "[Main]\r\nTopic=Caf\xE9\r\n";
     writeBytes(path, ansi);
     TIniFile paper(path);
@@ -108,7 +112,7 @@ TEST_P(Scripts, AnAnsiPaperBecomesUtf16OnlyWhenATextNeedsIt) {
 TEST_P(Scripts, AnAnsiFileKeepsItsForm) {
     const Script& s = GetParam();
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     TIniFile paper(path);
     paper.WriteString("Main", "Topic", s.text);
     EXPECT_EQ(paper.Form(), Form::Ansi);
@@ -120,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Scripts, ::testing::ValuesIn(kScripts),
 
 TEST(IniEncoding, ANewFileIsAnsiAndAFileOfOnlyAMarkKeepsIt) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     for (const std::string& start : {std::string("\xFF\xFE"), std::string("\xEF\xBB\xBF")}) {
         writeBytes(path, start);
         TIniFile paper(path);
@@ -128,14 +132,14 @@ TEST(IniEncoding, ANewFileIsAnsiAndAFileOfOnlyAMarkKeepsIt) {
         EXPECT_EQ(readBytes(path), start == "\xFF\xFE" ? utf16(u"[Main]\r\nTopic=Ł\r\n")
                                                        : utf8("[Main]\r\nTopic=Ł\r\n"));
     }
-    TIniFile missing(folder.bytesPath("new.qqq"));
+    TIniFile missing(folder.bytesPath(u"new.qqq"_s));
     EXPECT_EQ(missing.Form(), Form::Ansi);
 }
 
 // Names match without regard to case in every form, the letters of Windows-1252 included.
 TEST(IniEncoding, NamesMatchWithoutRegardToCase) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     writeBytes(path, utf16(u"[ÉTÉ]\r\nŠKEY=1\r\n[Ж]\r\nk=2\r\n"));
     TIniFile paper(path);
     EXPECT_EQ(paper.ReadString("été", "škey", "-"), "1");
@@ -148,7 +152,7 @@ TEST(IniEncoding, NamesMatchWithoutRegardToCase) {
 // A value's 2047 characters, and each limit, count characters, not bytes or units.
 TEST(IniEncoding, LimitsCountCharacters) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     std::u16string units;
     std::string text;
     for (int i = 0; i < 2100; ++i) {
@@ -166,7 +170,7 @@ TEST(IniEncoding, LimitsCountCharacters) {
 // two and three bytes across that part's end in every position.
 TEST(IniEncoding, KeysAcrossTheFirstPartReadWhole) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     for (int shift = 0; shift < 8; ++shift) {
         SCOPED_TRACE(shift);
         std::u16string units =
@@ -218,7 +222,7 @@ class Hostile : public ::testing::TestWithParam<HostileCase> {};
 TEST_P(Hostile, ReadsAsFarAsValidAndIsNeverWrittenInto) {
     const HostileCase& c = GetParam();
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     writeBytes(path, c.file);
     TIniFile paper(path);
     paper.SetUnicodeWhenNeeded();

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct IntegerCase {
@@ -66,14 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IniFile, NewKeysJoinTheirSectionAndNewSectionsGoAtTheEnd) {
     TestFolder folder;
-    TIniFile paper(folder.bytesPath("capitals.qqq"));
+    TIniFile paper(folder.bytesPath(u"capitals.qqq"_s));
     paper.WriteString("Main", "Topic", "Capital Cities");
     paper.WriteInteger("Main", "Questions", 1);
     paper.WriteString("Q1", "Question", "Which city is the capital of Scotland?");
     paper.WriteString("Q1", "Answer1", "Edinburgh");
     paper.WriteString("Main", "Questions", "2");
     paper.WriteString("Q2", "Question", "Which city is the capital of Wales?");
-    EXPECT_EQ(folder.read("capitals.qqq").toStdString(),
+    EXPECT_EQ(folder.read(u"capitals.qqq"_s).toStdString(),
               "[Main]\r\nTopic=Capital Cities\r\nQuestions=2\r\n[Q1]\r\n"
               "Question=Which city is the capital of Scotland?\r\nAnswer1=Edinburgh\r\n"
               "[Q2]\r\nQuestion=Which city is the capital of Wales?\r\n");
@@ -81,14 +83,14 @@ TEST(IniFile, NewKeysJoinTheirSectionAndNewSectionsGoAtTheEnd) {
 
 TEST(IniFile, MissingFileGivesDefaults) {
     TestFolder folder;
-    const TIniFile paper(folder.bytesPath("none.qqq"));
+    const TIniFile paper(folder.bytesPath(u"none.qqq"_s));
     EXPECT_EQ(paper.ReadString("Main", "Topic", "History"), "History");
     EXPECT_EQ(paper.ReadInteger("Main", "Questions", 4), 4);
 }
 
 TEST(IniFile, MissingFolderRefusesTheWrite) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("no/such/paper.qqq");
+    const std::string path = folder.bytesPath(u"no/such/paper.qqq"_s);
     TIniFile paper(path);
     try {
         paper.WriteString("Main", "Topic", "x");

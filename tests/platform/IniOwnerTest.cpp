@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using IniTestFiles::readBytes;
@@ -50,10 +52,10 @@ TEST_P(IniOwner, ASaveKeepsOwnerGroupModeAndLinks) {
         GTEST_SKIP() << "only root can make papers of other users";
     }
     TestFolder folder;
-    const std::string writer = IniWriterProcess::copyInto(folder.bytesPath(""));
+    const std::string writer = IniWriterProcess::copyInto(folder.bytesPath(u""_s));
     // The shared folder of a classroom: everyone may add files, and only a file's owner may
     // rename or remove it.
-    const std::string shared = folder.bytesPath("shared");
+    const std::string shared = folder.bytesPath(u"shared"_s);
     ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
     ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
     const std::string path = shared + "/p.qqq";
@@ -68,12 +70,12 @@ TEST_P(IniOwner, ASaveKeepsOwnerGroupModeAndLinks) {
 
     QStringList as;
     if (c.writer != kRoot) {
-        as = {QString("--reuid=%1").arg(c.writer), QString("--regid=%1").arg(c.writer),
-              QString("--groups=%1").arg(c.writerGroup)};
+        as = {u"--reuid=%1"_s.arg(c.writer), u"--regid=%1"_s.arg(c.writer),
+              u"--groups=%1"_s.arg(c.writerGroup)};
     }
-    const IniWriterProcess::Outcome outcome =
-        IniWriterProcess::run(as, QString::fromStdString(writer),
-                              {"write", QString::fromStdString(path), "Main", "Topic", "Changed"});
+    const IniWriterProcess::Outcome outcome = IniWriterProcess::run(
+        as, QString::fromStdString(writer),
+        {u"write"_s, QString::fromStdString(path), u"Main"_s, u"Topic"_s, u"Changed"_s});
 
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output << outcome.errors;
     EXPECT_EQ(readBytes(path), kChanged);
@@ -111,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
 // that differs, so that a crash while writing cannot harm the keys before it.
 TEST(IniOwner, AWriteInPlaceLeavesTheBytesBeforeTheChange) {
     TestFolder folder;
-    const std::string writer = IniWriterProcess::copyInto(folder.bytesPath(""));
-    const std::string path = folder.bytesPath("p.qqq");
-    const std::string other = folder.bytesPath("other.qqq");
+    const std::string writer = IniWriterProcess::copyInto(folder.bytesPath(u""_s));
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
+    const std::string other = folder.bytesPath(u"other.qqq"_s);
     const std::string start =
         "[Main]\r\nTopic=History\r\n[Q1]\r\nQuestion=" + std::string(5000, 'q');
     for (const std::string& end : {std::string("\r\nCorrect=a\r\n"), std::string("\r\n")}) {
@@ -122,14 +124,14 @@ TEST(IniOwner, AWriteInPlaceLeavesTheBytesBeforeTheChange) {
         ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
         ::unlink(other.c_str());
         ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
-        const IniWriterProcess::Outcome outcome =
-            IniWriterProcess::run({}, "strace",
-                                  {"-o", QString::fromStdString(folder.bytesPath("trace")), "-e",
-                                   "trace=pwrite64", QString::fromStdString(writer), "write",
-                                   QString::fromStdString(path), "Q1", "Correct", "b"});
+        const IniWriterProcess::Outcome outcome = IniWriterProcess::run(
+            {}, u"strace"_s,
+            {u"-o"_s, QString::fromStdString(folder.bytesPath(u"trace"_s)), u"-e"_s,
+             u"trace=pwrite64"_s, QString::fromStdString(writer), u"write"_s,
+             QString::fromStdString(path), u"Q1"_s, u"Correct"_s, u"b"_s});
         ASSERT_EQ(outcome.exitCode, 0) << outcome.output << outcome.errors;
         EXPECT_EQ(readBytes(other), start + "\r\nCorrect=b\r\n");
-        const std::string trace = readBytes(folder.bytesPath("trace"));
+        const std::string trace = readBytes(folder.bytesPath(u"trace"_s));
         const std::size_t from = start.size() + (end.size() > 2 ? 10 : 2);
         EXPECT_NE(trace.find(", " + std::to_string(from) + ")"), std::string::npos) << trace;
     }

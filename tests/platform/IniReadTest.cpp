@@ -15,6 +15,8 @@
 #include <random>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using IniTestFiles::writeBytes;
@@ -96,7 +98,7 @@ class IniRead : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(IniRead, GivesTheValueOrTheDefault) {
     const ReadCase& c = GetParam();
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     writeBytes(path, c.content);
     EXPECT_EQ(TIniFile(path).ReadString(c.section, c.key, kDefault), c.expected);
 }
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniRead, ::testing::ValuesIn(kReadCases),
 // Lines that cross the end of that part, in every position, must still read whole.
 TEST(IniRead, LinesAcrossTheFirstPartOfTheFileReadWhole) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     const TIniFile paper(path);
     const std::string value(100, 'v');
     for (std::size_t pad = 8000; pad < 8200; ++pad) {
@@ -128,16 +130,17 @@ TEST(IniRead, LinesAcrossTheFirstPartOfTheFileReadWhole) {
 
 TEST(IniRead, MissingFileAndFolderGiveTheDefault) {
     TestFolder folder;
-    EXPECT_EQ(TIniFile(folder.bytesPath("none.qqq")).ReadString("Main", "Topic", "History"),
+    EXPECT_EQ(TIniFile(folder.bytesPath(u"none.qqq"_s)).ReadString("Main", "Topic", "History"),
               "History");
-    EXPECT_EQ(TIniFile(folder.bytesPath("no/such/p.qqq")).ReadInteger("Main", "Questions", 4), 4);
-    EXPECT_EQ(TIniFile(folder.bytesPath("")).ReadString("Main", "Topic", "History"), "History");
+    EXPECT_EQ(TIniFile(folder.bytesPath(u"no/such/p.qqq"_s)).ReadInteger("Main", "Questions", 4),
+              4);
+    EXPECT_EQ(TIniFile(folder.bytesPath(u""_s)).ReadString("Main", "Topic", "History"), "History");
 }
 
 // A pipe would wait for a writer and a device might never end: neither is read.
 TEST(IniRead, PipesAndDevicesGiveTheDefaultAtOnce) {
     TestFolder folder;
-    const std::string pipe = folder.bytesPath("pipe.qqq");
+    const std::string pipe = folder.bytesPath(u"pipe.qqq"_s);
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     for (const std::string& path : {pipe, std::string("/dev/zero")}) {
         SCOPED_TRACE(path);
@@ -149,9 +152,9 @@ TEST(IniRead, PipesAndDevicesGiveTheDefaultAtOnce) {
 
 TEST(IniRead, TheObjectReadsNothingUntilAsked) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     const TIniFile paper(path);
-    EXPECT_TRUE(entryNames(folder.bytesPath("")).empty());
+    EXPECT_TRUE(entryNames(folder.bytesPath(u""_s)).empty());
     writeBytes(path, "[Main]\r\nTopic=first\r\n");
     EXPECT_EQ(paper.ReadString("Main", "Topic", kDefault), "first");
     writeBytes(path, "[Main]\r\nTopic=second\r\n");
@@ -160,7 +163,7 @@ TEST(IniRead, TheObjectReadsNothingUntilAsked) {
 
 TEST(IniRead, BinaryGarbageGivesDefaultsAndStaysWritable) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     std::mt19937 random(2);
     std::string garbage(256 * 1024, '\0');
     for (char& c : garbage) {
@@ -178,7 +181,7 @@ TEST(IniRead, BinaryGarbageGivesDefaultsAndStaysWritable) {
 // 100,000 sections, and a paper of 50 MB: found at the end, written in place, the rest kept.
 TEST(IniRead, HugePapersReadAndWriteAtTheirEnd) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     std::string many;
     for (int k = 1; k <= 100000; ++k) {
         many += "[Q" + std::to_string(k) + "]\r\nQuestion=q" + std::to_string(k) + "\r\n";
@@ -207,7 +210,7 @@ TEST(IniRead, HugePapersReadAndWriteAtTheirEnd) {
 // its first part, which is all the memory the read may take.
 TEST(IniRead, APaperBiggerThanMemoryReadsItsFirstKeys) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     writeBytes(path, "[Main]\r\nTopic=Rivers\r\nQuestions=3\r\n[Q1]\r\nQuestion=Why?\r\n");
     ASSERT_EQ(::truncate(path.c_str(), off_t{1} << 40), 0);
     const TIniFile paper(path);
@@ -240,7 +243,7 @@ TEST(IniRead, IntegersThroughTheFile) {
         {"x7FFFFFFF", INT32_MAX},
     };
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     const TIniFile paper(path);
     for (const IntegerReadCase& c : cases) {
         SCOPED_TRACE(c.value);

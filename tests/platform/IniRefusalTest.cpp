@@ -20,6 +20,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using IniTestFiles::readBytes;
@@ -36,11 +38,11 @@ enum class Writer { Unprivileged, Root };
 IniWriterProcess::Outcome writeAs(Writer who, const std::string& writer, const std::string& path) {
     QStringList as;
     if (isRoot() && who == Writer::Unprivileged) {
-        as = {"--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+        as = {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s};
     }
     return IniWriterProcess::run(
         as, QString::fromStdString(writer),
-        {"write", QString::fromStdString(path), "Main", "Topic", "Changed"});
+        {u"write"_s, QString::fromStdString(path), u"Main"_s, u"Topic"_s, u"Changed"_s});
 }
 
 void giveToWriter(const std::string& path, mode_t mode) {
@@ -97,8 +99,8 @@ TEST_P(IniRefusal, LeavesThePaperAsItWas) {
         GTEST_SKIP() << "only root can write as root";
     }
     TestFolder folder;
-    const std::string writer = IniWriterProcess::copyInto(folder.bytesPath(""));
-    const std::string dir = folder.bytesPath("d");
+    const std::string writer = IniWriterProcess::copyInto(folder.bytesPath(u""_s));
+    const std::string dir = folder.bytesPath(u"d"_s);
     const std::string path = dir + "/p.qqq";
     if (c.place != Place::MissingFolder) {
         ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
@@ -168,7 +170,8 @@ public:
 
 private:
     void run(const char* flag) {
-        const int code = QProcess::execute("chattr", {flag, QString::fromStdString(m_path)});
+        const int code = QProcess::execute(
+            u"chattr"_s, {QLatin1StringView(flag), QString::fromStdString(m_path)});
         EXPECT_EQ(code, 0) << "chattr " << flag << " " << m_path;
     }
     std::string m_path;
@@ -179,7 +182,7 @@ TEST(IniRefusal, ImmutablePaperAndFolderRefuseRoot) {
         GTEST_SKIP() << "only root can make a file immutable; the modes are tried above";
     }
     TestFolder folder;
-    const std::string dir = folder.bytesPath("d");
+    const std::string dir = folder.bytesPath(u"d"_s);
     ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
     const std::string path = dir + "/p.qqq";
     writeBytes(path, kPaper);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using IniTestFiles::readBytes;
@@ -85,13 +87,13 @@ class IniWrite : public ::testing::TestWithParam<WriteCase> {};
 TEST_P(IniWrite, ChangesOnlyTheKey) {
     const WriteCase& c = GetParam();
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     if (c.before != nullptr) {
         writeBytes(path, c.before);
     }
     TIniFile(path).WriteString(c.section, c.key, c.value);
     EXPECT_EQ(readBytes(path), c.after);
-    EXPECT_EQ(entryNames(folder.bytesPath("")), std::vector<std::string>{"p.qqq"});
+    EXPECT_EQ(entryNames(folder.bytesPath(u""_s)), std::vector<std::string>{"p.qqq"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, ::testing::ValuesIn(kWriteCases),
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, ::testing::ValuesIn(kWriteCases),
 
 TEST(IniWrite, NULBytesElsewhereStay) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     writeBytes(path, "\0[Main]\r\nA=\0\0\r\n[Main]\r\nB=\0\r\n"s);
     TIniFile(path).WriteString("Main", "B", "1");
     EXPECT_EQ(readBytes(path), "\0[Main]\r\nA=\0\0\r\n[Main]\r\nB=1\r\n"s);
@@ -107,7 +109,7 @@ TEST(IniWrite, NULBytesElsewhereStay) {
 
 TEST(IniWrite, AValueWithLineBreaksAddsNoKeysOrSections) {
     TestFolder folder;
-    TIniFile paper(folder.bytesPath("p.qqq"));
+    TIniFile paper(folder.bytesPath(u"p.qqq"_s));
     paper.WriteString("Main", "Topic", "x\r\n[Q9]\r\nCorrect=y");
     EXPECT_EQ(paper.ReadString("Q9", "Correct", "none"), "none");
     EXPECT_EQ(paper.ReadString("Main", "Topic", "none"), "x  [Q9]  Correct=y");
@@ -117,7 +119,7 @@ TEST(IniWrite, IntegersInPlainDecimal) {
     const std::pair<int32_t, const char*> cases[] = {
         {0, "0"}, {7, "7"}, {-5, "-5"}, {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"}};
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     TIniFile paper(path);
     for (const auto& [value, text] : cases) {
         SCOPED_TRACE(text);
@@ -129,7 +131,7 @@ TEST(IniWrite, IntegersInPlainDecimal) {
 
 TEST(IniWrite, TwoObjectsOnOneFileSeeEachOthersWrites) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     TIniFile editor(path);
     const TIniFile quiz(path);
     TIniFile other(path);
@@ -146,7 +148,7 @@ TEST(IniWrite, TwoObjectsOnOneFileSeeEachOthersWrites) {
 
 TEST(IniWrite, KeepsTheModeAndGivesNewFilesTheUmask) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     writeBytes(path, "[Main]\r\n");
     // A mode the umask would change, so that only a copied mode survives the write.
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
@@ -158,7 +160,7 @@ TEST(IniWrite, KeepsTheModeAndGivesNewFilesTheUmask) {
     EXPECT_EQ(st.st_mode & 07777, 0666u);
 
     const mode_t old = ::umask(027);
-    const std::string fresh = folder.bytesPath("new.qqq");
+    const std::string fresh = folder.bytesPath(u"new.qqq"_s);
     TIniFile(fresh).WriteString("Main", "Topic", "x");
     ::umask(old);
     ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
@@ -170,7 +172,7 @@ TEST(IniWrite, KeepsTheOwnerWhenRootWrites) {
         GTEST_SKIP() << "only root can give a file away";
     }
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
     writeBytes(path, "[Main]\r\n");
     ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
     TIniFile(path).WriteString("Main", "Topic", "x");
@@ -188,13 +190,13 @@ TEST(IniWrite, APaperWithTheLongestNameCanBeWritten) {
     paper.WriteString("Main", "Topic", "x");
     paper.WriteString("Main", "Topic", "y");
     EXPECT_EQ(paper.ReadString("Main", "Topic", ""), "y");
-    EXPECT_EQ(entryNames(folder.bytesPath("")), std::vector<std::string>{name});
+    EXPECT_EQ(entryNames(folder.bytesPath(u""_s)), std::vector<std::string>{name});
 }
 
 TEST(IniWrite, APaperReachedThroughALinkIsReplacedWhereItLies) {
     TestFolder folder;
-    const std::string path = folder.bytesPath("p.qqq");
-    const std::string link = folder.bytesPath("link.qqq");
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
+    const std::string link = folder.bytesPath(u"link.qqq"_s);
     writeBytes(path, "[Main]\r\nTopic=a\r\n");
     ASSERT_EQ(::symlink("p.qqq", link.c_str()), 0);
     TIniFile(link).WriteString("Main", "Topic", "b");
@@ -202,7 +204,7 @@ TEST(IniWrite, APaperReachedThroughALinkIsReplacedWhereItLies) {
     ASSERT_EQ(::lstat(link.c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_EQ(readBytes(path), "[Main]\r\nTopic=b\r\n");
-    EXPECT_EQ(entryNames(folder.bytesPath("")).size(), 2u);
+    EXPECT_EQ(entryNames(folder.bytesPath(u""_s)).size(), 2u);
 }
 
 }  // namespace

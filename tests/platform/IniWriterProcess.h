@@ -33,13 +33,14 @@ inline std::string copyInto(const std::string& folder) {
 // (empty: as ourselves).
 inline Outcome run(const QStringList& as, const QString& program, const QStringList& arguments) {
     QProcess process;
-    if (program == "strace") {
+    if (program == QStringLiteral("strace")) {
         process.setProcessEnvironment(tracedEnvironment());
     }
     if (as.isEmpty()) {
         process.start(program, arguments);
     } else {
-        process.start("setpriv", as + QStringList{"--", program} + arguments);
+        process.start(QStringLiteral("setpriv"),
+                      as + QStringList{QStringLiteral("--"), program} + arguments);
     }
     process.waitForFinished(60000);
     return {process.exitCode(), process.readAllStandardOutput().toStdString(),

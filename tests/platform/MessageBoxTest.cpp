@@ -12,6 +12,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Shows a real box and looks at it from the event loop before pressing its OK button.
@@ -37,31 +39,31 @@ void showAndLook(const QString& text, const QString& caption, MessageBox::Icon i
 
 TEST(MessageBoxText, MarkupShowsAsWritten) {
     const QString texts[] = {
-        "Unable to write to /tmp/<b>big</b><br>x.qqq.",
-        "<html><body><h1>Topic</h1></body></html>",
-        "Fish & Chips <i>&amp;</i> peas",
-        "<img src=\"/etc/passwd\">",
+        u"Unable to write to /tmp/<b>big</b><br>x.qqq."_s,
+        u"<html><body><h1>Topic</h1></body></html>"_s,
+        u"Fish & Chips <i>&amp;</i> peas"_s,
+        u"<img src=\"/etc/passwd\">"_s,
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
-        showAndLook(text, "Vezu <b>Reader</b>", MessageBox::Icon::Error, [&](QMessageBox* box) {
+        showAndLook(text, u"Vezu <b>Reader</b>"_s, MessageBox::Icon::Error, [&](QMessageBox* box) {
             EXPECT_EQ(box->textFormat(), Qt::PlainText);
             EXPECT_EQ(box->text(), text);
-            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
             EXPECT_EQ(label->text(), text);
-            EXPECT_EQ(box->windowTitle(), "Vezu <b>Reader</b>");
+            EXPECT_EQ(box->windowTitle(), u"Vezu <b>Reader</b>"_s);
         });
     }
 }
 
 TEST(MessageBoxText, EveryControlHasAName) {
     for (const MessageBox::Icon icon : {MessageBox::Icon::None, MessageBox::Icon::Error}) {
-        showAndLook("You Must Select A File", "File Not Found", icon, [](QMessageBox* box) {
+        showAndLook(u"You Must Select A File"_s, u"File Not Found"_s, icon, [](QMessageBox* box) {
             EXPECT_EQ(Accessibility::unnamedControls(box), std::vector<std::string>());
-            EXPECT_EQ(Accessibility::name(box->button(QMessageBox::Ok)), "OK");
-            EXPECT_EQ(Accessibility::name(box), "File Not Found");
+            EXPECT_EQ(Accessibility::name(box->button(QMessageBox::Ok)), u"OK"_s);
+            EXPECT_EQ(Accessibility::name(box), u"File Not Found"_s);
         });
     }
 }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct NameCase {
@@ -18,18 +20,18 @@ struct NameCase {
 TEST(PathName, EveryNameKeepsItsBytesAndShowsReplacementsOnlyForStrayBytes) {
     const QString r(QChar(0xFFFD));
     const NameCase cases[] = {
-        {"ASCII", "/tmp/paper.qqq", "/tmp/paper.qqq"},
+        {"ASCII", "/tmp/paper.qqq", u"/tmp/paper.qqq"_s},
         {"UTF-8 letters", "caf\xc3\xa9 \xe6\x97\xa5.qqq", QString::fromUtf8("café 日.qqq")},
         {"a character outside the BMP", "\xf0\x9f\x98\x80.qqq", QString::fromUtf8("😀.qqq")},
-        {"Latin-1", "caf\xe9.qqq", "caf" + r + ".qqq"},
-        {"a lone continuation byte", "a\x80z", "a" + r + "z"},
+        {"Latin-1", "caf\xe9.qqq", u"caf"_s + r + u".qqq"_s},
+        {"a lone continuation byte", "a\x80z", u"a"_s + r + u"z"_s},
         {"0xFF", "\xff", r},
         {"an overlong NUL", "\xc0\x80", r + r},
         {"an overlong slash", "\xe0\x80\xaf", r + r + r},
         {"an encoded surrogate", "\xed\xa0\x80", r + r + r},
         {"beyond U+10FFFF", "\xf4\x90\x80\x80", r + r + r + r},
-        {"a sequence cut at the end", "x\xe2\x82", "x" + r + r},
-        {"a sequence cut by ASCII", "\xe2\x82z", r + r + "z"},
+        {"a sequence cut at the end", "x\xe2\x82", u"x"_s + r + r},
+        {"a sequence cut by ASCII", "\xe2\x82z", r + r + u"z"_s},
         {"the highest character", "\xf4\x8f\xbf\xbf", QString::fromUcs4(U"\U0010FFFF")},
     };
     for (const NameCase& c : cases) {

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QImage drawn(QStyle& style, QStyle::PrimitiveElement element, const QStyleOption& option,
@@ -35,14 +37,15 @@ QImage grabbed(QWidget& widget, QStyle* style) {
 // Fusion draws its group-box frame from a picture it reads itself; this one draws it from
 // the same picture read as PNG by name, in the same place, for any box, title and font.
 TEST(PluginFreeStyle, DrawsFusionsGroupBoxFrameAsFusionDoes) {
-    std::unique_ptr<QStyle> fusion(QStyleFactory::create("fusion"));
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"fusion"_s));
     ASSERT_NE(fusion, nullptr);
-    PluginFreeStyle style(QStyleFactory::create("fusion"));
-    const QFont fonts[] = {QApplication::font(), QFont("Tahoma", 8), QFont("DejaVu Serif", 20)};
+    PluginFreeStyle style(QStyleFactory::create(u"fusion"_s));
+    const QFont fonts[] = {QApplication::font(), QFont(u"Tahoma"_s, 8),
+                           QFont(u"DejaVu Serif"_s, 20)};
     const QRect rects[] = {{0, 0, 393, 206}, {3, 5, 200, 58}, {1, 2, 12, 40}, {0, 0, 98, 38}};
     for (const QFont& font : fonts) {
         for (const QRect& rect : rects) {
-            SCOPED_TRACE((font.toString() + " " + QString::number(rect.width())).toStdString());
+            SCOPED_TRACE((font.toString() + u" "_s + QString::number(rect.width())).toStdString());
             QStyleOptionFrame option;
             option.rect = rect;
             option.fontMetrics = QFontMetrics(font);
@@ -57,16 +60,16 @@ TEST(PluginFreeStyle, DrawsFusionsGroupBoxFrameAsFusionDoes) {
 TEST(PluginFreeStyle, GroupBoxesLookAsUnderTheBaseStyle) {
     for (const char* name : {"fusion", "windows"}) {
         SCOPED_TRACE(name);
-        std::unique_ptr<QStyle> base(QStyleFactory::create(name));
+        std::unique_ptr<QStyle> base(QStyleFactory::create(QLatin1StringView(name)));
         ASSERT_NE(base, nullptr);
-        PluginFreeStyle style(QStyleFactory::create(name));
-        for (const QString& title : {QString("Select Topic"), QString()}) {
+        PluginFreeStyle style(QStyleFactory::create(QLatin1StringView(name)));
+        for (const QString& title : {u"Select Topic"_s, QString()}) {
             for (bool checkable : {false, true}) {
                 QGroupBox box(title);
                 box.setCheckable(checkable);
-                box.setFont(QFont("Tahoma", 8));
+                box.setFont(QFont(u"Tahoma"_s, 8));
                 box.resize(200, 58);
-                new QLabel("Set Time Limit", &box);
+                new QLabel(u"Set Time Limit"_s, &box);
                 const QImage own = grabbed(box, base.get());
                 const QImage proxied = grabbed(box, &style);
                 EXPECT_EQ(proxied, own) << title.toStdString() << " " << checkable;
@@ -77,8 +80,8 @@ TEST(PluginFreeStyle, GroupBoxesLookAsUnderTheBaseStyle) {
 
 // The menu bar's overflow button: the base style's icon, made when first asked about.
 TEST(PluginFreeStyle, OverflowIconsAreTheBaseStylesOwn) {
-    std::unique_ptr<QStyle> fusion(QStyleFactory::create("fusion"));
-    PluginFreeStyle style(QStyleFactory::create("fusion"));
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"fusion"_s));
+    PluginFreeStyle style(QStyleFactory::create(u"fusion"_s));
     for (QStyle::StandardPixmap which :
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
         for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
@@ -101,12 +104,16 @@ TEST(PluginFreeStyle, OverflowIconsAreTheBaseStylesOwn) {
 
 TEST(PluginFreeStyle, InstallsOnce) {
     QStyle* before = QApplication::style();
+    const QString name = before->name();
     PluginFreeStyle::install();
     QStyle* installed = QApplication::style();
     EXPECT_NE(dynamic_cast<PluginFreeStyle*>(installed), nullptr);
-    EXPECT_EQ(static_cast<QProxyStyle*>(installed)->baseStyle()->name(), before->name());
+    EXPECT_EQ(static_cast<QProxyStyle*>(installed)->baseStyle()->name(), name);
     PluginFreeStyle::install();
     EXPECT_EQ(QApplication::style(), installed);
+    // The application's own style again, for the tests that follow in this process.
+    QApplication::setStyle(QStyleFactory::create(name));
+    EXPECT_EQ(dynamic_cast<PluginFreeStyle*>(QApplication::style()), nullptr);
 }
 
 }  // namespace

@@ -17,9 +17,11 @@
 #include <cctype>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-constexpr char kStore[] = "data/vezu/classes-root.reg";
+constexpr QLatin1StringView kStore{"data/vezu/classes-root.reg"};
 
 std::string defaultOf(const std::string& key) {
     TRegistry registry;
@@ -150,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DanglingContinuation, ::testing::ValuesIn(kDangl
 // The same through the store file, as registering writes it.
 TEST(TRegistry, AValueWrittenAfterADanglingContinuationReadsBack) {
     TestFolder folder;
-    ASSERT_TRUE(QDir().mkpath(folder.file("data/vezu")));
+    ASSERT_TRUE(QDir().mkpath(folder.file(u"data/vezu"_s)));
     folder.write(kStore,
                  "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CLASSES_ROOT\\.QQQ]\r\n"
                  "\"Bin\"=hex:00,01,\\\r\n");
@@ -221,7 +223,7 @@ TEST(TRegistry, StoreThatIsNoStoreIsMovedAside) {
         TRegistry registry;
         ASSERT_TRUE(registry.OpenKey(".QQQ", true));
         registry.WriteString("", "QQQfile");
-        EXPECT_TRUE(holdsBadFile(folder, QString(kStore) + ".old", old));
+        EXPECT_TRUE(holdsBadFile(folder, QString(kStore) + u".old"_s, old));
         EXPECT_EQ(folder.read(kStore),
                   "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CLASSES_ROOT\\.QQQ]\r\n"
                   "@=\"QQQfile\"\r\n\r\n");
@@ -239,7 +241,7 @@ TEST(TRegistry, AStoreWithoutAWriteBitIsNotWritten) {
           QFile::Permissions(QFile::ReadOwner)}) {
         SCOPED_TRACE(mode.toInt());
         TestFolder folder;
-        ASSERT_TRUE(QDir().mkpath(folder.file("data/vezu")));
+        ASSERT_TRUE(QDir().mkpath(folder.file(u"data/vezu"_s)));
         folder.write(kStore, old);
         ASSERT_TRUE(QFile::setPermissions(folder.file(kStore), mode));
         TRegistry registry;
@@ -252,9 +254,9 @@ TEST(TRegistry, AStoreWithoutAWriteBitIsNotWritten) {
             EXPECT_STREQ(e.what(), "Failed to set data for ''");
         }
         EXPECT_EQ(folder.read(kStore), old);
-        EXPECT_EQ(QDir(folder.file("data/vezu"))
+        EXPECT_EQ(QDir(folder.file(u"data/vezu"_s))
                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{"classes-root.reg"});
+                  QStringList{u"classes-root.reg"_s});
         EXPECT_EQ(defaultOf(".QQQ"), "mine");
     }
     rerunAsNobody();
@@ -280,12 +282,12 @@ TEST(DesktopEntry, ExecArgumentsFollowTheQuotingRules) {
     };
     for (const QuotingCase& c : cases) {
         SCOPED_TRACE(c.argument);
-        const QString entry = DesktopEntry::applicationEntry("Vezu", QString::fromUtf8(c.argument),
-                                                             "application/x-q");
-        EXPECT_TRUE(entry.contains("\nExec=" + QString::fromUtf8(c.exec) + "\n"))
+        const QString entry = DesktopEntry::applicationEntry(
+            u"Vezu"_s, QString::fromUtf8(c.argument), u"application/x-q"_s);
+        EXPECT_TRUE(entry.contains(u"\nExec="_s + QString::fromUtf8(c.exec) + u"\n"_s))
             << entry.toStdString();
         EXPECT_EQ(DesktopEntry::isPlainPath(QString::fromUtf8(c.argument)),
-                  c.exec[0] != '"' && !QString(c.exec).contains('%' + QString('%')));
+                  c.exec[0] != '"' && !QString::fromUtf8(c.exec).contains(u"%%"_s));
     }
 }
 
@@ -328,15 +330,15 @@ TEST(MimeAppsList, UnreadableListIsRepairedAndKeptAside) {
     for (const BadFile& old : lists) {
         SCOPED_TRACE(old.start.left(20).toStdString());
         TestFolder folder;
-        writeBadFile(folder, "config/mimeapps.list", old);
+        writeBadFile(folder, u"config/mimeapps.list"_s, old);
         ASSERT_NO_FATAL_FAILURE(registerOpenCommand());
-        const std::string list = folder.read("config/mimeapps.list").toStdString();
+        const std::string list = folder.read(u"config/mimeapps.list"_s).toStdString();
         EXPECT_TRUE(MimeAppsList::readable(list));
         EXPECT_EQ(GLibKeyFile::defaultApplication(list, "application/x-qqq"),
                   "vezu-qqq-open.desktop");
         EXPECT_NE(list.find("application/x-qqq=vezu-qqq-open.desktop\n"), std::string::npos);
         EXPECT_EQ(list.find("text/plain=a.desktop") != std::string::npos, old.size < 1000);
-        EXPECT_TRUE(holdsBadFile(folder, "config/mimeapps.list.old", old));
+        EXPECT_TRUE(holdsBadFile(folder, u"config/mimeapps.list.old"_s, old));
     }
 }
 
@@ -389,22 +391,22 @@ TEST(MimeAppsList, AfterRegisteringGLibReadsTheOpenEntryAsTheDefault) {
         EXPECT_EQ(GLibKeyFile::loads(c.list), c.glibLoads);
         EXPECT_EQ(MimeAppsList::readable(c.list), c.kept);
         TestFolder folder;
-        ASSERT_TRUE(QDir().mkpath(folder.file("config")));
-        folder.write("config/mimeapps.list", QByteArray::fromStdString(c.list));
+        ASSERT_TRUE(QDir().mkpath(folder.file(u"config"_s)));
+        folder.write(u"config/mimeapps.list"_s, QByteArray::fromStdString(c.list));
         registerOpenCommand();
-        const std::string list = folder.read("config/mimeapps.list").toStdString();
+        const std::string list = folder.read(u"config/mimeapps.list"_s).toStdString();
         EXPECT_EQ(GLibKeyFile::defaultApplication(list, "application/x-qqq"),
                   "vezu-qqq-open.desktop")
             << list;
         EXPECT_TRUE(MimeAppsList::readable(list)) << list;
-        EXPECT_EQ(QFileInfo::exists(folder.file("config/mimeapps.list.old")), !c.kept);
+        EXPECT_EQ(QFileInfo::exists(folder.file(u"config/mimeapps.list.old"_s)), !c.kept);
     }
 }
 
 // Only commands in the form the registration writes are carried over to the desktop.
 TEST(SHChangeNotify, ForeignOrBrokenAssociationsAreLeftOut) {
     TestFolder folder;
-    ASSERT_TRUE(QDir().mkpath(folder.file("data/vezu")));
+    ASSERT_TRUE(QDir().mkpath(folder.file(u"data/vezu"_s)));
     folder.write(
         kStore,
         "Windows Registry Editor Version 5.00\r\n"
@@ -416,10 +418,10 @@ TEST(SHChangeNotify, ForeignOrBrokenAssociationsAreLeftOut) {
         "[HKEY_CLASSES_ROOT\\QQQfile\\shell\\open\\command]\r\n@=\"\\\"/v/Vezu\\\" \\\"%1\\\"\"\r\n"
         "[HKEY_CLASSES_ROOT\\QQQfile\\shell\\edit\\command]\r\n@=\"\\\"\\\" \\\"%1\\\"\"\r\n");
     SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
-    EXPECT_EQ(QDir(folder.file("data/applications")).entryList({"*.desktop"}),
-              QStringList{"vezu-qqq-open.desktop"});
-    EXPECT_EQ(QDir(folder.file("data/mime/packages")).entryList(QDir::Files),
-              QStringList{"vezu-qqq.xml"});
+    EXPECT_EQ(QDir(folder.file(u"data/applications"_s)).entryList({u"*.desktop"_s}),
+              QStringList{u"vezu-qqq-open.desktop"_s});
+    EXPECT_EQ(QDir(folder.file(u"data/mime/packages"_s)).entryList(QDir::Files),
+              QStringList{u"vezu-qqq.xml"_s});
 }
 
 // A program folder with a blank is started through a link; what an earlier run left half
@@ -429,20 +431,20 @@ TEST(SHChangeNotify, AProgramPathWithABlankIsStartedThroughALink) {
     for (const char* leftOver : leftOvers) {
         SCOPED_TRACE(leftOver != nullptr ? leftOver : "nothing");
         TestFolder folder;
-        const QString links = folder.file("data/vezu/links/qqq-open");
+        const QString links = folder.file(u"data/vezu/links/qqq-open"_s);
         ASSERT_TRUE(QDir().mkpath(links));
         if (leftOver != nullptr && leftOver[0] == '/') {
-            ASSERT_TRUE(QFile::link(leftOver, links + "/Vezu.new"));
+            ASSERT_TRUE(QFile::link(QString::fromUtf8(leftOver), links + u"/Vezu.new"_s));
         } else if (leftOver != nullptr) {
-            folder.write("data/vezu/links/qqq-open/Vezu.new", leftOver);
+            folder.write(u"data/vezu/links/qqq-open/Vezu.new"_s, leftOver);
         }
         ASSERT_NO_FATAL_FAILURE(registerOpenCommand("/opt/My Programs/Vezu"));
-        const QByteArray entry = folder.read("data/applications/vezu-qqq-open.desktop");
+        const QByteArray entry = folder.read(u"data/applications/vezu-qqq-open.desktop"_s);
         EXPECT_TRUE(entry.contains("\nExec=" + QFile::encodeName(links) + "/Vezu %f\n"))
             << entry.toStdString();
-        EXPECT_EQ(QFileInfo(links + "/Vezu").symLinkTarget(), "/opt/My Programs/Vezu");
+        EXPECT_EQ(QFileInfo(links + u"/Vezu"_s).symLinkTarget(), u"/opt/My Programs/Vezu"_s);
         EXPECT_EQ(QDir(links).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-                  QStringList{"Vezu"});
+                  QStringList{u"Vezu"_s});
     }
 }
 

@@ -27,6 +27,8 @@
 #include <string>
 #include <thread>
 
+using namespace Qt::StringLiterals;
+
 extern char** environ;
 
 namespace {
@@ -117,29 +119,29 @@ TEST(PrivateBus, EveryoneGetsTheConnectionMadeAsTheProgramStarted) {
 TEST(PrivateBus, ItsObjectsAnswerCallsFromAnotherClient) {
     Probe probe;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    ASSERT_TRUE(bus.registerObject("/Probe", &probe, QDBusConnection::ExportScriptableSlots));
-    QDBusConnection peer = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "peer");
+    ASSERT_TRUE(bus.registerObject(u"/Probe"_s, &probe, QDBusConnection::ExportScriptableSlots));
+    QDBusConnection peer = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"peer"_s);
     ASSERT_TRUE(peer.isConnected());
     for (int k = 1; k <= 3; ++k) {
-        QDBusMessage call = QDBusMessage::createMethodCall(bus.baseService(), "/Probe",
-                                                           "org.example.vezu.Probe", "echo");
-        call << QString("call %1").arg(k);
+        QDBusMessage call = QDBusMessage::createMethodCall(bus.baseService(), u"/Probe"_s,
+                                                           u"org.example.vezu.Probe"_s, u"echo"_s);
+        call << u"call %1"_s.arg(k);
         QDBusPendingReply<QString> reply = peer.asyncCall(call, 5000);
         QDBusPendingCallWatcher watcher(reply);
         ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.isFinished(); }, 10000)) << k;
         ASSERT_FALSE(reply.isError()) << reply.error().message().toStdString();
-        EXPECT_EQ(reply.value(), QString("call %1").arg(k));
+        EXPECT_EQ(reply.value(), u"call %1"_s.arg(k));
         EXPECT_EQ(probe.calls, k);
     }
-    bus.unregisterObject("/Probe");
-    QDBusConnection::disconnectFromBus("peer");
+    bus.unregisterObject(u"/Probe"_s);
+    QDBusConnection::disconnectFromBus(u"peer"_s);
 }
 
 TEST(NoBus, TheProgramGoesOnWithoutOne) {
     EXPECT_FALSE(QDBusConnection::sessionBus().isConnected());
     // A menu bar asks the bus whether the desktop shows menus; with none it is the window's.
     QMainWindow window;
-    window.menuBar()->addMenu("&File")->addAction("E&xit");
+    window.menuBar()->addMenu(u"&File"_s)->addAction(u"E&xit"_s);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(window.menuBar()->isVisible());

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kRate = 8000;
@@ -15,7 +17,7 @@ constexpr double kSilence = 300.0;  // RMS of a 16-bit step that still counts as
 constexpr double kBridge = 0.3;     // the longest pause within one sound
 
 QString sinkName() {
-    return qEnvironmentVariable("VEZU_TEST_SINK", "ci_null");
+    return qEnvironmentVariable("VEZU_TEST_SINK", u"ci_null"_s);
 }
 
 // Runs a short command of PulseAudio's tools; its output, or empty when it fails.
@@ -37,15 +39,15 @@ QByteArray runTool(const QString& program, const QStringList& arguments) {
 
 QString SoundCapture::serverProblem() {
     if (!qEnvironmentVariableIsSet("PULSE_SERVER")) {
-        return "no sound server for the tests: PULSE_SERVER is not set (scripts/test starts "
-               "one through scripts/test-services)";
+        return u"no sound server for the tests: PULSE_SERVER is not set (scripts/test starts "
+               "one through scripts/test-services)"_s;
     }
     const QString server = qEnvironmentVariable("PULSE_SERVER");
-    if (runTool("pactl", {"info"}).isEmpty()) {
-        return "the PulseAudio server at " + server + " does not answer";
+    if (runTool(u"pactl"_s, {u"info"_s}).isEmpty()) {
+        return u"the PulseAudio server at "_s + server + u" does not answer"_s;
     }
-    if (!runTool("pactl", {"list", "short", "sinks"}).contains(sinkName().toUtf8())) {
-        return "the PulseAudio server at " + server + " has no sink " + sinkName();
+    if (!runTool(u"pactl"_s, {u"list"_s, u"short"_s, u"sinks"_s}).contains(sinkName().toUtf8())) {
+        return u"the PulseAudio server at "_s + server + u" has no sink "_s + sinkName();
     }
     return {};
 }
@@ -55,9 +57,9 @@ SoundCapture::~SoundCapture() {
 }
 
 bool SoundCapture::start() {
-    m_parec.start("parec",
-                  {"--raw", "-d", sinkName() + ".monitor", "--format=s16le",
-                   "--rate=" + QString::number(kRate), "--channels=1", "--latency-msec=20"});
+    m_parec.start(u"parec"_s, {u"--raw"_s, u"-d"_s, sinkName() + u".monitor"_s, u"--format=s16le"_s,
+                               u"--rate="_s + QString::number(kRate), u"--channels=1"_s,
+                               u"--latency-msec=20"_s});
     if (!m_parec.waitForStarted(3000)) {
         return false;
     }

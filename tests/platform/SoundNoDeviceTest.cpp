@@ -10,14 +10,16 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(SoundWithoutDevice, PlaysNothingAndReportsNothing) {
     ASSERT_FALSE(PulseSoundBackend::serverAnswers())
         << "a sound device is there: ctest runs this test with PULSE_SERVER pointing nowhere";
     TestFolder folder;
-    folder.write("CHIME.wav", TestWave::tone(0.5, 660));
-    folder.write("Bad.wav", "not a sound");
+    folder.write(u"CHIME.wav"_s, TestWave::tone(0.5, 660));
+    folder.write(u"Bad.wav"_s, "not a sound");
     auto owned = std::make_unique<PulseSoundBackend>();
     int defaultSounds = 0;
     owned->setDefaultSound([&] { ++defaultSounds; });
@@ -26,10 +28,10 @@ TEST(SoundWithoutDevice, PlaysNothingAndReportsNothing) {
 
     QElapsedTimer calls;
     calls.start();
-    EXPECT_TRUE(Sound::playBuiltIn("chime"));
-    Sound::playFile(folder.file("CHIME.wav"));
-    Sound::playFile(folder.file("Bad.wav"));
-    Sound::playBuiltIn("chime");
+    EXPECT_TRUE(Sound::playBuiltIn(u"chime"_s));
+    Sound::playFile(folder.file(u"CHIME.wav"_s));
+    Sound::playFile(folder.file(u"Bad.wav"_s));
+    Sound::playBuiltIn(u"chime"_s);
     EXPECT_LT(calls.elapsed(), 1000);
     QTest::qWait(500);
     EXPECT_EQ(defaultSounds, 0);

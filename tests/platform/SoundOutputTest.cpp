@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class SoundOutput : public ::testing::Test {
@@ -41,10 +43,10 @@ protected:
 };
 
 TEST_F(SoundOutput, AFileArrivesWholeAtTheSink) {
-    folder.write("Tone.wav", TestWave::tone(0.8, 440));
+    folder.write(u"Tone.wav"_s, TestWave::tone(0.8, 440));
     SoundCapture capture;
     ASSERT_TRUE(capture.start());
-    Sound::playFile(folder.file("Tone.wav"));
+    Sound::playFile(folder.file(u"Tone.wav"_s));
     capture.recordUntilEnded(1, 2000);
     capture.stop();
     SCOPED_TRACE(capture.profile());
@@ -54,14 +56,14 @@ TEST_F(SoundOutput, AFileArrivesWholeAtTheSink) {
 }
 
 TEST_F(SoundOutput, ABuiltInSoundPlaysFromWhatWasLoaded) {
-    folder.write("CHIME.wav", TestWave::tone(0.5, 660));
+    folder.write(u"CHIME.wav"_s, TestWave::tone(0.5, 660));
     Sound::loadBuiltIns(folder.path());
     QTest::qWait(200);
     // The sound was read when it was made ready: without the file it still plays.
-    ASSERT_TRUE(QFile::remove(folder.file("CHIME.wav")));
+    ASSERT_TRUE(QFile::remove(folder.file(u"CHIME.wav"_s)));
     SoundCapture capture;
     ASSERT_TRUE(capture.start());
-    EXPECT_TRUE(Sound::playBuiltIn("chime"));
+    EXPECT_TRUE(Sound::playBuiltIn(u"chime"_s));
     capture.recordUntilEnded(1, 1500);
     capture.stop();
     SCOPED_TRACE(capture.profile());
@@ -70,16 +72,16 @@ TEST_F(SoundOutput, ABuiltInSoundPlaysFromWhatWasLoaded) {
 }
 
 TEST_F(SoundOutput, ABrokenBuiltInSoundIsNone) {
-    folder.write("CHIME.wav", TestWave::tone(0.5, 660));
-    folder.write("BROKEN.wav", TestWave::tone(0.5, 440).left(30));
+    folder.write(u"CHIME.wav"_s, TestWave::tone(0.5, 660));
+    folder.write(u"BROKEN.wav"_s, TestWave::tone(0.5, 440).left(30));
     Sound::loadBuiltIns(folder.path());
     QTest::qWait(200);
     SoundCapture capture;
     ASSERT_TRUE(capture.start());
-    EXPECT_TRUE(Sound::playBuiltIn("broken"));
+    EXPECT_TRUE(Sound::playBuiltIn(u"broken"_s));
     capture.record(800);
     EXPECT_LT(capture.firstSound(), 0) << "a broken built-in sound played";
-    Sound::playBuiltIn("chime");
+    Sound::playBuiltIn(u"chime"_s);
     capture.record(1200);
     capture.stop();
     SCOPED_TRACE(capture.profile());
@@ -88,15 +90,15 @@ TEST_F(SoundOutput, ABrokenBuiltInSoundIsNone) {
 }
 
 TEST_F(SoundOutput, ASecondSoundCutsOffTheFirst) {
-    folder.write("LONG.wav", TestWave::tone(3.0, 440));
-    folder.write("Short.wav", TestWave::tone(0.4, 880));
+    folder.write(u"LONG.wav"_s, TestWave::tone(3.0, 440));
+    folder.write(u"Short.wav"_s, TestWave::tone(0.4, 880));
     Sound::loadBuiltIns(folder.path());
     SoundCapture capture;
     ASSERT_TRUE(capture.start());
-    Sound::playBuiltIn("long");
+    Sound::playBuiltIn(u"long"_s);
     capture.record(800);
     const double cut = capture.now();
-    Sound::playFile(folder.file("Short.wav"));
+    Sound::playFile(folder.file(u"Short.wav"_s));
     capture.recordUntilEnded(1, 3000);
     capture.stop();
     SCOPED_TRACE(capture.profile());
@@ -113,14 +115,14 @@ TEST_F(SoundOutput, ASecondSoundCutsOffTheFirst) {
 }
 
 TEST_F(SoundOutput, EachOfManyReplaysIsHeardWholeAndOnTime) {
-    folder.write("BEEP.wav", TestWave::tone(0.3, 660));
+    folder.write(u"BEEP.wav"_s, TestWave::tone(0.3, 660));
     Sound::loadBuiltIns(folder.path());
     SoundCapture capture;
     ASSERT_TRUE(capture.start());
     std::vector<double> calls;
     for (int i = 0; i < 12; ++i) {
         calls.push_back(capture.now());
-        Sound::playBuiltIn("beep");
+        Sound::playBuiltIn(u"beep"_s);
         capture.record(700);
     }
     capture.recordUntilEnded(12, 1000);
@@ -140,31 +142,32 @@ TEST_F(SoundOutput, EachOfManyReplaysIsHeardWholeAndOnTime) {
 TEST_F(SoundOutput, ManySoundsInQuickSuccessionLeaveItWorking) {
     // The program's own sounds: the clap, the chime of a right answer, the buzz of a wrong one.
     for (const char* name : {"CLAP", "CORRECT", "WRONG"}) {
-        ASSERT_TRUE(QFile::copy(QString(VEZU_SOUNDS_DIR "/") + name + ".wav",
-                                folder.file(QString(name) + ".wav")));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(VEZU_SOUNDS_DIR "/") + QLatin1StringView(name) + u".wav"_s,
+                        folder.file(QLatin1StringView(name) + u".wav"_s)));
     }
-    folder.write("Bad.wav", TestWave::hostileFiles().front().content);
-    folder.write("Beep.wav", TestWave::tone(0.3, 880));
+    folder.write(u"Bad.wav"_s, TestWave::hostileFiles().front().content);
+    folder.write(u"Beep.wav"_s, TestWave::tone(0.3, 880));
     Sound::loadBuiltIns(folder.path());
     // Recorded throughout: with a listener of low latency the sink takes the sounds in
     // small steps, and a stream that never starts holds up every sound after it.
     SoundCapture capture;
     ASSERT_TRUE(capture.start());
     for (int i = 0; i < 30; ++i) {
-        Sound::playBuiltIn(i % 2 == 0 ? "clap" : "correct");
+        Sound::playBuiltIn(i % 2 == 0 ? u"clap"_s : u"correct"_s);
         capture.record(i % 3 == 0 ? 5 : 60);
         if (i % 5 == 0) {
-            Sound::playFile(folder.file("Bad.wav"));
+            Sound::playFile(folder.file(u"Bad.wav"_s));
             capture.record(30);
         }
         if (i % 7 == 0) {
-            Sound::playFile(folder.file("WRONG.wav"));
+            Sound::playFile(folder.file(u"WRONG.wav"_s));
         }
     }
     // The last of them (a second long) ends first.
     capture.record(1500);
     const double call = capture.now();
-    Sound::playFile(folder.file("Beep.wav"));
+    Sound::playFile(folder.file(u"Beep.wav"_s));
     capture.recordUntilEnded(capture.sounds().size() + 1, 3000);
     capture.stop();
     SCOPED_TRACE(capture.profile());
@@ -191,26 +194,26 @@ TEST_F(SoundOutput, AFileThatCannotBePlayedGivesTheDefaultSound) {
     int expected = 0;
     for (const auto& c : all) {
         SCOPED_TRACE(c.name);
-        folder.write("Bad.wav", c.content);
-        Sound::playFile(folder.file("Bad.wav"));
+        folder.write(u"Bad.wav"_s, c.content);
+        Sound::playFile(folder.file(u"Bad.wav"_s));
         waitForDefaultSounds(++expected);
         EXPECT_EQ(defaultSounds, expected);
     }
-    ASSERT_TRUE(QDir(folder.path()).mkdir("Folder.wav"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"Folder.wav"_s));
     for (const char* name : {"Folder.wav", "Missing.wav"}) {
         SCOPED_TRACE(name);
-        Sound::playFile(folder.file(name));
+        Sound::playFile(folder.file(QLatin1StringView(name)));
         waitForDefaultSounds(++expected);
         EXPECT_EQ(defaultSounds, expected);
     }
 
     // After all of them a good file still plays, and at once.
-    folder.write("Good.wav", tone(0.5, 440));
+    folder.write(u"Good.wav"_s, tone(0.5, 440));
     SoundCapture capture;
     ASSERT_TRUE(capture.start());
     QElapsedTimer call;
     call.start();
-    Sound::playFile(folder.file("Good.wav"));
+    Sound::playFile(folder.file(u"Good.wav"_s));
     EXPECT_LT(call.elapsed(), 100);
     capture.recordUntilEnded(1, 1500);
     capture.stop();
@@ -226,13 +229,13 @@ TEST_F(SoundOutput, AFileThatCannotBePlayedGivesTheDefaultSound) {
 }
 
 TEST_F(SoundOutput, AFileChangedBetweenTwoPlaysIsHeardAsItIsNow) {
-    folder.write("Answer.wav", TestWave::tone(0.3, 440));
-    Sound::playFile(folder.file("Answer.wav"));
+    folder.write(u"Answer.wav"_s, TestWave::tone(0.3, 440));
+    Sound::playFile(folder.file(u"Answer.wav"_s));
     QTest::qWait(600);
-    folder.write("Answer.wav", TestWave::tone(1.2, 440));
+    folder.write(u"Answer.wav"_s, TestWave::tone(1.2, 440));
     SoundCapture capture;
     ASSERT_TRUE(capture.start());
-    Sound::playFile(folder.file("Answer.wav"));
+    Sound::playFile(folder.file(u"Answer.wav"_s));
     capture.recordUntilEnded(1, 2000);
     capture.stop();
     SCOPED_TRACE(capture.profile());

@@ -15,14 +15,16 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class BuiltInSounds : public ::testing::Test {
 protected:
     void SetUp() override {
         recorder = &RecordingSoundBackend::install();
-        folder.write("CLAP.wav", TestWave::tone(0.1, 440));
-        folder.write("Read.wav", TestWave::tone(0.1, 440));
+        folder.write(u"CLAP.wav"_s, TestWave::tone(0.1, 440));
+        folder.write(u"Read.wav"_s, TestWave::tone(0.1, 440));
     }
     void TearDown() override { Sound::setBackend(nullptr); }
 
@@ -36,12 +38,12 @@ TEST_F(BuiltInSounds, EachIsMadeReadyOnceWhenLoaded) {
     for (const auto& event : recorder->events()) {
         EXPECT_EQ(event.kind, RecordingSoundBackend::Kind::Prepare);
     }
-    EXPECT_EQ(recorder->events()[0].what, folder.file("CLAP.wav"));
-    EXPECT_EQ(recorder->events()[1].what, folder.file("Read.wav"));
+    EXPECT_EQ(recorder->events()[0].what, folder.file(u"CLAP.wav"_s));
+    EXPECT_EQ(recorder->events()[1].what, folder.file(u"Read.wav"_s));
 
     recorder->clear();
-    EXPECT_TRUE(Sound::playBuiltIn("clap"));
-    EXPECT_TRUE(Sound::playBuiltIn("clap"));
+    EXPECT_TRUE(Sound::playBuiltIn(u"clap"_s));
+    EXPECT_TRUE(Sound::playBuiltIn(u"clap"_s));
     ASSERT_EQ(recorder->events().size(), 2u);
     EXPECT_EQ(recorder->events()[1].kind, RecordingSoundBackend::Kind::PlayPrepared);
 }
@@ -51,11 +53,11 @@ TEST_F(BuiltInSounds, NamesMatchWithoutRegardToCase) {
     recorder->clear();
     for (const char* name : {"clap", "CLAP", "Clap", "read", "READ"}) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(Sound::playBuiltIn(name));
+        EXPECT_TRUE(Sound::playBuiltIn(QLatin1StringView(name)));
     }
     EXPECT_EQ(recorder->played(),
-              (std::vector<QString>{"built-in CLAP", "built-in CLAP", "built-in CLAP",
-                                    "built-in Read", "built-in Read"}));
+              (std::vector<QString>{u"built-in CLAP"_s, u"built-in CLAP"_s, u"built-in CLAP"_s,
+                                    u"built-in Read"_s, u"built-in Read"_s}));
 }
 
 TEST_F(BuiltInSounds, AMissingOneGivesNoSound) {
@@ -63,7 +65,7 @@ TEST_F(BuiltInSounds, AMissingOneGivesNoSound) {
     recorder->clear();
     for (const char* name : {"bell", "", "clap.wav", "cla"}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(Sound::playBuiltIn(name));
+        EXPECT_FALSE(Sound::playBuiltIn(QLatin1StringView(name)));
     }
     EXPECT_TRUE(recorder->events().empty());
 }
@@ -71,14 +73,14 @@ TEST_F(BuiltInSounds, AMissingOneGivesNoSound) {
 TEST_F(BuiltInSounds, NothingPlaysWithoutABackend) {
     Sound::loadBuiltIns(folder.path());
     Sound::setBackend(nullptr);
-    EXPECT_FALSE(Sound::playBuiltIn("clap"));
-    Sound::playFile(folder.file("CLAP.wav"));
+    EXPECT_FALSE(Sound::playBuiltIn(u"clap"_s));
+    Sound::playFile(folder.file(u"CLAP.wav"_s));
     EXPECT_EQ(Sound::backend(), nullptr);
 }
 
 TEST_F(BuiltInSounds, FilesGoToTheBackendByPath) {
-    Sound::playFile("/nowhere/Correct.wav");
-    EXPECT_EQ(recorder->played(), std::vector<QString>{"file /nowhere/Correct.wav"});
+    Sound::playFile(u"/nowhere/Correct.wav"_s);
+    EXPECT_EQ(recorder->played(), std::vector<QString>{u"file /nowhere/Correct.wav"_s});
 }
 
 struct DecodeCase {
@@ -168,14 +170,14 @@ TEST(DecodeWave, GivesTheSamplesAndTheirFormat) {
 
 TEST(ReadWaveFile, NotAFolderAMissingFileOrAHugeOne) {
     TestFolder folder;
-    ASSERT_TRUE(QDir(folder.path()).mkdir("Folder.wav"));
-    EXPECT_FALSE(ReadWaveFile(folder.file("Folder.wav")));
-    EXPECT_FALSE(ReadWaveFile(folder.file("Missing.wav")));
-    ASSERT_EQ(mkfifo(folder.bytesPath("Pipe.wav").c_str(), 0600), 0);
-    EXPECT_FALSE(ReadWaveFile(folder.file("Pipe.wav")));
-    folder.write("Tone.wav", TestWave::tone(0.25, 440));
-    ASSERT_TRUE(ReadWaveFile(folder.file("Tone.wav")));
-    EXPECT_EQ(ReadWaveFile(folder.file("Tone.wav"))->samples.size(), 2000u);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"Folder.wav"_s));
+    EXPECT_FALSE(ReadWaveFile(folder.file(u"Folder.wav"_s)));
+    EXPECT_FALSE(ReadWaveFile(folder.file(u"Missing.wav"_s)));
+    ASSERT_EQ(mkfifo(folder.bytesPath(u"Pipe.wav"_s).c_str(), 0600), 0);
+    EXPECT_FALSE(ReadWaveFile(folder.file(u"Pipe.wav"_s)));
+    folder.write(u"Tone.wav"_s, TestWave::tone(0.25, 440));
+    ASSERT_TRUE(ReadWaveFile(folder.file(u"Tone.wav"_s)));
+    EXPECT_EQ(ReadWaveFile(folder.file(u"Tone.wav"_s))->samples.size(), 2000u);
 
     // Well-formed files of exactly 64 MiB and one byte more, sparse so that the test
     // stays small.
@@ -185,17 +187,17 @@ TEST(ReadWaveFile, NotAFolderAMissingFileOrAHugeOne) {
         SCOPED_TRACE(size);
         QByteArray head = riff(chunk("fmt ", format(1, 8000, 8)) + chunk("data", {}));
         qToLittleEndian<quint32>(quint32(size - head.size()), head.data() + head.size() - 4);
-        folder.write("Huge.wav", head);
-        QFile huge(folder.file("Huge.wav"));
+        folder.write(u"Huge.wav"_s, head);
+        QFile huge(folder.file(u"Huge.wav"_s));
         ASSERT_TRUE(huge.resize(size));
-        EXPECT_EQ(ReadWaveFile(folder.file("Huge.wav")) != nullptr, size == limit);
+        EXPECT_EQ(ReadWaveFile(folder.file(u"Huge.wav"_s)) != nullptr, size == limit);
     }
 }
 
 // A sound file whose folder and name are Latin-1 bytes is read by those bytes.
 TEST(ReadWaveFile, ANameThatIsNotUtf8) {
     TestFolder folder;
-    const std::string named = folder.bytesPath("") + "/caf\xe9";
+    const std::string named = folder.bytesPath(u""_s) + "/caf\xe9";
     ASSERT_EQ(mkdir(named.c_str(), 0755), 0);
     const std::string file = named + "/caf\xe9.wav";
     const QByteArray wave = TestWave::tone(0.25, 440);

@@ -24,8 +24,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -33,13 +32,13 @@ TEST(Timer, EnablingARunningTimerDoesNotRestartIt) {
     TTimer timer;
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(timer.Interval(), 1000);
-    auto* inner = timer.findChild<QTimer*>("timer");
+    auto* inner = timer.findChild<QTimer*>(u"timer"_s);
     ASSERT_NE(inner, nullptr);
     timer.setEnabled(true);
     ASSERT_TRUE(timer.Enabled());
     const int id = inner->timerId();
     // A restart would put the next tick a whole interval away again.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(QTest::qWaitFor([inner] { return inner->remainingTime() <= 700; }, 2000));
     timer.setEnabled(true);
     EXPECT_EQ(inner->timerId(), id);
     EXPECT_GE(inner->remainingTime(), 0);
@@ -52,7 +51,7 @@ TEST(Timer, EnablingARunningTimerDoesNotRestartIt) {
 
 TEST(Timer, IsPrecise) {
     TTimer timer;
-    auto* inner = timer.findChild<QTimer*>("timer");
+    auto* inner = timer.findChild<QTimer*>(u"timer"_s);
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->timerType(), Qt::PreciseTimer);
     timer.setInterval(2000);
@@ -68,13 +67,13 @@ TEST(SpinEdit, EditorOffRefusesTextButSteps) {
     spin.setEditorEnabled(false);
     auto* editor = spin.findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(&spin, "7");
+    QTest::keyClicks(&spin, u"7"_s);
     QTest::keyClick(&spin, Qt::Key_Backspace);
-    QApplication::clipboard()->setText("29");
+    QApplication::clipboard()->setText(u"29"_s);
     QTest::keyClick(&spin, Qt::Key_V, Qt::ControlModifier);
     editor->selectAll();
     QTest::keyClick(&spin, Qt::Key_Delete);
-    EXPECT_EQ(editor->text(), "20");
+    EXPECT_EQ(editor->text(), u"20"_s);
     EXPECT_EQ(spin.value(), 20);
     QTest::keyClick(&spin, Qt::Key_Up);
     EXPECT_EQ(spin.value(), 21);
@@ -83,7 +82,7 @@ TEST(SpinEdit, EditorOffRefusesTextButSteps) {
 
     spin.setEditorEnabled(true);
     editor->selectAll();
-    QTest::keyClicks(&spin, "17");
+    QTest::keyClicks(&spin, u"17"_s);
     EXPECT_EQ(spin.value(), 17);
 }
 
@@ -93,7 +92,7 @@ TEST(SpinEdit, EditorOffRefusesTextButSteps) {
 TEST(SpinEdit, MadeAsAPlainSpinBoxIsInTheSameFonts) {
     const QFont application = QApplication::font();
     const QFont menus = QApplication::font("QMenu");
-    const QFont parentFonts[] = {QFont("Tahoma", 8), QFont("DejaVu Serif", 14), application};
+    const QFont parentFonts[] = {QFont(u"Tahoma"_s, 8), QFont(u"DejaVu Serif"_s, 14), application};
     for (const QFont& font : parentFonts) {
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(font.toString().toStdString());
@@ -128,11 +127,11 @@ protected:
         m_old = QDir::currentPath();
         root = QDir(folder.path()).canonicalPath();
         for (const char* name : {"b.qqq", "A.QQQ", "c.txt", ".hidden.qqq", "sub/d.qqq"}) {
-            QDir().mkpath(QFileInfo(root + "/" + name).path());
-            folder.write(name, "");
+            QDir().mkpath(QFileInfo(root + u"/"_s + QLatin1StringView(name)).path());
+            folder.write(QLatin1StringView(name), "");
         }
-        QDir().mkpath(root + "/sub/deeper");
-        QDir().mkpath(root + "/x.qqq");
+        QDir().mkpath(root + u"/sub/deeper"_s);
+        QDir().mkpath(root + u"/x.qqq"_s);
         QDir::setCurrent(root);
     }
     void TearDown() override { QDir::setCurrent(m_old); }
@@ -155,49 +154,49 @@ private:
 TEST_F(FileLists, FileListShowsTheMatchingFilesSortedAndReportsChanges) {
     TFileListBox list;
     QSignalSpy changes(&list, &TFileListBox::changed);
-    list.setMask("*.qqq");
-    EXPECT_EQ(names(list), (QStringList{"A.QQQ", "b.qqq"}));
+    list.setMask(u"*.qqq"_s);
+    EXPECT_EQ(names(list), (QStringList{u"A.QQQ"_s, u"b.qqq"_s}));
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(list.FileName(), "");
+    EXPECT_EQ(list.FileName(), u""_s);
     EXPECT_FALSE(qvariant_cast<QIcon>(list.model()->index(0, 0).data(Qt::DecorationRole)).isNull());
     EXPECT_EQ(list.selectionMode(), QAbstractItemView::SingleSelection);
 
     list.setCurrentRow(1);
     EXPECT_EQ(changes.count(), 2);
-    EXPECT_EQ(list.FileName(), root + "/b.qqq");
+    EXPECT_EQ(list.FileName(), root + u"/b.qqq"_s);
 
-    list.setDirectory(root + "/sub");
+    list.setDirectory(root + u"/sub"_s);
     EXPECT_EQ(changes.count(), 3);
-    EXPECT_EQ(list.FileName(), "");
-    EXPECT_EQ(names(list), QStringList{"d.qqq"});
-    EXPECT_EQ(QDir::currentPath(), root + "/sub");
+    EXPECT_EQ(list.FileName(), u""_s);
+    EXPECT_EQ(names(list), QStringList{u"d.qqq"_s});
+    EXPECT_EQ(QDir::currentPath(), root + u"/sub"_s);
 
-    list.setMask("*.txt;*.QQQ");
-    EXPECT_EQ(names(list), QStringList{"d.qqq"});
-    EXPECT_TRUE(list.matchesMask("x.TXT"));
-    EXPECT_FALSE(list.matchesMask("x.txt.bak"));
+    list.setMask(u"*.txt;*.QQQ"_s);
+    EXPECT_EQ(names(list), QStringList{u"d.qqq"_s});
+    EXPECT_TRUE(list.matchesMask(u"x.TXT"_s));
+    EXPECT_FALSE(list.matchesMask(u"x.txt.bak"_s));
 }
 
 TEST_F(FileLists, SelectingAFileFromAPathMovesTheLinkedLists) {
     TDriveComboBox drive;
     TDirectoryListBox dirs;
     TFileListBox files;
-    files.setMask("*.qqq");
+    files.setMask(u"*.qqq"_s);
     drive.setDirList(&dirs);
     dirs.setFileList(&files);
     QSignalSpy changes(&files, &TFileListBox::changed);
-    files.setFileName(root + "/sub/d.qqq");
-    EXPECT_EQ(dirs.Directory(), root + "/sub");
-    EXPECT_EQ(files.Directory(), root + "/sub");
-    EXPECT_EQ(files.FileName(), root + "/sub/d.qqq");
+    files.setFileName(root + u"/sub/d.qqq"_s);
+    EXPECT_EQ(dirs.Directory(), root + u"/sub"_s);
+    EXPECT_EQ(files.Directory(), root + u"/sub"_s);
+    EXPECT_EQ(files.FileName(), root + u"/sub/d.qqq"_s);
     EXPECT_GE(changes.count(), 2);  // the refill and the selection
     EXPECT_EQ(drive.Drive(), drive.driveOf(root));
 
     const int before = static_cast<int>(changes.count());
-    for (const QString& bad : {root + "/none.qqq", root + "/x.qqq"}) {
+    for (const QString& bad : {root + u"/none.qqq"_s, root + u"/x.qqq"_s}) {
         SCOPED_TRACE(bad.toStdString());
         EXPECT_THROW(files.setFileName(bad), EVezuError);
-        EXPECT_EQ(files.FileName(), root + "/sub/d.qqq");
+        EXPECT_EQ(files.FileName(), root + u"/sub/d.qqq"_s);
     }
     EXPECT_EQ(changes.count(), before);
 
@@ -207,25 +206,25 @@ TEST_F(FileLists, SelectingAFileFromAPathMovesTheLinkedLists) {
         QString mask;
         QString file;
     } unlisted[] = {
-        {"hidden file", "*.qqq", ".hidden.qqq"},
-        {"left out by the mask", "*.qqq", "c.txt"},
-        {"a mask made of a name with a semicolon", "semi;colon.txt", "semi;colon.txt"},
+        {"hidden file", u"*.qqq"_s, u".hidden.qqq"_s},
+        {"left out by the mask", u"*.qqq"_s, u"c.txt"_s},
+        {"a mask made of a name with a semicolon", u"semi;colon.txt"_s, u"semi;colon.txt"_s},
     };
     for (const auto& c : unlisted) {
         SCOPED_TRACE(c.what);
         folder.write(c.file, "");
         files.setMask(c.mask);
-        dirs.setDirectory(root + "/sub");
-        EXPECT_THROW(files.setFileName(root + "/" + c.file), EVezuError);
+        dirs.setDirectory(root + u"/sub"_s);
+        EXPECT_THROW(files.setFileName(root + u"/"_s + c.file), EVezuError);
         EXPECT_EQ(files.Directory(), root);
-        EXPECT_EQ(files.FileName(), "");
+        EXPECT_EQ(files.FileName(), u""_s);
     }
 }
 
 TEST_F(FileLists, FolderListOpensAFolderWithEnterOrDoubleClick) {
     TDirectoryListBox dirs;
     TFileListBox files;
-    files.setMask("*.qqq");
+    files.setMask(u"*.qqq"_s);
     dirs.setFileList(&files);
     dirs.setDirectory(root);
     // The chain from "/" down to the folder, then its subfolders (not hidden, not files).
@@ -236,35 +235,35 @@ TEST_F(FileLists, FolderListOpensAFolderWithEnterOrDoubleClick) {
     for (int i = 0; i < current->childCount(); ++i) {
         subfolders << current->child(i)->text(0);
     }
-    EXPECT_EQ(subfolders, (QStringList{"sub", "x.qqq"}));
+    EXPECT_EQ(subfolders, (QStringList{u"sub"_s, u"x.qqq"_s}));
     int depth = 0;
     for (QTreeWidgetItem* item = current; item->parent() != nullptr; item = item->parent()) {
         ++depth;
     }
-    EXPECT_EQ(depth, root.count('/'));
+    EXPECT_EQ(depth, root.count(u'/'));
 
     dirs.show();
     dirs.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dirs));
     dirs.setCurrentItem(current->child(0));
     QTest::keyClick(&dirs, Qt::Key_Return);
-    EXPECT_EQ(dirs.Directory(), root + "/sub");
-    EXPECT_EQ(files.Directory(), root + "/sub");
-    EXPECT_EQ(QDir::currentPath(), root + "/sub");
+    EXPECT_EQ(dirs.Directory(), root + u"/sub"_s);
+    EXPECT_EQ(files.Directory(), root + u"/sub"_s);
+    EXPECT_EQ(QDir::currentPath(), root + u"/sub"_s);
     EXPECT_EQ(files.count(), 1);
 
     QTreeWidgetItem* deeper = dirs.currentItem()->child(0);
     ASSERT_NE(deeper, nullptr);
     const QPoint centre = dirs.visualItemRect(deeper).center();
     QTest::mouseClick(dirs.viewport(), Qt::LeftButton, {}, centre);
-    EXPECT_EQ(dirs.Directory(), root + "/sub");
+    EXPECT_EQ(dirs.Directory(), root + u"/sub"_s);
     QTest::mouseDClick(dirs.viewport(), Qt::LeftButton, {}, centre);
-    EXPECT_EQ(dirs.Directory(), root + "/sub/deeper");
+    EXPECT_EQ(dirs.Directory(), root + u"/sub/deeper"_s);
     EXPECT_EQ(files.count(), 0);
 
     // A folder removed meanwhile gives its nearest parent that is left.
-    QDir(root + "/sub").removeRecursively();
-    dirs.setDirectory(root + "/sub/deeper");
+    QDir(root + u"/sub"_s).removeRecursively();
+    dirs.setDirectory(root + u"/sub/deeper"_s);
     EXPECT_EQ(dirs.Directory(), root);
 }
 
@@ -282,12 +281,12 @@ TEST_F(FileLists, NamesThatAreNotUtf8AreListedSelectedAndKeepTheirBytes) {
     writeBytesFile(odd + "/x\xff.qqq", "");
 
     TDirectoryListBox dirs;
-    TFileListBox files(nullptr, "*.qqq");
+    TFileListBox files(nullptr, u"*.qqq"_s);
     dirs.setFileList(&files);
     dirs.setDirectory(root);
     const QString r(QChar(0xFFFD));
-    EXPECT_EQ(names(files),
-              (QStringList{"A.QQQ", "b.qqq", "caf" + r + ".qqq", "caf" + r + ".qqq"}));
+    EXPECT_EQ(names(files), (QStringList{u"A.QQQ"_s, u"b.qqq"_s, u"caf"_s + r + u".qqq"_s,
+                                         u"caf"_s + r + u".qqq"_s}));
     std::vector<std::string> chosen;
     for (int row = 0; row < files.count(); ++row) {
         files.setCurrentRow(row);
@@ -306,7 +305,7 @@ TEST_F(FileLists, NamesThatAreNotUtf8AreListedSelectedAndKeepTheirBytes) {
     QTreeWidgetItem* current = dirs.currentItem();
     QTreeWidgetItem* oddItem = nullptr;
     for (int i = 0; i < current->childCount(); ++i) {
-        if (current->child(i)->text(0) == "d" + r + "j" + r) {
+        if (current->child(i)->text(0) == u"d"_s + r + u"j"_s + r) {
             oddItem = current->child(i);
         }
     }
@@ -316,11 +315,11 @@ TEST_F(FileLists, NamesThatAreNotUtf8AreListedSelectedAndKeepTheirBytes) {
     QTest::keyClick(&dirs, Qt::Key_Return);
     EXPECT_EQ(PathName::toBytes(dirs.Directory()), odd);
     EXPECT_EQ(currentFolderBytes(), odd);
-    EXPECT_EQ(names(files), QStringList{"x" + r + ".qqq"});
+    EXPECT_EQ(names(files), QStringList{u"x"_s + r + u".qqq"_s});
     files.setCurrentRow(0);
     EXPECT_EQ(PathName::toBytes(files.FileName()), odd + "/x\xff.qqq");
     // The folder's own name shows in the chain of parents too.
-    EXPECT_EQ(dirs.currentItem()->text(0), "d" + r + "j" + r);
+    EXPECT_EQ(dirs.currentItem()->text(0), u"d"_s + r + u"j"_s + r);
 }
 
 // Windows masks: "*" any run of characters, "?" any one, the rest itself in any letter case.
@@ -373,14 +372,14 @@ TEST_F(FileLists, MaskMadeOfANameListsThatNameAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string base = QFile::encodeName(root).toStdString() + "/masks/";
-        QDir(root + "/masks").removeRecursively();
+        QDir(root + u"/masks"_s).removeRecursively();
         makeBytesFolder(base);
         writeBytesFile(base + c.name, "");
         for (const char* other : c.others) {
             writeBytesFile(base + other, "");
         }
         TFileListBox list;
-        list.setDirectory(root + "/masks");
+        list.setDirectory(root + u"/masks"_s);
         QSignalSpy changes(&list, &TFileListBox::changed);
         const QString name = PathName::fromBytes(c.name);
         list.setMaskToName(name);
@@ -400,14 +399,14 @@ TEST_F(FileLists, DrivesStartWithTheRootAndRememberTheirFolders) {
     TDirectoryListBox dirs;
     drive.setDirList(&dirs);
     ASSERT_GE(drive.count(), 1);
-    EXPECT_EQ(drive.itemData(0).toString(), "/");
-    EXPECT_EQ(drive.driveOf("/"), "/");
+    EXPECT_EQ(drive.itemData(0).toString(), u"/"_s);
+    EXPECT_EQ(drive.driveOf(u"/"_s), u"/"_s);
     for (int i = 0; i < drive.count(); ++i) {
         const QString volume = drive.itemData(i).toString();
         EXPECT_TRUE(QFileInfo(volume).isDir()) << volume.toStdString();
         EXPECT_EQ(drive.driveOf(volume), volume);
     }
-    dirs.setDirectory(root + "/sub");
+    dirs.setDirectory(root + u"/sub"_s);
     const int own = drive.findData(drive.driveOf(root));
     ASSERT_GE(own, 0);
     EXPECT_EQ(drive.currentIndex(), own);
@@ -416,7 +415,7 @@ TEST_F(FileLists, DrivesStartWithTheRootAndRememberTheirFolders) {
     emit drive.activated(other);
     EXPECT_EQ(drive.driveOf(dirs.Directory()), drive.itemData(other).toString());
     emit drive.activated(own);
-    EXPECT_EQ(dirs.Directory(), root + "/sub");
+    EXPECT_EQ(dirs.Directory(), root + u"/sub"_s);
 }
 
 // The list icons read their pictures only when drawn, and give what Qt's own picture engine
@@ -434,17 +433,17 @@ TEST(ListIcons, DrawnLaterTheyMatchQtsOwnPictures) {
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.file);
         const QString base =
-            QString(":/qt-project.org/styles/commonstyle/images/%1-").arg(icon.file);
+            u":/qt-project.org/styles/commonstyle/images/%1-"_s.arg(QLatin1StringView(icon.file));
         QIcon own;
         for (int size : {16, 32}) {
-            own.addFile(base + QString::number(size) + ".png", QSize(size, size));
+            own.addFile(base + QString::number(size) + u".png"_s, QSize(size, size));
         }
         for (int round = 0; round < 2; ++round) {
             const QIcon later = icon.make();
             ASSERT_FALSE(later.isNull());
             EXPECT_EQ(later.availableSizes(), own.availableSizes());
             for (const QSize& size : asked) {
-                SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+                SCOPED_TRACE(u"%1x%2"_s.arg(size.width()).arg(size.height()).toStdString());
                 EXPECT_EQ(later.actualSize(size), own.actualSize(size));
                 for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected}) {
                     EXPECT_EQ(later.pixmap(size, mode).toImage(), own.pixmap(size, mode).toImage());

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor Red(255, 0, 0);
@@ -35,7 +37,7 @@ protected:
 
     template <typename T>
     T* control(const char* name) {
-        auto* found = m_box.findChild<T*>(name);
+        auto* found = m_box.findChild<T*>(QString::fromUtf8(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
@@ -78,11 +80,11 @@ TEST_F(AboutBox, HoldsEveryLabelWithItsTextFontAndColour) {
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->parentWidget(), panel);
         if (c.text) {
-            EXPECT_EQ(label->text(), c.text);
+            EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
         } else {
             EXPECT_FALSE(label->text().trimmed().isEmpty());
         }
-        EXPECT_EQ(label->font().family(), "MS Sans Serif");
+        EXPECT_EQ(label->font().family(), u"MS Sans Serif"_s);
         EXPECT_EQ(label->font().pointSize(), c.points);
         const QColor colour = label->palette().color(QPalette::WindowText);
         if (c.red) {
@@ -94,7 +96,7 @@ TEST_F(AboutBox, HoldsEveryLabelWithItsTextFontAndColour) {
         EXPECT_LE(label->sizeHint().width(), label->width());
         EXPECT_TRUE(panel->rect().contains(label->geometry()));
     }
-    EXPECT_TRUE(control<QLabel>("Copyright2")->text().contains(QRegularExpression("\\d{4}")));
+    EXPECT_TRUE(control<QLabel>("Copyright2")->text().contains(QRegularExpression(u"\\d{4}"_s)));
     auto* licence = control<QLabel>("Label1");
     EXPECT_EQ(licence->size(), QSize(305, 89));
     EXPECT_TRUE(licence->wordWrap());
@@ -102,10 +104,10 @@ TEST_F(AboutBox, HoldsEveryLabelWithItsTextFontAndColour) {
 }
 
 TEST_F(AboutBox, HasItsCaptionAFixedSizeAndTheLogoAndOkCentredBelowThePanel) {
-    EXPECT_EQ(m_box.windowTitle(), "About");
+    EXPECT_EQ(m_box.windowTitle(), u"About"_s);
     EXPECT_EQ(m_box.size(), QSize(349, 386));
     EXPECT_EQ(m_box.minimumSize(), m_box.maximumSize());
-    EXPECT_EQ(m_box.font().family(), "MS Sans Serif");
+    EXPECT_EQ(m_box.font().family(), u"MS Sans Serif"_s);
     EXPECT_EQ(m_box.font().pointSize(), 8);
     EXPECT_FALSE(m_box.windowFlags() & Qt::WindowContextHelpButtonHint);
     EXPECT_FALSE(m_box.isVisible());
@@ -120,7 +122,7 @@ TEST_F(AboutBox, HasItsCaptionAFixedSizeAndTheLogoAndOkCentredBelowThePanel) {
     EXPECT_EQ(logo->pixmap().size(), QSize(190, 71));
     EXPECT_EQ(logo->size(), QSize(190, 71));
     EXPECT_EQ(ok->size(), QSize(75, 25));
-    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_EQ(ok->text(), u"OK"_s);
     EXPECT_TRUE(ok->isDefault());
     // Below the panel, centred: the logo, and under it the button.
     EXPECT_GT(logo->y(), panel->geometry().bottom());
@@ -131,7 +133,7 @@ TEST_F(AboutBox, HasItsCaptionAFixedSizeAndTheLogoAndOkCentredBelowThePanel) {
 }
 
 TEST_F(AboutBox, TheLogoIsABuiltInJpeg) {
-    QImageReader reader(":/about/logo.jpg");
+    QImageReader reader(u":/about/logo.jpg"_s);
     EXPECT_EQ(reader.format(), "jpeg");
     EXPECT_EQ(reader.size(), QSize(190, 71));
 }
@@ -160,8 +162,8 @@ TEST_F(AboutBox, ALogoClickOpensTheWebAddressAndLeavesTheBoxOpen) {
     showModal();
     QTest::mouseClick(control<QLabel>("LogoImage"), Qt::LeftButton);
     ASSERT_EQ(m_opened.size(), 1u);
-    EXPECT_EQ(m_opened[0], QUrl(VEZU_EXPECTED_WEB_ADDRESS));
-    EXPECT_EQ(AboutWebAddress(), VEZU_EXPECTED_WEB_ADDRESS);
+    EXPECT_EQ(m_opened[0], QUrl(QStringLiteral(VEZU_EXPECTED_WEB_ADDRESS)));
+    EXPECT_EQ(AboutWebAddress(), QStringLiteral(VEZU_EXPECTED_WEB_ADDRESS));
     EXPECT_TRUE(m_box.isVisible());
     QTest::mouseClick(control<QLabel>("LogoImage"), Qt::RightButton);
     EXPECT_EQ(m_opened.size(), 1u);
@@ -182,14 +184,14 @@ public slots:
 
 TEST(AboutBoxDesktop, ALogoClickGoesToTheDesktopsHandlerOfTheAddress) {
     UrlCatcher catcher;
-    const QString scheme = QUrl(VEZU_EXPECTED_WEB_ADDRESS).scheme();
+    const QString scheme = QUrl(QStringLiteral(VEZU_EXPECTED_WEB_ADDRESS)).scheme();
     QDesktopServices::setUrlHandler(scheme, &catcher, "open");
     TAboutBox box;
     box.open();
-    QTest::mouseClick(box.findChild<QLabel*>("LogoImage"), Qt::LeftButton);
+    QTest::mouseClick(box.findChild<QLabel*>(u"LogoImage"_s), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(scheme);
     ASSERT_EQ(catcher.urls.size(), 1u);
-    EXPECT_EQ(catcher.urls[0], QUrl(VEZU_EXPECTED_WEB_ADDRESS));
+    EXPECT_EQ(catcher.urls[0], QUrl(QStringLiteral(VEZU_EXPECTED_WEB_ADDRESS)));
     EXPECT_TRUE(box.isVisible());
     box.done(QDialog::Accepted);
 }
@@ -199,7 +201,7 @@ TEST(AboutCommand, ShowsTheAboutBoxModallyOverTheSetupWindow) {
     TestFolder program;
     SetProgramDirectoryForTesting(program.path());
     MessageBox::startRecording();
-    CreateQuizWindows({"Vezu"});
+    CreateQuizWindows({u"Vezu"_s});
     QString seenTitle;
     bool seenModal = false;
     QTimer::singleShot(0, [&] {
@@ -207,12 +209,12 @@ TEST(AboutCommand, ShowsTheAboutBoxModallyOverTheSetupWindow) {
         seenModal = modal == QuizState.AboutBox;
         if (modal) {
             seenTitle = modal->windowTitle();
-            QTest::mouseClick(modal->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+            QTest::mouseClick(modal->findChild<QPushButton*>(u"OKButton"_s), Qt::LeftButton);
         }
     });
-    QuizState.TeachersForm->findChild<QAction*>("AboutBtn")->trigger();
+    QuizState.TeachersForm->findChild<QAction*>(u"AboutBtn"_s)->trigger();
     EXPECT_TRUE(seenModal);
-    EXPECT_EQ(seenTitle, "About");
+    EXPECT_EQ(seenTitle, u"About"_s);
     EXPECT_FALSE(QuizState.AboutBox->isVisible());
     DestroyQuizWindows();
     MessageBox::stopRecording();

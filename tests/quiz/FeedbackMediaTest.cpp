@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Played = std::vector<QString>;
@@ -36,13 +38,15 @@ class FeedbackMedia : public MediaFixture {
 protected:
     void writeAll() const {
         for (const char* name : kAnswerFiles) {
-            write(name, "RIFF");
+            write(QLatin1StringView(name), "RIFF");
         }
         for (const char* name : kBandFiles) {
-            write(name, "RIFF");
+            write(QLatin1StringView(name), "RIFF");
         }
     }
-    void makeFolder(const char* name) const { ASSERT_TRUE(QDir(binPath()).mkpath(name)); }
+    void makeFolder(const char* name) const {
+        ASSERT_TRUE(QDir(binPath()).mkpath(QString::fromUtf8(name)));
+    }
 };
 
 TEST_F(FeedbackMedia, BuiltInSoundsAreMadeReadyOnceAtStart) {
@@ -54,28 +58,29 @@ TEST_F(FeedbackMedia, BuiltInSoundsAreMadeReadyOnceAtStart) {
         EXPECT_EQ(event.kind, RecordingSoundBackend::Kind::Prepare);
         prepared.push_back(event.what);
     }
-    EXPECT_EQ(prepared, (std::vector<QString>{":/sounds/CLAP.wav", ":/sounds/CORRECT.wav",
-                                              ":/sounds/READ.wav", ":/sounds/WRONG.wav"}));
+    EXPECT_EQ(prepared, (std::vector<QString>{u":/sounds/CLAP.wav"_s, u":/sounds/CORRECT.wav"_s,
+                                              u":/sounds/READ.wav"_s, u":/sounds/WRONG.wav"_s}));
     recorder->clear();
-    PlayAnswerSound("correct");
+    PlayAnswerSound(u"correct"_s);
     PlayResultSound(ScoreBand::Brilliant);
-    EXPECT_EQ(recorder->played(), (Played{"built-in CORRECT", "built-in CLAP"}));
+    EXPECT_EQ(recorder->played(), (Played{u"built-in CORRECT"_s, u"built-in CLAP"_s}));
     EXPECT_EQ(recorder->events().size(), 2u) << "nothing more is loaded to play them";
 }
 
 TEST_F(FeedbackMedia, ResourceNamesMatchWithoutRegardToCase) {
     for (const char* name : {"clap", "CLAP", "Read", "wRoNg", "correct"}) {
-        PlayResourceSound(name);
+        PlayResourceSound(QString::fromUtf8(name));
     }
-    PlayResourceSound("bell");
-    PlayResourceSound("");
-    EXPECT_EQ(recorder->played(), (Played{"built-in CLAP", "built-in CLAP", "built-in READ",
-                                          "built-in WRONG", "built-in CORRECT"}));
+    PlayResourceSound(u"bell"_s);
+    PlayResourceSound(u""_s);
+    EXPECT_EQ(recorder->played(),
+              (Played{u"built-in CLAP"_s, u"built-in CLAP"_s, u"built-in READ"_s,
+                      u"built-in WRONG"_s, u"built-in CORRECT"_s}));
 }
 
 TEST_F(FeedbackMedia, PlaySoundFileNamesAFileOfTheProgramsFolder) {
     QDir::setCurrent(folder.path());
-    PlaySoundFile("Good.wav");
+    PlaySoundFile(u"Good.wav"_s);
     EXPECT_EQ(recorder->played(), Played{soundFile("Good.wav")});
 }
 
@@ -136,16 +141,16 @@ TEST_F(FeedbackMedia, AnswerSoundForEveryCombination) {
         QDir(binPath()).removeRecursively();
         QDir().mkpath(binPath());
         for (const char* name : c.files) {
-            write(name, "RIFF");
+            write(QLatin1StringView(name), "RIFF");
         }
         for (const char* name : c.folders) {
             makeFolder(name);
         }
         QuizSettings.CustomSoundsOn = c.customSounds;
         recorder->clear();
-        PlayAnswerSound(c.outcome);
+        PlayAnswerSound(QString::fromUtf8(c.outcome));
         const QString expected =
-            c.builtIn ? QString("built-in ") + c.expected : soundFile(c.expected);
+            c.builtIn ? u"built-in "_s + QLatin1StringView(c.expected) : soundFile(c.expected);
         EXPECT_EQ(recorder->played(), Played{expected});
     }
 }
@@ -186,20 +191,20 @@ TEST_F(FeedbackMedia, BandSoundForEveryCombination) {
         QDir(binPath()).removeRecursively();
         QDir().mkpath(binPath());
         for (const char* name : c.files) {
-            write(name, "RIFF");
+            write(QLatin1StringView(name), "RIFF");
         }
         QuizSettings.CustomSoundsOn = c.customSounds;
         for (int band = 0; band < 5; ++band) {
             SCOPED_TRACE(band);
             recorder->clear();
             PlayResultSound(kAllBands[band]);
-            const QString expected = c.expected[band];
+            const QString expected = QString::fromUtf8(c.expected[band]);
             if (expected.isEmpty()) {
                 EXPECT_EQ(recorder->played(), Played{});
-            } else if (expected.endsWith(".wav")) {
+            } else if (expected.endsWith(u".wav"_s)) {
                 EXPECT_EQ(recorder->played(), Played{soundFile(c.expected[band])});
             } else {
-                EXPECT_EQ(recorder->played(), Played{"built-in " + expected});
+                EXPECT_EQ(recorder->played(), Played{u"built-in "_s + expected});
             }
         }
     }
@@ -211,7 +216,7 @@ TEST_F(FeedbackMedia, ABandFileThatIsAFolderMakesTheSetIncomplete) {
     QuizSettings.CustomSoundsOn = true;
     PlayResultSound(ScoreBand::Fair);
     PlayResultSound(ScoreBand::Brilliant);
-    EXPECT_EQ(recorder->played(), Played{"built-in CLAP"});
+    EXPECT_EQ(recorder->played(), Played{u"built-in CLAP"_s});
 }
 
 TEST_F(FeedbackMedia, EachSetFallsBackOnItsOwn) {
@@ -219,29 +224,29 @@ TEST_F(FeedbackMedia, EachSetFallsBackOnItsOwn) {
     writeSounds(
         {"Correct.wav", "Brilliant.wav", "Good.wav", "Fair.wav", "NotBad.wav", "TryAgain.wav"});
     QuizSettings.CustomSoundsOn = true;
-    PlayAnswerSound("correct");
+    PlayAnswerSound(u"correct"_s);
     PlayResultSound(ScoreBand::Good);
-    EXPECT_EQ(recorder->played(), (Played{"built-in CORRECT", soundFile("Good.wav")}));
+    EXPECT_EQ(recorder->played(), (Played{u"built-in CORRECT"_s, soundFile("Good.wav")}));
 
     // A band file missing: built-in band sounds, while the complete answer set still plays.
-    ASSERT_TRUE(QFile::remove(binPath() + "/Good.wav"));
+    ASSERT_TRUE(QFile::remove(binPath() + u"/Good.wav"_s));
     writeSounds({"Wrong.wav"});
     recorder->clear();
-    PlayAnswerSound("wrong");
+    PlayAnswerSound(u"wrong"_s);
     PlayResultSound(ScoreBand::TryAgain);
-    EXPECT_EQ(recorder->played(), (Played{soundFile("Wrong.wav"), "built-in READ"}));
+    EXPECT_EQ(recorder->played(), (Played{soundFile("Wrong.wav"), u"built-in READ"_s}));
 }
 
 TEST_F(FeedbackMedia, SwitchesAndFilesAreLookedAtOnEveryCall) {
-    PlayAnswerSound("correct");
+    PlayAnswerSound(u"correct"_s);
     writeSounds({"Correct.wav", "Wrong.wav"});
-    PlayAnswerSound("correct");
+    PlayAnswerSound(u"correct"_s);
     QuizSettings.CustomSoundsOn = true;
-    PlayAnswerSound("correct");
-    ASSERT_TRUE(QFile::remove(binPath() + "/Wrong.wav"));
-    PlayAnswerSound("correct");
-    EXPECT_EQ(recorder->played(), (Played{"built-in CORRECT", "built-in CORRECT",
-                                          soundFile("Correct.wav"), "built-in CORRECT"}));
+    PlayAnswerSound(u"correct"_s);
+    ASSERT_TRUE(QFile::remove(binPath() + u"/Wrong.wav"_s));
+    PlayAnswerSound(u"correct"_s);
+    EXPECT_EQ(recorder->played(), (Played{u"built-in CORRECT"_s, u"built-in CORRECT"_s,
+                                          soundFile("Correct.wav"), u"built-in CORRECT"_s}));
 }
 
 const QByteArray kFiveLines =
@@ -261,34 +266,43 @@ TEST_F(FeedbackMedia, MessagesFileForEveryCase) {
         {"five lines",
          kFiveLines,
          true,
-         {"Top marks!", "Well done", "Not bad at all", "Keep going", "Read it again"}},
-        {"no line end after the fifth", "a\r\nb\r\nc\r\nd\r\ne", true, {"a", "b", "c", "d", "e"}},
+         {u"Top marks!"_s, u"Well done"_s, u"Not bad at all"_s, u"Keep going"_s,
+          u"Read it again"_s}},
+        {"no line end after the fifth",
+         "a\r\nb\r\nc\r\nd\r\ne",
+         true,
+         {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}},
         {"lines after the fifth",
          kFiveLines + "sixth\r\n\r\n",
          true,
-         {"Top marks!", "Well done", "Not bad at all", "Keep going", "Read it again"}},
-        {"CR alone ends a line", "a\rb\rc\rd\re\r", true, {"a", "b", "c", "d", "e"}},
-        {"lines of blanks", " \r\n  \r\n\t\r\n   \r\n \r\n", true, {" ", "  ", "\t", "   ", " "}},
+         {u"Top marks!"_s, u"Well done"_s, u"Not bad at all"_s, u"Keep going"_s,
+          u"Read it again"_s}},
+        {"CR alone ends a line", "a\rb\rc\rd\re\r", true, {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}},
+        {"lines of blanks",
+         " \r\n  \r\n\t\r\n   \r\n \r\n",
+         true,
+         {u" "_s, u"  "_s, u"\t"_s, u"   "_s, u" "_s}},
         {"a first line of 30 characters",
          "abcdefghijklmnopqrstuvwxyz1234\r\nb\r\nc\r\nd\r\ne\r\n",
          true,
-         {"abcdefghijklmnopqrstuvw", "b", "c", "d", "e"}},
+         {u"abcdefghijklmnopqrstuvw"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}},
         {"Windows-1252 letters",
          "\x93"
          "Caf\xe9\x94\r\nb\r\nc\r\nd\r\n\x80 5\r\n",
          true,
          {QString::fromUtf8("\u201c"
                             "Caf\u00e9\u201d"),
-          "b", "c", "d", QString::fromUtf8("\u20ac 5")}},
+          u"b"_s, u"c"_s, u"d"_s, QString::fromUtf8("\u20ac 5")}},
         {"markup is text",
          "<b>bold</b>\r\nb\r\nc\r\nd\r\ne\r\n",
          true,
-         {"<b>bold</b>", "b", "c", "d", "e"}},
+         {u"<b>bold</b>"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}},
         {"Ctrl+Z after the fifth line",
          kFiveLines + "\x1a"
                       "junk",
          true,
-         {"Top marks!", "Well done", "Not bad at all", "Keep going", "Read it again"}},
+         {u"Top marks!"_s, u"Well done"_s, u"Not bad at all"_s, u"Keep going"_s,
+          u"Read it again"_s}},
         {"four lines", "a\r\nb\r\nc\r\nd\r\n", false, builtIn},
         {"third line empty", "a\r\nb\r\n\r\nd\r\ne\r\n", false, builtIn},
         {"fifth line empty at the end", "a\r\nb\r\nc\r\nd\r\n\r\n", false, builtIn},
@@ -304,16 +318,16 @@ TEST_F(FeedbackMedia, MessagesFileForEveryCase) {
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.name);
-        write("Messages.dat", c.content);
+        write(u"Messages.dat"_s, c.content);
         EXPECT_EQ(MessagesFileValid(), c.valid);
         for (int band = 0; band < 5; ++band) {
             SCOPED_TRACE(band);
             QuizSettings.CustomTextOn = true;
             const QString expected =
-                c.shown[band].isEmpty() ? kBuiltInMessages[band] : c.shown[band];
+                c.shown[band].isEmpty() ? QString::fromUtf8(kBuiltInMessages[band]) : c.shown[band];
             EXPECT_EQ(ResultMessage(kAllBands[band]), expected);
             QuizSettings.CustomTextOn = false;
-            EXPECT_EQ(ResultMessage(kAllBands[band]), kBuiltInMessages[band]);
+            EXPECT_EQ(ResultMessage(kAllBands[band]), QString::fromUtf8(kBuiltInMessages[band]));
         }
     }
 }
@@ -321,23 +335,23 @@ TEST_F(FeedbackMedia, MessagesFileForEveryCase) {
 TEST_F(FeedbackMedia, NoMessagesFileOrAFolderOfThatName) {
     QuizSettings.CustomTextOn = true;
     EXPECT_FALSE(MessagesFileValid());
-    EXPECT_EQ(ResultMessage(ScoreBand::Good), "Good!");
+    EXPECT_EQ(ResultMessage(ScoreBand::Good), u"Good!"_s);
     makeFolder("Messages.dat");
     EXPECT_FALSE(MessagesFileValid());
-    EXPECT_EQ(ResultMessage(ScoreBand::NotBad), "Not too bad!");
+    EXPECT_EQ(ResultMessage(ScoreBand::NotBad), u"Not too bad!"_s);
 }
 
 TEST_F(FeedbackMedia, APipeIsNoCustomFileAndIsNeverOpened) {
     for (const char* name : {"Messages.dat", "Correct.wav", "Wrong.wav", "Brilliant.wav"}) {
-        ASSERT_EQ(mkfifo(folder.bytesPath(QString("bin/") + name).c_str(), 0600), 0);
+        ASSERT_EQ(mkfifo(folder.bytesPath(u"bin/"_s + QLatin1StringView(name)).c_str(), 0600), 0);
     }
     writeSounds({"Good.wav", "Fair.wav", "NotBad.wav", "TryAgain.wav"});
     QuizSettings.CustomTextOn = true;
     QuizSettings.CustomSoundsOn = true;
-    EXPECT_EQ(ResultMessage(ScoreBand::Brilliant), "Brilliant!");
-    PlayAnswerSound("correct");
+    EXPECT_EQ(ResultMessage(ScoreBand::Brilliant), u"Brilliant!"_s);
+    PlayAnswerSound(u"correct"_s);
     PlayResultSound(ScoreBand::Brilliant);
-    EXPECT_EQ(recorder->played(), (Played{"built-in CORRECT", "built-in CLAP"}));
+    EXPECT_EQ(recorder->played(), (Played{u"built-in CORRECT"_s, u"built-in CLAP"_s}));
 }
 
 // Takes the rights of an ordinary user for a while, so that a file's mode refuses, also
@@ -362,7 +376,7 @@ private:
 };
 
 TEST_F(FeedbackMedia, AMessagesFileThatCannotBeReadGivesTheBuiltInMessage) {
-    const QString path = write("Messages.dat", kFiveLines);
+    const QString path = write(u"Messages.dat"_s, kFiveLines);
     const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     ASSERT_TRUE(QFile::setPermissions(folder.path(), open));
@@ -377,26 +391,26 @@ TEST_F(FeedbackMedia, AMessagesFileThatCannotBeReadGivesTheBuiltInMessage) {
         shown = ResultMessage(ScoreBand::Brilliant);
     }
     EXPECT_FALSE(valid);
-    EXPECT_EQ(shown, "Brilliant!");
+    EXPECT_EQ(shown, u"Brilliant!"_s);
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
 }
 
 TEST_F(FeedbackMedia, ShowResultMessageWritesTheResultWindowsLabel) {
     start();
-    QLabel* message = QuizState.OutputForm->findChild<QLabel*>("MessageLbl");
+    QLabel* message = QuizState.OutputForm->findChild<QLabel*>(u"MessageLbl"_s);
     ASSERT_NE(message, nullptr);
-    write("Messages.dat", kFiveLines);
+    write(u"Messages.dat"_s, kFiveLines);
     ShowResultMessage(ScoreBand::Fair);
-    EXPECT_EQ(message->text(), "Fair!");
+    EXPECT_EQ(message->text(), u"Fair!"_s);
     QuizSettings.CustomTextOn = true;
     ShowResultMessage(ScoreBand::Fair);
-    EXPECT_EQ(message->text(), "Not bad at all");
+    EXPECT_EQ(message->text(), u"Not bad at all"_s);
 }
 
 // A program folder named in Latin-1 bytes: its custom sounds and messages are found, and the
 // sound played is named by the folder's own bytes.
 TEST_F(FeedbackMedia, AProgramFolderWhoseNameIsNotUtf8FindsItsOwnFiles) {
-    const std::string program = folder.bytesPath("") + "/caf\xe9";
+    const std::string program = folder.bytesPath(u""_s) + "/caf\xe9";
     makeBytesFolder(program);
     for (const char* name : kAnswerFiles) {
         writeBytesFile(program + "/" + name, "RIFF");
@@ -411,13 +425,13 @@ TEST_F(FeedbackMedia, AProgramFolderWhoseNameIsNotUtf8FindsItsOwnFiles) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         recorder->clear();
-        PlayAnswerSound("correct");
+        PlayAnswerSound(u"correct"_s);
         PlayResultSound(ScoreBand::Fair);
         const Played played = recorder->played();
         ASSERT_EQ(played.size(), 2u);
         EXPECT_EQ(PathName::toBytes(played[0]), "file " + program + "/Correct.wav");
         EXPECT_EQ(PathName::toBytes(played[1]), "file " + program + "/Fair.wav");
-        EXPECT_EQ(ResultMessage(ScoreBand::Fair), "Three");
+        EXPECT_EQ(ResultMessage(ScoreBand::Fair), u"Three"_s);
     }
 }
 

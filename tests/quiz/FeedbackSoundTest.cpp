@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 quint32 le32(const QByteArray& bytes, int at) {
@@ -35,7 +37,7 @@ TEST(BuiltInSounds, AreComplete8000HzMono8BitPcmWaveFiles) {
         {"CLAP", 46508, 5.8}, {"CORRECT", 8114, 1.0}, {"READ", 9868, 1.2}, {"WRONG", 4144, 0.5}};
     for (const auto& sound : sounds) {
         SCOPED_TRACE(sound.name);
-        QFile file(QString(":/sounds/") + sound.name + ".wav");
+        QFile file(u":/sounds/"_s + QLatin1StringView(sound.name) + u".wav"_s);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray wave = file.readAll();
         ASSERT_EQ(wave.size(), sound.bytes);
@@ -80,7 +82,7 @@ protected:
 TEST_F(ProgramSounds, AnAnswerSoundArrivesWhole) {
     SoundCapture capture;
     ASSERT_TRUE(capture.start());
-    PlayAnswerSound("correct");
+    PlayAnswerSound(u"correct"_s);
     capture.recordUntilEnded(1, 2000);
     capture.stop();
     SCOPED_TRACE(capture.profile());
@@ -102,7 +104,7 @@ TEST_F(ProgramSounds, AnAnswerSoundCutsOffTheBandSoundStillPlaying) {
     ASSERT_TRUE(capture.start());
     PlayResultSound(ScoreBand::Brilliant);
     capture.record(1000);
-    PlayAnswerSound("wrong");
+    PlayAnswerSound(u"wrong"_s);
     capture.recordUntilEnded(1, 2500);
     capture.stop();
     SCOPED_TRACE(capture.profile());
@@ -113,12 +115,12 @@ TEST_F(ProgramSounds, AnAnswerSoundCutsOffTheBandSoundStillPlaying) {
 }
 
 TEST_F(ProgramSounds, TheTeachersAnswerFilePlaysFromTheProgramsFolder) {
-    write("Correct.wav", TestWave::tone(0.7, 523));
-    write("Wrong.wav", TestWave::tone(0.3, 220));
+    write(u"Correct.wav"_s, TestWave::tone(0.7, 523));
+    write(u"Wrong.wav"_s, TestWave::tone(0.3, 220));
     QuizSettings.CustomSoundsOn = true;
     SoundCapture capture;
     ASSERT_TRUE(capture.start());
-    PlayAnswerSound("correct");
+    PlayAnswerSound(u"correct"_s);
     capture.recordUntilEnded(1, 1600);
     capture.stop();
     SCOPED_TRACE(capture.profile());
@@ -126,7 +128,7 @@ TEST_F(ProgramSounds, TheTeachersAnswerFilePlaysFromTheProgramsFolder) {
 }
 
 QByteArray builtIn(const char* name) {
-    QFile file(QString(":/sounds/") + name + ".wav");
+    QFile file(u":/sounds/"_s + QLatin1StringView(name) + u".wav"_s);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -143,7 +145,7 @@ TEST_F(ProgramSounds, TwelveAnswersAreEachHeardWholeAndOnTime) {
     std::vector<double> calls;
     for (const bool r : right) {
         calls.push_back(capture.now());
-        PlayAnswerSound(r ? "correct" : "wrong");
+        PlayAnswerSound(r ? u"correct"_s : u"wrong"_s);
         capture.record(2500);
     }
     capture.recordUntilEnded(std::size(right), 1000);
@@ -165,7 +167,7 @@ TEST_F(ProgramSounds, TheBandSoundIsHeardWholeAfterTheLastAnswer) {
     const double clap = TestWave::audibleSeconds(builtIn("CLAP"));
     SoundCapture capture;
     ASSERT_TRUE(capture.start());
-    PlayAnswerSound("correct");
+    PlayAnswerSound(u"correct"_s);
     capture.record(2000);
     const double band = capture.now();
     PlayResultSound(ScoreBand::Brilliant);
@@ -186,13 +188,13 @@ TEST_F(ProgramSounds, AHostileAnswerFileGivesTheDefaultSound) {
     ASSERT_NE(backend, nullptr);
     int defaultSounds = 0;
     backend->setDefaultSound([&] { ++defaultSounds; });
-    write("Wrong.wav", TestWave::tone(0.3, 220));
+    write(u"Wrong.wav"_s, TestWave::tone(0.3, 220));
     QuizSettings.CustomSoundsOn = true;
     for (const TestWave::Hostile& hostile : TestWave::hostileFiles()) {
         SCOPED_TRACE(hostile.name);
-        write("Correct.wav", hostile.content);
+        write(u"Correct.wav"_s, hostile.content);
         const int before = defaultSounds;
-        PlayAnswerSound("correct");
+        PlayAnswerSound(u"correct"_s);
         QElapsedTimer waited;
         waited.start();
         while (defaultSounds == before && waited.elapsed() < 2000) {
@@ -203,7 +205,7 @@ TEST_F(ProgramSounds, AHostileAnswerFileGivesTheDefaultSound) {
     // Still running: the wrong answer's file is heard.
     SoundCapture capture;
     ASSERT_TRUE(capture.start());
-    PlayAnswerSound("wrong");
+    PlayAnswerSound(u"wrong"_s);
     capture.recordUntilEnded(1, 1500);
     capture.stop();
     SCOPED_TRACE(capture.profile());

@@ -25,6 +25,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct HelpCall {
@@ -75,21 +77,21 @@ protected:
         QDir::setCurrent(m_oldCurrent);
     }
 
-    void createWindows(const QStringList& arguments = {"Vezu"}) {
+    void createWindows(const QStringList& arguments = {u"Vezu"_s}) {
         CreateQuizWindows(arguments);
         ASSERT_NE(QuizState.TeachersForm, nullptr);
         QApplication::setActiveWindow(QuizState.TeachersForm);
     }
 
     QAction* menuItem(const char* name) {
-        auto* item = QuizState.TeachersForm->findChild<QAction*>(name);
+        auto* item = QuizState.TeachersForm->findChild<QAction*>(QString::fromUtf8(name));
         EXPECT_NE(item, nullptr) << name;
         return item;
     }
 
     // What Start and then the result window's New Vezu do to the setup window.
     void runQuizAndComeBack() {
-        QTest::mouseClick(QuizState.TeachersForm->findChild<QPushButton*>("StartBtn"),
+        QTest::mouseClick(QuizState.TeachersForm->findChild<QPushButton*>(u"StartBtn"_s),
                           Qt::LeftButton);
         ASSERT_FALSE(QuizState.TeachersForm->isVisible());
         QuizState.StudentsForm->hide();
@@ -97,7 +99,7 @@ protected:
     }
 
     std::string programHelp() const {
-        return QFile::encodeName(m_program.file("help.chm")).toStdString();
+        return QFile::encodeName(m_program.file(u"help.chm"_s)).toStdString();
     }
 
     TestFolder m_program;
@@ -133,8 +135,8 @@ TEST_F(SetupWindowHelp, ContentsThenIndexGiveOneCloseAllAtTheEnd) {
 }
 
 TEST_F(SetupWindowHelp, ShowingTheSetupWindowAgainForgetsThatHelpWasOpened) {
-    m_program.write("Paper.qqq", "[Main]\r\nTopic=Fractions\r\nQuestions=1\r\n");
-    createWindows({"Vezu", m_program.file("Paper.qqq")});
+    m_program.write(u"Paper.qqq"_s, "[Main]\r\nTopic=Fractions\r\nQuestions=1\r\n");
+    createWindows({u"Vezu"_s, m_program.file(u"Paper.qqq"_s)});
     menuItem("DisplayHelpContents")->trigger();
     runQuizAndComeBack();
     EXPECT_FALSE(QuizState.HelpOpened);
@@ -143,8 +145,8 @@ TEST_F(SetupWindowHelp, ShowingTheSetupWindowAgainForgetsThatHelpWasOpened) {
 }
 
 TEST_F(SetupWindowHelp, HelpOpenedAgainAfterComingBackIsClosedAtTheEnd) {
-    m_program.write("Paper.qqq", "[Main]\r\nTopic=Fractions\r\nQuestions=1\r\n");
-    createWindows({"Vezu", m_program.file("Paper.qqq")});
+    m_program.write(u"Paper.qqq"_s, "[Main]\r\nTopic=Fractions\r\nQuestions=1\r\n");
+    createWindows({u"Vezu"_s, m_program.file(u"Paper.qqq"_s)});
     menuItem("DisplayHelpIndex")->trigger();
     runQuizAndComeBack();
     menuItem("DisplayHelpIndex")->trigger();
@@ -154,9 +156,10 @@ TEST_F(SetupWindowHelp, HelpOpenedAgainAfterComingBackIsClosedAtTheEnd) {
 }
 
 TEST_F(SetupWindowHelp, F1DoesNothingInTheQuizWindow) {
-    m_program.write("Paper.qqq", "[Main]\r\nTopic=Fractions\r\nQuestions=1\r\n");
-    createWindows({"Vezu", m_program.file("Paper.qqq")});
-    QTest::mouseClick(QuizState.TeachersForm->findChild<QPushButton*>("StartBtn"), Qt::LeftButton);
+    m_program.write(u"Paper.qqq"_s, "[Main]\r\nTopic=Fractions\r\nQuestions=1\r\n");
+    createWindows({u"Vezu"_s, m_program.file(u"Paper.qqq"_s)});
+    QTest::mouseClick(QuizState.TeachersForm->findChild<QPushButton*>(u"StartBtn"_s),
+                      Qt::LeftButton);
     ASSERT_TRUE(QuizState.StudentsForm->isVisible());
     QApplication::setActiveWindow(QuizState.StudentsForm);
     QTest::keyClick(QuizState.StudentsForm, Qt::Key_F1);
@@ -174,17 +177,17 @@ TEST_F(SetupWindowHelp, WithoutHelpOpenedNoHelpCallIsMadeAtAll) {
 
 TEST_F(SetupWindowHelp, TheHelpPathFollowsTheProgramsFolderNotTheListedOne) {
     TestFolder papers;
-    papers.write("Paper.qqq", "[Main]\r\nTopic=Fractions\r\nQuestions=1\r\n");
-    papers.write("help.chm", "not this one");
+    papers.write(u"Paper.qqq"_s, "[Main]\r\nTopic=Fractions\r\nQuestions=1\r\n");
+    papers.write(u"help.chm"_s, "not this one");
     QDir::setCurrent(papers.path());
-    createWindows({"Vezu", papers.file("Paper.qqq")});
-    EXPECT_EQ(QuizState.TeachersForm->findChild<TFileListBox*>("FileList")->Directory(),
+    createWindows({u"Vezu"_s, papers.file(u"Paper.qqq"_s)});
+    EXPECT_EQ(QuizState.TeachersForm->findChild<TFileListBox*>(u"FileList"_s)->Directory(),
               papers.path());
-    EXPECT_EQ(QuizState.HelpFilePath, m_program.file("help.chm"));
+    EXPECT_EQ(QuizState.HelpFilePath, m_program.file(u"help.chm"_s));
 
     runQuizAndComeBack();
     TestFolder other;
-    QuizState.TeachersForm->findChild<TDirectoryListBox*>("DirectoryList")
+    QuizState.TeachersForm->findChild<TDirectoryListBox*>(u"DirectoryList"_s)
         ->setDirectory(other.path());
     EXPECT_EQ(QDir::currentPath(), other.path());
     menuItem("DisplayHelpContents")->trigger();
@@ -200,8 +203,8 @@ TEST_F(SetupWindowHelp, WithoutAViewerContentsAndIndexSaySoAndCallNothing) {
     ASSERT_EQ(MessageBox::recorded().size(), 2u);
     for (const MessageBox::Record& record : MessageBox::recorded()) {
         EXPECT_EQ(record.text, HelpUnavailableText());
-        EXPECT_TRUE(record.text.contains(m_program.file(HelpViewerFileName)));
-        EXPECT_EQ(record.caption, "Vezu Reader");
+        EXPECT_TRUE(record.text.contains(m_program.file(QString::fromUtf8(HelpViewerFileName))));
+        EXPECT_EQ(record.caption, u"Vezu Reader"_s);
         EXPECT_EQ(record.icon, MessageBox::Icon::Warning);
     }
     EXPECT_FALSE(QuizState.HelpOpened);
@@ -213,7 +216,7 @@ TEST(HelpPath, IsTheRunningProgramsFolderWithoutAnOverride) {
     SetProgramDirectoryForTesting({});
     QuizState.HelpOpened = true;
     HelpSetupShown(QuizState.HelpFilePath, QuizState.HelpOpened);
-    EXPECT_EQ(QuizState.HelpFilePath, QCoreApplication::applicationDirPath() + "/help.chm");
+    EXPECT_EQ(QuizState.HelpFilePath, QCoreApplication::applicationDirPath() + u"/help.chm"_s);
     EXPECT_FALSE(QuizState.HelpOpened);
 }
 
@@ -221,24 +224,25 @@ TEST(HelpPath, IsTheRunningProgramsFolderWithoutAnOverride) {
 // with the program.
 TEST(SetupWindowWithViewer, TheHelpWindowOutlivesTheHiddenSetupWindowAndClosesAtTheEnd) {
     TestFolder program;
-    QFile::copy(qEnvironmentVariable("VEZU_BIN_DIR") + "/help.chm", program.file("help.chm"));
-    program.write("Paper.qqq", "[Main]\r\nTopic=Fractions\r\nQuestions=1\r\n");
+    QFile::copy(qEnvironmentVariable("VEZU_BIN_DIR") + u"/help.chm"_s, program.file(u"help.chm"_s));
+    program.write(u"Paper.qqq"_s, "[Main]\r\nTopic=Fractions\r\nQuestions=1\r\n");
     SetProgramDirectoryForTesting(qEnvironmentVariable("VEZU_BIN_DIR"));
     HtmlHelpLoad();
     ASSERT_NE(HtmlHelpA, nullptr);
     SetProgramDirectoryForTesting(program.path());
-    CreateQuizWindows({"Vezu", program.file("Paper.qqq")});
-    QuizState.TeachersForm->findChild<QAction*>("DisplayHelpContents")->trigger();
+    CreateQuizWindows({u"Vezu"_s, program.file(u"Paper.qqq"_s)});
+    QuizState.TeachersForm->findChild<QAction*>(u"DisplayHelpContents"_s)->trigger();
     QPointer<QWidget> help;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == "HelpWindow") {
+        if (w->objectName() == u"HelpWindow"_s) {
             help = w;
         }
     }
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->windowTitle(), "Vezu Help");
-    QTest::mouseClick(QuizState.TeachersForm->findChild<QPushButton*>("StartBtn"), Qt::LeftButton);
+    EXPECT_EQ(help->windowTitle(), u"Vezu Help"_s);
+    QTest::mouseClick(QuizState.TeachersForm->findChild<QPushButton*>(u"StartBtn"_s),
+                      Qt::LeftButton);
     EXPECT_FALSE(QuizState.TeachersForm->isVisible());
     EXPECT_TRUE(help->isVisible());
     DestroyQuizWindows();
@@ -250,7 +254,7 @@ TEST(SetupWindowWithViewer, TheHelpWindowOutlivesTheHiddenSetupWindowAndClosesAt
 
 // A program folder named in Latin-1 bytes: the help file's path reaches the viewer with them.
 TEST_F(SetupWindowHelp, AProgramFolderWhoseNameIsNotUtf8KeepsItsBytesInTheHelpPath) {
-    const std::string program = m_program.bytesPath("") + "/caf\xe9";
+    const std::string program = m_program.bytesPath(u""_s) + "/caf\xe9";
     makeBytesFolder(program);
     SetProgramDirectoryForTesting(PathName::fromBytes(program));
     createWindows();

@@ -26,10 +26,12 @@ protected:
     // Puts sound files (a few bytes: the recording backend plays nothing) beside the program.
     void writeSounds(std::initializer_list<const char*> names) const {
         for (const char* name : names) {
-            write(name, "RIFF");
+            write(QLatin1StringView(name), "RIFF");
         }
     }
-    QString soundFile(const char* name) const { return "file " + binPath() + "/" + name; }
+    QString soundFile(const char* name) const {
+        return QStringLiteral("file ") + binPath() + u'/' + QLatin1StringView(name);
+    }
 
     RecordingSoundBackend* recorder = nullptr;
 };

@@ -20,6 +20,8 @@
 #include <climits>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Played = std::vector<QString>;
@@ -70,8 +72,8 @@ TEST_F(ResultWindow, LabelsHaveTheirCaptionsFontsSizesAndColours) {
     start();
     TOutputForm* w = result();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(w->windowTitle(), "Vezu");
-    EXPECT_EQ(w->objectName(), "OutputForm");
+    EXPECT_EQ(w->windowTitle(), u"Vezu"_s);
+    EXPECT_EQ(w->objectName(), u"OutputForm"_s);
     const struct {
         const char* name;
         const char* caption;
@@ -84,20 +86,20 @@ TEST_F(ResultWindow, LabelsHaveTheirCaptionsFontsSizesAndColours) {
                   {"MessageLbl", "Read The Book Again!"}};
     for (const auto& label : labels) {
         SCOPED_TRACE(label.name);
-        auto* found = w->findChild<QLabel*>(label.name);
+        auto* found = w->findChild<QLabel*>(QString::fromUtf8(label.name));
         ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found->text(), label.caption);
+        EXPECT_EQ(found->text(), QString::fromUtf8(label.caption));
     }
     for (const char* name : {"YouScoredtextLbl", "ScoreLbl"}) {
         SCOPED_TRACE(name);
-        const QFont font = w->findChild<QLabel*>(name)->font();
-        EXPECT_EQ(font.family(), "Tahoma");
+        const QFont font = w->findChild<QLabel*>(QString::fromUtf8(name))->font();
+        EXPECT_EQ(font.family(), u"Tahoma"_s);
         EXPECT_EQ(font.pixelSize(), 24);
     }
     QLabel* message = w->MessageLbl;
     EXPECT_EQ(message->size(), QSize(297, 30));
     EXPECT_EQ(message->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(message->font().family(), "Comic Sans MS");
+    EXPECT_EQ(message->font().family(), u"Comic Sans MS"_s);
     EXPECT_EQ(message->font().pixelSize(), 21);
     EXPECT_TRUE(message->font().bold());
     // The colour the text is drawn in, whatever role it is drawn with.
@@ -116,9 +118,9 @@ TEST_F(ResultWindow, LabelsHaveTheirCaptionsFontsSizesAndColours) {
     } buttons[] = {{"ResetBtn", "Reset"}, {"ExitBtn", "Exit"}, {"NewBtn", "New Vezu"}};
     for (const auto& button : buttons) {
         SCOPED_TRACE(button.name);
-        auto* found = w->findChild<QPushButton*>(button.name);
+        auto* found = w->findChild<QPushButton*>(QString::fromUtf8(button.name));
         ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found->text(), button.caption);
+        EXPECT_EQ(found->text(), QString::fromUtf8(button.caption));
     }
     EXPECT_EQ(w->ResetBtn->nextInFocusChain(), w->ExitBtn);
     EXPECT_EQ(w->ExitBtn->nextInFocusChain(), w->NewBtn);
@@ -168,10 +170,10 @@ TEST_F(ResultWindow, ScorePercentageAndBandOfEveryResult) {
         EXPECT_EQ(ScoreBandOf(QuizState.Percentage), c.band);
         EXPECT_EQ(result()->ScoreLbl->text(), QString::number(c.score));
         EXPECT_EQ(result()->NoOfQuestionsLbl->text(), QString::number(c.count));
-        EXPECT_EQ(result()->PercentageLbl->text(), c.shown);
-        EXPECT_EQ(result()->MessageLbl->text(), c.message);
+        EXPECT_EQ(result()->PercentageLbl->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(result()->MessageLbl->text(), QString::fromUtf8(c.message));
         EXPECT_EQ(recorder->played(),
-                  c.sound[0] ? Played{QString("built-in ") + c.sound} : Played{});
+                  c.sound[0] ? Played{u"built-in "_s + QLatin1StringView(c.sound)} : Played{});
     }
 }
 
@@ -211,45 +213,45 @@ TEST_F(ResultWindow, PercentageRoundsHalvesAwayFromZero) {
                  {179.0 / 200 * 100, "90%"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.percentage);
-        EXPECT_EQ(PercentageText(c.percentage), c.shown);
+        EXPECT_EQ(PercentageText(c.percentage), QString::fromUtf8(c.shown));
     }
 }
 
 TEST_F(ResultWindow, EveryShowingStartsAfresh) {
     showResult(5, 5);
-    EXPECT_EQ(result()->PercentageLbl->text(), "100%");
+    EXPECT_EQ(result()->PercentageLbl->text(), u"100%"_s);
     showResult(1, 4);
-    EXPECT_EQ(result()->ScoreLbl->text(), "1");
-    EXPECT_EQ(result()->PercentageLbl->text(), "25%");
-    EXPECT_EQ(result()->MessageLbl->text(), "Read the book again");
-    EXPECT_EQ(recorder->played(), Played{"built-in READ"});
+    EXPECT_EQ(result()->ScoreLbl->text(), u"1"_s);
+    EXPECT_EQ(result()->PercentageLbl->text(), u"25%"_s);
+    EXPECT_EQ(result()->MessageLbl->text(), u"Read the book again"_s);
+    EXPECT_EQ(recorder->played(), Played{u"built-in READ"_s});
 }
 
 TEST_F(ResultWindow, CustomMessageAndSoundAtShow) {
-    write("Messages.dat", "abcdefghijklmnopqrstuvwxyz1234\r\nb\r\nc\r\nd\r\ne\r\n");
+    write(u"Messages.dat"_s, "abcdefghijklmnopqrstuvwxyz1234\r\nb\r\nc\r\nd\r\ne\r\n");
     writeSounds({"Brilliant.wav", "Good.wav", "Fair.wav", "NotBad.wav", "TryAgain.wav"});
     start();
     QuizSettings.CustomTextOn = true;
     QuizSettings.CustomSoundsOn = true;
     showResult(19, 20);
-    EXPECT_EQ(result()->MessageLbl->text(), "abcdefghijklmnopqrstuvw");
+    EXPECT_EQ(result()->MessageLbl->text(), u"abcdefghijklmnopqrstuvw"_s);
     EXPECT_EQ(recorder->played(), Played{soundFile("Brilliant.wav")});
 }
 
 TEST_F(ResultWindow, AQuizRunEndsInTheResultWithEverySound) {
-    const QString paper = write("colours.qqq", PaperText("Colours", 2, kColours));
+    const QString paper = write(u"colours.qqq"_s, PaperText("Colours", 2, kColours));
     start();
     recorder->clear();
     runToResult(paper, 30);
-    EXPECT_EQ(result()->ScoreLbl->text(), "1");
-    EXPECT_EQ(result()->NoOfQuestionsLbl->text(), "2");
-    EXPECT_EQ(result()->PercentageLbl->text(), "50%");
-    EXPECT_EQ(result()->MessageLbl->text(), "Not too bad!");
-    EXPECT_EQ(recorder->played(), (Played{"built-in CORRECT", "built-in WRONG"}));
+    EXPECT_EQ(result()->ScoreLbl->text(), u"1"_s);
+    EXPECT_EQ(result()->NoOfQuestionsLbl->text(), u"2"_s);
+    EXPECT_EQ(result()->PercentageLbl->text(), u"50%"_s);
+    EXPECT_EQ(result()->MessageLbl->text(), u"Not too bad!"_s);
+    EXPECT_EQ(recorder->played(), (Played{u"built-in CORRECT"_s, u"built-in WRONG"_s}));
 }
 
 TEST_F(ResultWindow, ResetRunsTheSamePaperFromQuestionOne) {
-    const QString paper = write("colours.qqq", PaperText("Colours", 2, kColours));
+    const QString paper = write(u"colours.qqq"_s, PaperText("Colours", 2, kColours));
     runToResult(paper, 30);
     // Let the countdown turn red, then change the time limit behind the result window.
     for (int i = 0; i < 25; ++i) {
@@ -265,15 +267,15 @@ TEST_F(ResultWindow, ResetRunsTheSamePaperFromQuestionOne) {
     EXPECT_EQ(QuizState.Score, 0);
     EXPECT_EQ(QuizState.QuestionNumber, 1);
     EXPECT_EQ(QuizState.SecondsLeft, 20);
-    EXPECT_EQ(quiz()->ScoreLbl->text(), "0");
-    EXPECT_EQ(quiz()->CountDownLbl->text(), "20");
+    EXPECT_EQ(quiz()->ScoreLbl->text(), u"0"_s);
+    EXPECT_EQ(quiz()->CountDownLbl->text(), u"20"_s);
     EXPECT_EQ(countDownColour(), QColor(0, 0, 255));
-    EXPECT_EQ(quiz()->TextLbl->text(), "What colour is the sky?");
+    EXPECT_EQ(quiz()->TextLbl->text(), u"What colour is the sky?"_s);
 }
 
 TEST_F(ResultWindow, NewVezuReturnsToTheSetupWindowForAnotherPaper) {
-    const QString colours = write("colours.qqq", PaperText("Colours", 2, kColours));
-    const QString shapes = write("shapes.qqq", PaperText("Shapes", 1, kShapes));
+    const QString colours = write(u"colours.qqq"_s, PaperText("Colours", 2, kColours));
+    const QString shapes = write(u"shapes.qqq"_s, PaperText("Shapes", 1, kShapes));
     runToResult(colours, 30);
     setup()->TimeSelect->setValue(25);
 
@@ -283,14 +285,14 @@ TEST_F(ResultWindow, NewVezuReturnsToTheSetupWindowForAnotherPaper) {
     ASSERT_TRUE(setup()->isVisible());
     EXPECT_EQ(QuizState.Score, 0);
     EXPECT_EQ(QuizState.QuestionNumber, 0);
-    EXPECT_EQ(quiz()->ScoreLbl->text(), "0");
-    EXPECT_EQ(quiz()->CountDownLbl->text(), "25");
+    EXPECT_EQ(quiz()->ScoreLbl->text(), u"0"_s);
+    EXPECT_EQ(quiz()->CountDownLbl->text(), u"25"_s);
     EXPECT_EQ(countDownColour(), QColor(0, 0, 255));
 
     setup()->FileList->setFileName(shapes);
     QTest::mouseClick(setup()->StartBtn, Qt::LeftButton);
     ASSERT_TRUE(quiz()->isVisible());
-    EXPECT_EQ(quiz()->TextLbl->text(), "How many sides has a square?");
+    EXPECT_EQ(quiz()->TextLbl->text(), u"How many sides has a square?"_s);
     EXPECT_EQ(QuizState.Score, 0);
 }
 
@@ -309,7 +311,7 @@ TEST_F(ResultWindow, ExitAndTheCloseBoxWriteTheSettings) {
         }
         EXPECT_EQ(settingsFile(), closeBox ? "N\r\nY\r\n22\r\n" : "N\r\nY\r\n17\r\n");
         stop();
-        QFile::remove(binPath() + "/settings.dat");
+        QFile::remove(binPath() + u"/settings.dat"_s);
         QuizSettings = QuizSettingsRecord{};
     }
 }

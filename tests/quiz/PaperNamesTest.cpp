@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using PaperNames = QuizFixture;
@@ -43,7 +45,7 @@ TEST_F(PaperNames, PaperNamedInLatin1IsListedSelectedAndRun) {
     EXPECT_TRUE(MessageBox::recorded().empty());
     ASSERT_EQ(setup()->FileList->count(), 1);
     EXPECT_EQ(setup()->FileList->model()->index(0, 0).data().toString(),
-              "caf" + QString(QChar(0xFFFD)) + ".qqq");
+              u"caf"_s + QString(QChar(0xFFFD)) + u".qqq"_s);
     EXPECT_EQ(PathName::toBytes(setup()->FileList->FileName()), paper);
     EXPECT_EQ(PathName::toBytes(QuizState.PaperPath), paper);
     EXPECT_EQ(setup()->TopicName->text(), QString::fromLatin1("Caf\xe9s"));
@@ -51,8 +53,8 @@ TEST_F(PaperNames, PaperNamedInLatin1IsListedSelectedAndRun) {
 
     setup()->BeginQuiz();
     ASSERT_TRUE(quiz()->isVisible());
-    EXPECT_EQ(quiz()->TextLbl->text(), "Which drink?");
-    EXPECT_EQ(quiz()->Answer2RBtn->text(), "Coffee");
+    EXPECT_EQ(quiz()->TextLbl->text(), u"Which drink?"_s);
+    EXPECT_EQ(quiz()->Answer2RBtn->text(), u"Coffee"_s);
     stop();
 
     // From the list: another folder first, then back and a click on the paper.
@@ -66,7 +68,7 @@ TEST_F(PaperNames, PaperNamedInLatin1IsListedSelectedAndRun) {
     EXPECT_EQ(PathName::toBytes(QuizState.PaperPath), paper);
     EXPECT_EQ(setup()->TopicName->text(), QString::fromLatin1("Caf\xe9s"));
     setup()->BeginQuiz();
-    EXPECT_EQ(quiz()->TextLbl->text(), "Which drink?");
+    EXPECT_EQ(quiz()->TextLbl->text(), u"Which drink?"_s);
 }
 
 // A folder whose name is not UTF-8, on the command line and as the program's folder.
@@ -108,7 +110,7 @@ TEST_F(PaperNames, CommandLinePaperOutsideTheMaskIsListedAloneWhateverItsName) {
         QuizState = QuizStateRecord{};
         MessageBox::clearRecorded();
         const std::string sub = bytesOf(binPath()) + "/sub";
-        QDir(binPath() + "/sub").removeRecursively();
+        QDir(binPath() + u"/sub"_s).removeRecursively();
         makeBytesFolder(sub);
         writeBytesFile(sub + "/" + c.name, PaperText("Named alone", 3, {}));
         for (const char* other : c.others) {
@@ -121,7 +123,7 @@ TEST_F(PaperNames, CommandLinePaperOutsideTheMaskIsListedAloneWhateverItsName) {
         ASSERT_EQ(setup()->FileList->count(), 1);
         EXPECT_EQ(PathName::toBytes(setup()->FileList->itemName(0)), c.name);
         EXPECT_EQ(PathName::toBytes(setup()->FileList->FileName()), sub + "/" + c.name);
-        EXPECT_EQ(setup()->TopicName->text(), "Named alone");
+        EXPECT_EQ(setup()->TopicName->text(), u"Named alone"_s);
         EXPECT_EQ(QuizState.QuestionCount, 3);
         stop();
         QDir::setCurrent(binPath());

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const std::string kTopic = "<b>big</b><br>&amp;";
@@ -41,7 +43,7 @@ void expectPlain(const QLabel* label, const QString& text) {
 
 TEST_F(PlainText, APathWithMarkupOnTheCommandLineShowsAsWrittenInTheErrorBox) {
     MessageBox::stopRecording();
-    for (const QString path : {"<b>big</b><br>x.qqq", "sub/<i>it</i>&lt;.qqq"}) {
+    for (const QString& path : {u"<b>big</b><br>x.qqq"_s, u"sub/<i>it</i>&lt;.qqq"_s}) {
         SCOPED_TRACE(path.toStdString());
         bool looked = false;
         QTimer::singleShot(0, [&] {
@@ -50,7 +52,7 @@ TEST_F(PlainText, APathWithMarkupOnTheCommandLineShowsAsWrittenInTheErrorBox) {
             looked = true;
             EXPECT_EQ(box->textFormat(), Qt::PlainText);
             EXPECT_TRUE(box->text().contains(path)) << box->text().toStdString();
-            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
             box->button(QMessageBox::Ok)->click();
@@ -63,9 +65,9 @@ TEST_F(PlainText, APathWithMarkupOnTheCommandLineShowsAsWrittenInTheErrorBox) {
 }
 
 TEST_F(PlainText, APaperAndMessagesWithMarkupShowAsWrittenThroughAQuiz) {
-    write("Messages.dat", QByteArray("<b>1</b>\r\n<i>2</i>\r\n<u>3</u>\r\n<s>4</s>\r\n"
-                                     "<i>Read</i>&amp;<br>\r\n"));
-    const QString paper = write("markup.qqq", PaperText(kTopic, 1, kMarkup));
+    write(u"Messages.dat"_s, QByteArray("<b>1</b>\r\n<i>2</i>\r\n<u>3</u>\r\n<s>4</s>\r\n"
+                                        "<i>Read</i>&amp;<br>\r\n"));
+    const QString paper = write(u"markup.qqq"_s, PaperText(kTopic, 1, kMarkup));
     start();
     QuizSettings.CustomTextOn = true;
     setup()->FileList->setFileName(paper);
@@ -90,7 +92,7 @@ TEST_F(PlainText, APaperAndMessagesWithMarkupShowAsWrittenThroughAQuiz) {
                     QString::fromStdString("The correct answer was : " + kMarkup[0].correct));
         quiz()->PauseTimerTimer();
         ASSERT_TRUE(QuizState.OutputForm->isVisible());
-        expectPlain(QuizState.OutputForm->MessageLbl, "<i>Read</i>&amp;<br>");
+        expectPlain(QuizState.OutputForm->MessageLbl, u"<i>Read</i>&amp;<br>"_s);
     }
 }
 

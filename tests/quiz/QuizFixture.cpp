@@ -20,6 +20,8 @@
 
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 QByteArray PaperText(const std::string& topic, int count,
                      const std::vector<PaperQuestion>& questions) {
     std::string text =
@@ -53,7 +55,7 @@ void QuizFixture::TearDown() {
 }
 
 void QuizFixture::start(const QStringList& arguments) {
-    CreateQuizWindows(QStringList{"Vezu"} + arguments);
+    CreateQuizWindows(QStringList{u"Vezu"_s} + arguments);
     m_started = true;
 }
 
@@ -83,14 +85,14 @@ TStudentsForm* QuizFixture::quiz() const {
 }
 
 QString QuizFixture::write(const QString& name, const QByteArray& content) const {
-    const QString path = folder.file("bin/" + name);
+    const QString path = folder.file(u"bin/"_s + name);
     QDir().mkpath(QFileInfo(path).path());
-    folder.write("bin/" + name, content);
+    folder.write(u"bin/"_s + name, content);
     return path;
 }
 
 QByteArray QuizFixture::settingsFile() const {
-    return folder.read("bin/settings.dat");
+    return folder.read(u"bin/settings.dat"_s);
 }
 
 bool QuizFixture::rerunUnprivileged() {

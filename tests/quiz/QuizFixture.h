@@ -46,7 +46,7 @@ protected:
     // Writes a file in the program's folder (or under it) and gives its path.
     QString write(const QString& name, const QByteArray& content) const;
     QByteArray settingsFile() const;
-    QString binPath() const { return folder.file("bin"); }
+    QString binPath() const { return folder.file(QStringLiteral("bin")); }
 
     TestFolder folder;
 

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Settings = QuizFixture;
@@ -55,7 +57,7 @@ TEST_F(Settings, LoadingFollowsTheLineRules) {
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.what);
-        write("settings.dat", c.content);
+        write(u"settings.dat"_s, c.content);
         // Switches left on from before must be set by the file, not kept.
         QuizSettings.CustomTextOn = !c.text;
         QuizSettings.CustomSoundsOn = !c.sounds;
@@ -97,32 +99,32 @@ TEST_F(Settings, SavedValuesAreReadAtTheNextStart) {
 }
 
 TEST_F(Settings, ProgramFolderCountsWhateverTheCurrentFolderIs) {
-    write("settings.dat", "N\r\nY\r\n16\r\n");
-    write("elsewhere/settings.dat", "Y\r\nN\r\n29\r\n");
-    QDir::setCurrent(folder.file("bin/elsewhere"));
+    write(u"settings.dat"_s, "N\r\nY\r\n16\r\n");
+    write(u"elsewhere/settings.dat"_s, "Y\r\nN\r\n29\r\n");
+    QDir::setCurrent(folder.file(u"bin/elsewhere"_s));
     start();
     EXPECT_TRUE(setup()->UseCustomSounds->isChecked());
     EXPECT_EQ(setup()->TimeSelect->value(), 16);
     setup()->TimeSelect->setValue(28);
     setup()->ExitProgram();
     EXPECT_EQ(settingsFile(), "N\r\nY\r\n28\r\n");
-    EXPECT_EQ(folder.read("bin/elsewhere/settings.dat"), "Y\r\nN\r\n29\r\n");
+    EXPECT_EQ(folder.read(u"bin/elsewhere/settings.dat"_s), "Y\r\nN\r\n29\r\n");
 }
 
 TEST_F(Settings, WritabilityTestLeavesTheOldFileAsItWas) {
-    write("settings.dat", "Y\r\nY\r\n21\r\n");
+    write(u"settings.dat"_s, "Y\r\nY\r\n21\r\n");
     start();
     EXPECT_TRUE(setup()->SettingsWritable());
     EXPECT_EQ(settingsFile(), "Y\r\nY\r\n21\r\n");
 }
 
 TEST_F(Settings, FolderNamedLikeTheFileGivesDefaultsAndIsLeftAlone) {
-    ASSERT_TRUE(QDir().mkpath(folder.file("bin/settings.dat")));
+    ASSERT_TRUE(QDir().mkpath(folder.file(u"bin/settings.dat"_s)));
     start();
     EXPECT_EQ(setup()->TimeSelect->value(), 30);
     EXPECT_FALSE(setup()->SettingsWritable());
     setup()->ExitProgram();
-    EXPECT_TRUE(QFileInfo(folder.file("bin/settings.dat")).isDir());
+    EXPECT_TRUE(QFileInfo(folder.file(u"bin/settings.dat"_s)).isDir());
     EXPECT_TRUE(MessageBox::recorded().empty());
 }
 
@@ -131,14 +133,14 @@ class WriteRefusal {
 public:
     explicit WriteRefusal(const QString& path) : m_path(path) {
         if (::geteuid() == 0) {
-            m_ok = QProcess::execute("chattr", {"+i", path}) == 0;
+            m_ok = QProcess::execute(u"chattr"_s, {u"+i"_s, path}) == 0;
         } else {
             m_ok = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
         }
     }
     ~WriteRefusal() {
         if (::geteuid() == 0) {
-            QProcess::execute("chattr", {"-i", m_path});
+            QProcess::execute(u"chattr"_s, {u"-i"_s, m_path});
         } else {
             QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
@@ -153,12 +155,12 @@ private:
 TEST_F(Settings, ReadOnlyFolderOrFileWritesNothingAndSaysNothing) {
     for (const char* refused : {"bin", "bin/settings.dat"}) {
         SCOPED_TRACE(refused);
-        write("settings.dat", "Y\r\nN\r\n19\r\n");
+        write(u"settings.dat"_s, "Y\r\nN\r\n19\r\n");
         start();
         setup()->UseCustomSounds->trigger();
         setup()->TimeSelect->setValue(25);
         {
-            WriteRefusal refusal(folder.file(refused));
+            WriteRefusal refusal(folder.file(QString::fromUtf8(refused)));
             ASSERT_TRUE(refusal.ok());
             EXPECT_FALSE(setup()->SettingsWritable());
             setup()->ExitProgram();
@@ -181,8 +183,8 @@ TEST_F(Settings, FileWithoutAWriteBitIsLeftAsItWas) {
          {QFile::Permissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther),
           QFile::Permissions(QFile::ReadOwner)}) {
         SCOPED_TRACE(mode.toInt());
-        write("settings.dat", "Y\r\nN\r\n19\r\n");
-        ASSERT_TRUE(QFile::setPermissions(folder.file("bin/settings.dat"), mode));
+        write(u"settings.dat"_s, "Y\r\nN\r\n19\r\n");
+        ASSERT_TRUE(QFile::setPermissions(folder.file(u"bin/settings.dat"_s), mode));
         start();
         setup()->UseCustomSounds->trigger();
         setup()->TimeSelect->setValue(25);
@@ -191,11 +193,11 @@ TEST_F(Settings, FileWithoutAWriteBitIsLeftAsItWas) {
         setup()->close();
         EXPECT_EQ(settingsFile(), "Y\r\nN\r\n19\r\n");
         const QFile::Permissions forTheUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-        EXPECT_EQ(QFile::permissions(folder.file("bin/settings.dat")) & ~forTheUser, mode);
+        EXPECT_EQ(QFile::permissions(folder.file(u"bin/settings.dat"_s)) & ~forTheUser, mode);
         EXPECT_TRUE(MessageBox::recorded().empty());
         EXPECT_EQ(QDir(binPath()).entryList(QDir::Hidden | QDir::Files).size(), 1);
         stop();
-        ASSERT_TRUE(QFile::setPermissions(folder.file("bin/settings.dat"),
+        ASSERT_TRUE(QFile::setPermissions(folder.file(u"bin/settings.dat"_s),
                                           QFile::ReadOwner | QFile::WriteOwner));
     }
     rerunUnprivileged();
@@ -205,8 +207,8 @@ TEST_F(Settings, UnreadableFileGivesTheDefaults) {
     if (rerunUnprivileged()) {
         return;
     }
-    write("settings.dat", "Y\r\nY\r\n20\r\n");
-    ASSERT_TRUE(QFile::setPermissions(folder.file("bin/settings.dat"), QFile::WriteOwner));
+    write(u"settings.dat"_s, "Y\r\nY\r\n20\r\n");
+    ASSERT_TRUE(QFile::setPermissions(folder.file(u"bin/settings.dat"_s), QFile::WriteOwner));
     start();
     EXPECT_FALSE(setup()->UseCustomText->isChecked());
     EXPECT_FALSE(QuizSettings.CustomTextOn);

@@ -26,7 +26,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// AfterFirstFrame's watch and the setup window's input guard are plain objects among the
+// window's children, each gone (with the longest wait's timer) once it has done its work.
+bool watchPending(const QObject* window) {
+    const QList<QObject*> children = window->findChildren<QObject*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(children.begin(), children.end(), [](const QObject* child) {
+        return child->metaObject() == &QObject::staticMetaObject;
+    });
+}
 
 class CountingWindow : public QWidget {
 public:
@@ -49,17 +62,18 @@ TEST(AfterFirstFrame, WorkRunsOnceRightAfterTheFirstFrame) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 200));
     EXPECT_EQ(runs, 1);
     EXPECT_GE(paintsBeforeWork, 1) << "the work came before the window was drawn";
-    // More frames, and the time the watch would wait at most, bring no second run.
+    // The watch is gone, with the timer of its longest wait: more frames bring no second run.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watchPending(&window); }, 2000));
     window.update();
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
     EXPECT_EQ(runs, 1);
 }
 
 // The setup window is a main window whose client area is covered by its controls.
 TEST(AfterFirstFrame, AMainWindowCoveredByItsControlsGivesItsFrameToo) {
     QMainWindow window;
-    window.setCentralWidget(new QLabel("Covered"));
-    window.menuBar()->addMenu("File");
+    window.setCentralWidget(new QLabel(u"Covered"_s));
+    window.menuBar()->addMenu(u"File"_s);
     QElapsedTimer clock;
     clock.start();
     qint64 ranAfter = -1;
@@ -76,7 +90,7 @@ TEST(AfterFirstFrame, WorkRunsAlsoWhenTheWindowIsNeverDrawn) {
     AfterFirstFrame(&window, [&] { ++runs; });
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 2000));
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watchPending(&window); }, 2000));
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(window.paints, 0);
 }
@@ -120,7 +134,7 @@ protected:
 TEST_F(StartQuizWindowsTest, TheHiddenWindowsFollowTheFirstFrameThenTheWorkRuns) {
     bool windowsBeforeWork = false;
     int runs = 0;
-    StartQuizWindows({"Vezu"}, [&] {
+    StartQuizWindows({u"Vezu"_s}, [&] {
         windowsBeforeWork = hiddenWindowsExist();
         ++runs;
     });
@@ -132,16 +146,17 @@ TEST_F(StartQuizWindowsTest, TheHiddenWindowsFollowTheFirstFrameThenTheWorkRuns)
     EXPECT_TRUE(windowsBeforeWork);
     ASSERT_TRUE(hiddenWindowsExist());
     // In their initial state: hidden, and each the window it should be.
-    EXPECT_EQ(QuizState.StudentsForm->objectName(), "StudentsForm");
-    EXPECT_EQ(QuizState.OutputForm->objectName(), "OutputForm");
-    EXPECT_EQ(QuizState.AboutBox->objectName(), "AboutBox");
+    EXPECT_EQ(QuizState.StudentsForm->objectName(), u"StudentsForm"_s);
+    EXPECT_EQ(QuizState.OutputForm->objectName(), u"OutputForm"_s);
+    EXPECT_EQ(QuizState.AboutBox->objectName(), u"AboutBox"_s);
     EXPECT_FALSE(QuizState.StudentsForm->isVisible());
     EXPECT_FALSE(QuizState.OutputForm->isVisible());
     EXPECT_FALSE(QuizState.AboutBox->isVisible());
     // Made once: a later frame brings neither new windows nor a second run.
     const QWidget* quiz = QuizState.StudentsForm;
+    EXPECT_TRUE(QTest::qWaitFor([] { return !watchPending(QuizState.TeachersForm); }, 2000));
     QuizState.TeachersForm->update();
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
     EXPECT_EQ(QuizState.StudentsForm, quiz);
     EXPECT_EQ(runs, 1);
 }
@@ -186,7 +201,7 @@ TEST_F(StartQuizWindowsTest, InputBeforeTheFirstFrameFindsEveryWindowMade) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         int runs = 0;
-        StartQuizWindows({"Vezu"}, [&] { ++runs; });
+        StartQuizWindows({u"Vezu"_s}, [&] { ++runs; });
         ASSERT_FALSE(hiddenWindowsExist());
         std::unique_ptr<QEvent> event(c.make());
         event->ignore();
@@ -221,7 +236,7 @@ TEST_F(StartQuizWindowsTest, ThePointerPassingOverBeforeTheFirstFrameMakesNoWind
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         int runs = 0;
-        StartQuizWindows({"Vezu"}, [&] { ++runs; });
+        StartQuizWindows({u"Vezu"_s}, [&] { ++runs; });
         for (const auto& make : passing) {
             std::unique_ptr<QEvent> event(make());
             QCoreApplication::sendEvent(QuizState.TeachersForm, event.get());
@@ -236,18 +251,18 @@ TEST_F(StartQuizWindowsTest, ThePointerPassingOverBeforeTheFirstFrameMakesNoWind
 }
 
 TEST_F(StartQuizWindowsTest, TheCommandLinePaperAndTheSettingsAreThereWhenTheWindowShows) {
-    const QString paper = write("Fractions.qqq", PaperText("Fractions", 1, {}));
-    write("settings.dat", "N\r\nN\r\n17\r\n");
+    const QString paper = write(u"Fractions.qqq"_s, PaperText("Fractions", 1, {}));
+    write(u"settings.dat"_s, "N\r\nN\r\n17\r\n");
     int valueWhenShown = -1;
     QString pathWhenShown;
     // What the setup window holds at the moment it is shown, not later.
-    startWatchingShows({"Vezu", paper}, [&] {
+    startWatchingShows({u"Vezu"_s, paper}, [&] {
         valueWhenShown = QuizState.TeachersForm->TimeSelect->value();
         pathWhenShown = QuizState.PaperPath;
     });
     EXPECT_EQ(valueWhenShown, 17);
     EXPECT_EQ(pathWhenShown, paper);
-    EXPECT_EQ(QuizState.TeachersForm->TopicName->text(), "Fractions");
+    EXPECT_EQ(QuizState.TeachersForm->TopicName->text(), u"Fractions"_s);
 }
 
 // The program's icon, drawn on a thread of its own while the setup window is made, is the
@@ -255,7 +270,7 @@ TEST_F(StartQuizWindowsTest, TheCommandLinePaperAndTheSettingsAreThereWhenTheWin
 TEST_F(StartQuizWindowsTest, TheProgramsIconIsThereWhenTheWindowShows) {
     QIcon windowIcon;
     QIcon applicationIcon;
-    startWatchingShows({"Vezu"}, [&] {
+    startWatchingShows({u"Vezu"_s}, [&] {
         windowIcon = QuizState.TeachersForm->windowIcon();
         applicationIcon = QApplication::windowIcon();
     });
@@ -273,13 +288,15 @@ TEST_F(StartQuizWindowsTest, TheProgramsIconIsThereWhenTheWindowShows) {
 // input makes no windows and the work never runs.
 TEST_F(StartQuizWindowsTest, ASetupWindowGoneBeforeItsFirstFrameLeavesNothingPending) {
     int runs = 0;
-    StartQuizWindows({"Vezu"}, [&] { ++runs; });
+    StartQuizWindows({u"Vezu"_s}, [&] { ++runs; });
     DestroyQuizWindows();
     EXPECT_FALSE(hiddenWindowsExist()) << "made while the setup window went";
     QWidget other;
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
     QCoreApplication::sendEvent(&other, &key);
-    QTest::qWait(300);
+    // The watch went with the window, and its timer with it: nothing is left to run.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(hiddenWindowsExist());
     EXPECT_EQ(runs, 0);
 }

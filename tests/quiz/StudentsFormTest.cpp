@@ -19,8 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <chrono>
-#include <thread>
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -39,7 +38,7 @@ protected:
         runQuiz(paper, limit);
         ASSERT_FALSE(HasFatalFailure());
     }
-    QString capitals() { return write("capitals.qqq", PaperText("Capitals", 3, kCapitals)); }
+    QString capitals() { return write(u"capitals.qqq"_s, PaperText("Capitals", 3, kCapitals)); }
     QColor countDownColour() const {
         return quiz()->CountDownLbl->palette().color(QPalette::WindowText);
     }
@@ -57,22 +56,22 @@ TEST_F(QuizWindow, HasEveryControlAtItsSizeAndBothTimersStopped) {
                             "ScoretextLbl", "ScoreLbl",        "PreviousAnswerLbl"};
     for (const char* name : labels) {
         SCOPED_TRACE(name);
-        EXPECT_NE(w->findChild<QLabel*>(name), nullptr);
+        EXPECT_NE(w->findChild<QLabel*>(QString::fromUtf8(name)), nullptr);
     }
     for (const char* name : {"Answer1RBtn", "Answer2RBtn", "Answer3RBtn", "Answer4RBtn"}) {
-        auto* button = w->findChild<QRadioButton*>(name);
+        auto* button = w->findChild<QRadioButton*>(QString::fromUtf8(name));
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->isEnabled());
     }
-    ASSERT_NE(w->findChild<QPushButton*>("NextBtn"), nullptr);
-    ASSERT_NE(w->findChild<QGroupBox*>("PreviousAnswerGbox"), nullptr);
-    ASSERT_NE(w->findChild<TTimer*>("Counter"), nullptr);
-    ASSERT_NE(w->findChild<TTimer*>("PauseTimer"), nullptr);
-    EXPECT_EQ(w->TimelefttextLbl->text(), "Time Left:");
-    EXPECT_EQ(w->CountDownLbl->text(), "30");
-    EXPECT_EQ(w->ScoretextLbl->text(), "Score :");
-    EXPECT_EQ(w->ScoreLbl->text(), " 0");
-    EXPECT_EQ(w->PreviousAnswerGbox->title(), "Correct Answer");
+    ASSERT_NE(w->findChild<QPushButton*>(u"NextBtn"_s), nullptr);
+    ASSERT_NE(w->findChild<QGroupBox*>(u"PreviousAnswerGbox"_s), nullptr);
+    ASSERT_NE(w->findChild<TTimer*>(u"Counter"_s), nullptr);
+    ASSERT_NE(w->findChild<TTimer*>(u"PauseTimer"_s), nullptr);
+    EXPECT_EQ(w->TimelefttextLbl->text(), u"Time Left:"_s);
+    EXPECT_EQ(w->CountDownLbl->text(), u"30"_s);
+    EXPECT_EQ(w->ScoretextLbl->text(), u"Score :"_s);
+    EXPECT_EQ(w->ScoreLbl->text(), u" 0"_s);
+    EXPECT_EQ(w->PreviousAnswerGbox->title(), u"Correct Answer"_s);
     EXPECT_EQ(w->PreviousAnswerGbox->geometry(), QRect(0, 453 - 125, 633, 125));
     EXPECT_EQ(w->PreviousAnswerLbl->size(), QSize(593, 89));
     EXPECT_EQ(w->TextLbl->size(), QSize(441, 73));
@@ -82,7 +81,7 @@ TEST_F(QuizWindow, HasEveryControlAtItsSizeAndBothTimersStopped) {
     EXPECT_TRUE(w->CountDownLbl->font().bold());
     EXPECT_TRUE(w->ScoreLbl->font().bold());
     EXPECT_EQ(w->size(), QSize(633, 453));
-    EXPECT_EQ(w->windowTitle(), "Vezu");
+    EXPECT_EQ(w->windowTitle(), u"Vezu"_s);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMinMaxButtonsHint);
@@ -98,29 +97,29 @@ TEST_F(QuizWindow, ShowingPutsTheFirstQuestion) {
     run(capitals(), 20);
     TStudentsForm* w = quiz();
     EXPECT_FALSE(setup()->isVisible());
-    EXPECT_EQ(w->windowTitle(), "Vezu - Capitals");
-    EXPECT_EQ(w->PreviousAnswerLbl->text(), "");
-    EXPECT_EQ(w->CountDownLbl->text(), "20");
+    EXPECT_EQ(w->windowTitle(), u"Vezu - Capitals"_s);
+    EXPECT_EQ(w->PreviousAnswerLbl->text(), u""_s);
+    EXPECT_EQ(w->CountDownLbl->text(), u"20"_s);
     EXPECT_EQ(QuizState.SecondsLeft, 20);
     EXPECT_EQ(QuizState.QuestionNumber, 1);
     EXPECT_EQ(QuizState.SectionName, "Q1");
     EXPECT_EQ(QuizState.Score, 0);
-    EXPECT_EQ(w->TextLbl->text(), "Which city is the capital of Scotland?");
-    EXPECT_EQ(w->Answer3RBtn->text(), "Dublin");
+    EXPECT_EQ(w->TextLbl->text(), u"Which city is the capital of Scotland?"_s);
+    EXPECT_EQ(w->Answer3RBtn->text(), u"Dublin"_s);
     for (int k = 1; k <= 4; ++k) {
         EXPECT_TRUE(w->answerButton(k)->isEnabled());
     }
     EXPECT_TRUE(w->NextBtn->isEnabled());
     EXPECT_TRUE(w->Counter->Enabled());
-    EXPECT_EQ(w->ScoreLbl->text(), " 0");
+    EXPECT_EQ(w->ScoreLbl->text(), u" 0"_s);
 }
 
 TEST_F(QuizWindow, CaptionShowsTheTopicExactlyAsWritten) {
     for (const char* topic : {"Capitals", "Marks [*] and more", "[*][*]"}) {
         SCOPED_TRACE(topic);
-        run(write("topic.qqq", PaperText(topic, 1, kCapitals)));
+        run(write(u"topic.qqq"_s, PaperText(topic, 1, kCapitals)));
         ASSERT_NE(quiz()->windowHandle(), nullptr);
-        EXPECT_EQ(quiz()->windowHandle()->title(), QString("Vezu - ") + topic);
+        EXPECT_EQ(quiz()->windowHandle()->title(), u"Vezu - "_s + QString::fromUtf8(topic));
         stop();
         QuizState = QuizStateRecord{};
     }
@@ -138,8 +137,8 @@ TEST_F(QuizWindow, CountdownRunsFromThirtyToZeroRedFromTenAndTimesOutOnTheThirty
     }
     quiz()->CounterTimer();
     EXPECT_EQ(QuizState.QuestionNumber, 2);
-    EXPECT_EQ(quiz()->PreviousAnswerLbl->text(), "The correct answer was : Edinburgh");
-    EXPECT_EQ(quiz()->CountDownLbl->text(), "30");
+    EXPECT_EQ(quiz()->PreviousAnswerLbl->text(), u"The correct answer was : Edinburgh"_s);
+    EXPECT_EQ(quiz()->CountDownLbl->text(), u"30"_s);
     EXPECT_EQ(countDownColour(), QColor(0, 0, 255));
     EXPECT_TRUE(quiz()->Counter->Enabled());
     EXPECT_EQ(QuizState.Score, 0);
@@ -147,12 +146,12 @@ TEST_F(QuizWindow, CountdownRunsFromThirtyToZeroRedFromTenAndTimesOutOnTheThirty
 
 TEST_F(QuizWindow, NextKeepsTheCountdownCadence) {
     run(capitals());
-    auto* timer = quiz()->Counter->findChild<QTimer*>("timer");
+    auto* timer = quiz()->Counter->findChild<QTimer*>(u"timer"_s);
     ASSERT_NE(timer, nullptr);
     const int id = timer->timerId();
     ASSERT_NE(id, -1);
     // Restarted, the countdown's next tick would be a whole second away again.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(QTest::qWaitFor([timer] { return timer->remainingTime() <= 700; }, 2000));
     QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
     EXPECT_EQ(QuizState.QuestionNumber, 2);
     EXPECT_EQ(timer->timerId(), id);
@@ -166,8 +165,8 @@ TEST_F(QuizWindow, AnswerSelectedAtTimeOutIsScored) {
     tick(16);
     EXPECT_EQ(QuizState.QuestionNumber, 2);
     EXPECT_EQ(QuizState.Score, 1);
-    EXPECT_EQ(quiz()->ScoreLbl->text(), "1");
-    EXPECT_EQ(quiz()->PreviousAnswerLbl->text(), "Well Done!!");
+    EXPECT_EQ(quiz()->ScoreLbl->text(), u"1"_s);
+    EXPECT_EQ(quiz()->PreviousAnswerLbl->text(), u"Well Done!!"_s);
     EXPECT_FALSE(quiz()->Answer1RBtn->isChecked());
     EXPECT_EQ(QuizState.ChosenAnswer, "");
 }
@@ -180,30 +179,34 @@ TEST_F(QuizWindow, AnswerIsCheckedExactlyAgainstTheStoredText) {
         bool right;
         QString feedback;
     } cases[] = {
-        {"right answer", kCapitals[0], 1, true, "Well Done!!"},
-        {"wrong answer", kCapitals[0], 2, false, "The correct answer was : Edinburgh"},
-        {"none selected", kCapitals[0], 0, false, "The correct answer was : Edinburgh"},
+        {"right answer", kCapitals[0], 1, true, u"Well Done!!"_s},
+        {"wrong answer", kCapitals[0], 2, false, u"The correct answer was : Edinburgh"_s},
+        {"none selected", kCapitals[0], 0, false, u"The correct answer was : Edinburgh"_s},
         {"letter case differs",
          {"Q?", {"edinburgh", "b", "c", "d"}, "Edinburgh"},
          1,
          false,
-         "The correct answer was : Edinburgh"},
+         u"The correct answer was : Edinburgh"_s},
         {"blanks differ",
          {"Q?", {"New  York", "b", "c", "d"}, "New York"},
          1,
          false,
-         "The correct answer was : New York"},
-        {"empty correct, none selected", {"Q?", {"a", "b", "c", "d"}, ""}, 0, true, "Well Done!!"},
+         u"The correct answer was : New York"_s},
+        {"empty correct, none selected",
+         {"Q?", {"a", "b", "c", "d"}, ""},
+         0,
+         true,
+         u"Well Done!!"_s},
         {"ampersand in the answer",
          {"Q?", {"a", "Salt & Pepper", "c", "d"}, "Salt & Pepper"},
          2,
          true,
-         "Well Done!!"},
-        {"two answers alike", {"Q?", {"x", "y", "y", "z"}, "y"}, 3, true, "Well Done!!"},
+         u"Well Done!!"_s},
+        {"two answers alike", {"Q?", {"x", "y", "y", "z"}, "y"}, 3, true, u"Well Done!!"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString paper = write("case.qqq", PaperText("Case", 1, {c.question}));
+        const QString paper = write(u"case.qqq"_s, PaperText("Case", 1, {c.question}));
         run(paper);
         if (c.choose > 0) {
             QTest::mouseClick(quiz()->answerButton(c.choose), Qt::LeftButton);
@@ -218,8 +221,8 @@ TEST_F(QuizWindow, AnswerIsCheckedExactlyAgainstTheStoredText) {
 }
 
 TEST_F(QuizWindow, AmpersandShowsAsWrittenOnTheButton) {
-    run(write("amp.qqq", PaperText("Amp", 1, {{"Q?", {"R&B", "b", "c", "d"}, "R&B"}})));
-    EXPECT_EQ(quiz()->Answer1RBtn->text(), "R&&B");
+    run(write(u"amp.qqq"_s, PaperText("Amp", 1, {{"Q?", {"R&B", "b", "c", "d"}, "R&B"}})));
+    EXPECT_EQ(quiz()->Answer1RBtn->text(), u"R&&B"_s);
     EXPECT_EQ(QuizState.CurrentQuestion.Answer1.str(), "R&B");
 }
 
@@ -230,8 +233,8 @@ TEST_F(QuizWindow, TwoQuickNextsAnswerTwoQuestions) {
     QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
     EXPECT_EQ(QuizState.QuestionNumber, 3);
     EXPECT_EQ(QuizState.Score, 1);
-    EXPECT_EQ(quiz()->PreviousAnswerLbl->text(), "The correct answer was : Cardiff");
-    EXPECT_EQ(quiz()->TextLbl->text(), "Which city is the capital of France?");
+    EXPECT_EQ(quiz()->PreviousAnswerLbl->text(), u"The correct answer was : Cardiff"_s);
+    EXPECT_EQ(quiz()->TextLbl->text(), u"Which city is the capital of France?"_s);
 }
 
 TEST_F(QuizWindow, KeyboardAloneAnswersAndEnterDoesNotPressNext) {
@@ -264,7 +267,7 @@ TEST_F(QuizWindow, LastAnswerStopsTheCountdownAndHandsOverAfterThePause) {
     EXPECT_FALSE(quiz()->Counter->Enabled());
     EXPECT_FALSE(quiz()->NextBtn->isEnabled());
     EXPECT_TRUE(quiz()->PauseTimer->Enabled());
-    EXPECT_EQ(quiz()->CountDownLbl->text(), "30");
+    EXPECT_EQ(quiz()->CountDownLbl->text(), u"30"_s);
     EXPECT_EQ(countDownColour(), QColor(0, 0, 255));
     EXPECT_TRUE(quiz()->isVisible());
     quiz()->PauseTimerTimer();
@@ -288,16 +291,16 @@ TEST_F(QuizWindow, AnswerChosenDuringThePauseIsTakenForTheFirstQuestionOfTheNext
     QuizState.Score = 0;
     quiz()->show();
     EXPECT_TRUE(quiz()->Answer1RBtn->isChecked());
-    EXPECT_EQ(quiz()->TextLbl->text(), "Which city is the capital of Scotland?");
+    EXPECT_EQ(quiz()->TextLbl->text(), u"Which city is the capital of Scotland?"_s);
     QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
     EXPECT_EQ(QuizState.Score, 1);
-    EXPECT_EQ(quiz()->PreviousAnswerLbl->text(), "Well Done!!");
+    EXPECT_EQ(quiz()->PreviousAnswerLbl->text(), u"Well Done!!"_s);
 }
 
 TEST_F(QuizWindow, CountOfZeroOrLessPutsOneQuestion) {
     for (int count : {0, -2}) {
         SCOPED_TRACE(count);
-        run(write("few.qqq", PaperText("Few", count, kCapitals)));
+        run(write(u"few.qqq"_s, PaperText("Few", count, kCapitals)));
         EXPECT_EQ(QuizState.QuestionNumber, 1);
         QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
         EXPECT_EQ(QuizState.QuestionNumber, 1);
@@ -309,12 +312,12 @@ TEST_F(QuizWindow, CountOfZeroOrLessPutsOneQuestion) {
 }
 
 TEST_F(QuizWindow, MissingSectionsRepeatTheLastQuestion) {
-    run(write("short.qqq", PaperText("Short", 4, {kCapitals[0], kCapitals[1]})));
+    run(write(u"short.qqq"_s, PaperText("Short", 4, {kCapitals[0], kCapitals[1]})));
     QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
     QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
     EXPECT_EQ(QuizState.QuestionNumber, 3);
     EXPECT_EQ(QuizState.SectionName, "Q3");
-    EXPECT_EQ(quiz()->TextLbl->text(), "Which city is the capital of Wales?");
+    EXPECT_EQ(quiz()->TextLbl->text(), u"Which city is the capital of Wales?"_s);
     quiz()->Answer1RBtn->setChecked(true);
     QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
     EXPECT_EQ(QuizState.Score, 1);
@@ -331,14 +334,14 @@ TEST_F(QuizWindow, MissingKeysCarryTextsOverFromThePaperBefore) {
     // Back to the setup window, then a paper whose first question lacks keys.
     QuizState.OutputForm->hide();
     setup()->show();
-    run(write("gaps.qqq",
+    run(write(u"gaps.qqq"_s,
               "[Main]\r\nTopic=Gaps\r\nQuestions=1\r\n[q1]\r\nquestion=New?\r\nANSWER1=One\r\n"));
-    EXPECT_EQ(quiz()->TextLbl->text(), "New?");
-    EXPECT_EQ(quiz()->Answer1RBtn->text(), "One");
-    EXPECT_EQ(quiz()->Answer2RBtn->text(), "Paris");
-    EXPECT_EQ(quiz()->Answer4RBtn->text(), "Lille");
+    EXPECT_EQ(quiz()->TextLbl->text(), u"New?"_s);
+    EXPECT_EQ(quiz()->Answer1RBtn->text(), u"One"_s);
+    EXPECT_EQ(quiz()->Answer2RBtn->text(), u"Paris"_s);
+    EXPECT_EQ(quiz()->Answer4RBtn->text(), u"Lille"_s);
     EXPECT_EQ(QuizState.CurrentQuestion.Correct.str(), "Paris");
-    EXPECT_EQ(quiz()->windowTitle(), "Vezu - Gaps");
+    EXPECT_EQ(quiz()->windowTitle(), u"Vezu - Gaps"_s);
 }
 
 TEST_F(QuizWindow, LongTextsAreCutAndTheCaptionKeepsThirtyCharacters) {
@@ -347,7 +350,7 @@ TEST_F(QuizWindow, LongTextsAreCutAndTheCaptionKeepsThirtyCharacters) {
     ASSERT_EQ(sentence.size(), 59u);
     const PaperQuestion q{
         std::string(200, 'q'), {std::string(80, 'a'), sentence, "c", "d"}, std::string(80, 'a')};
-    run(write("long.qqq", PaperText(topic + "extra", 1, {q})));
+    run(write(u"long.qqq"_s, PaperText(topic + "extra", 1, {q})));
     EXPECT_EQ(quiz()->windowTitle().size(), 37);
     EXPECT_EQ(quiz()->TextLbl->text().size(), 149);
     EXPECT_EQ(quiz()->Answer1RBtn->text().size(), 59);
@@ -368,8 +371,8 @@ TEST_F(QuizWindow, PaperRemovedAfterSelectionGivesTheTextsHeldBefore) {
     ASSERT_TRUE(QFile::remove(paper));
     setup()->BeginQuiz();
     ASSERT_TRUE(quiz()->isVisible());
-    EXPECT_EQ(quiz()->TextLbl->text(), "");
-    EXPECT_EQ(quiz()->windowTitle(), "Vezu - Capitals");
+    EXPECT_EQ(quiz()->TextLbl->text(), u""_s);
+    EXPECT_EQ(quiz()->windowTitle(), u"Vezu - Capitals"_s);
     EXPECT_TRUE(MessageBox::recorded().empty());
 }
 
@@ -379,11 +382,11 @@ TEST_F(QuizWindow, PaperRewrittenAfterSelectionIsAskedAsItNowIs) {
     const QString paper = capitals();
     start();
     setup()->FileList->setFileName(paper);
-    write("capitals.qqq", PaperText("Rewritten", 1, {kCapitals[2], kCapitals[0]}));
+    write(u"capitals.qqq"_s, PaperText("Rewritten", 1, {kCapitals[2], kCapitals[0]}));
     setup()->BeginQuiz();
     ASSERT_TRUE(quiz()->isVisible());
-    EXPECT_EQ(quiz()->windowTitle(), "Vezu - Capitals");
-    EXPECT_EQ(quiz()->TextLbl->text(), "Which city is the capital of France?");
+    EXPECT_EQ(quiz()->windowTitle(), u"Vezu - Capitals"_s);
+    EXPECT_EQ(quiz()->TextLbl->text(), u"Which city is the capital of France?"_s);
     EXPECT_EQ(QuizState.QuestionCount, 3);
     for (int i = 0; i < 3; ++i) {
         QTest::mouseClick(quiz()->NextBtn, Qt::LeftButton);
@@ -395,7 +398,7 @@ TEST_F(QuizWindow, PaperRewrittenAfterSelectionIsAskedAsItNowIs) {
 TEST_F(QuizWindow, ClosingTheQuizWindowDoesNotWriteTheSettings) {
     run(capitals());
     quiz()->close();
-    EXPECT_FALSE(QFileInfo::exists(folder.file("bin/settings.dat")));
+    EXPECT_FALSE(QFileInfo::exists(folder.file(u"bin/settings.dat"_s)));
 }
 
 }  // namespace

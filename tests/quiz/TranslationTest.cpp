@@ -24,22 +24,26 @@
 #include <utility>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The English texts of the translation files, by context: what must not show untranslated.
 std::vector<std::pair<QString, QString>> sourceTexts() {
-    QFile ts(VEZU_QUIZ_TS_DIR "/vezu_de.ts");
+    QFile ts(QStringLiteral(VEZU_QUIZ_TS_DIR "/vezu_de.ts"));
     EXPECT_TRUE(ts.open(QIODevice::ReadOnly));
     const QString xml = QString::fromUtf8(ts.readAll());
     std::vector<std::pair<QString, QString>> texts;
-    const QRegularExpression context("<name>([^<]*)</name>|<source>([^<]*)</source>");
+    const QRegularExpression context(u"<name>([^<]*)</name>|<source>([^<]*)</source>"_s);
     QString current;
     for (const auto& m : context.globalMatch(xml)) {
         if (!m.captured(1).isEmpty()) {
             current = m.captured(1);
         } else {
             QString source = m.captured(2);
-            source.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">");
+            source.replace(u"&amp;"_s, u"&"_s)
+                .replace(u"&lt;"_s, u"<"_s)
+                .replace(u"&gt;"_s, u">"_s);
             texts.emplace_back(current, source);
         }
     }
@@ -65,7 +69,7 @@ std::vector<Shown> shownTexts(QWidget* window) {
         // A button draws its text inside its frame, a radio button after its circle.
         const int margin = qobject_cast<QPushButton*>(button) ? 8 : 24;
         QString text = button->text();
-        text.remove('&');
+        text.remove(u'&');
         shown.push_back({button->objectName(), text, button->fontMetrics().horizontalAdvance(text),
                          button->width() - margin});
     }
@@ -99,7 +103,7 @@ protected:
         }
         qputenv("LANG", GetParam().lang);
         const QString found = Translations::install("vezu");
-        ASSERT_EQ(found.section('_', 0, 0), GetParam().language);
+        ASSERT_EQ(found.section(u'_', 0, 0), QLatin1StringView(GetParam().language));
     }
     void TearDown() override {
         QuizFixture::TearDown();
@@ -129,11 +133,11 @@ TEST_P(Translated, EveryTextIsInTheLanguageAndFitsItsRoom) {
                 bool untranslated = false;
                 bool translated = false;
                 for (const auto& [context, source] : sources) {
-                    const QString into =
-                        QCoreApplication::translate(context.toUtf8(), source.toUtf8());
-                    untranslated = untranslated ||
-                                   (into != source && s.text == QString(source).arg(1).remove('&'));
-                    translated = translated || s.text == QString(into).arg(1).remove('&');
+                    const QString into = QCoreApplication::translate(context.toUtf8().constData(),
+                                                                     source.toUtf8().constData());
+                    untranslated = untranslated || (into != source &&
+                                                    s.text == QString(source).arg(1).remove(u'&'));
+                    translated = translated || s.text == QString(into).arg(1).remove(u'&');
                 }
                 if (!english && untranslated && !translated) {
                     ADD_FAILURE() << "left in English";
@@ -159,16 +163,17 @@ TEST_P(Translated, EnglishTextsAreAsWritten) {
     }
     start();
     CreateHiddenQuizWindows();
-    EXPECT_EQ(QuizState.StudentsForm->findChild<QLabel*>("TimelefttextLbl")->text(), "Time Left:");
-    EXPECT_EQ(QuizState.StudentsForm->PreviousAnswerGbox->title(), "Correct Answer");
-    EXPECT_EQ(QuizState.OutputForm->NewBtn->text(), "New Vezu");
-    EXPECT_EQ(ResultMessage(ScoreBand::TryAgain), "Read the book again");
+    EXPECT_EQ(QuizState.StudentsForm->findChild<QLabel*>(u"TimelefttextLbl"_s)->text(),
+              u"Time Left:"_s);
+    EXPECT_EQ(QuizState.StudentsForm->PreviousAnswerGbox->title(), u"Correct Answer"_s);
+    EXPECT_EQ(QuizState.OutputForm->NewBtn->text(), u"New Vezu"_s);
+    EXPECT_EQ(ResultMessage(ScoreBand::TryAgain), u"Read the book again"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::ValuesIn(kLanguages),
                          [](const auto& row) {
-                             QString name = row.param.lang;
-                             return name.remove(QRegularExpression("[^A-Za-z]")).toStdString();
+                             QString name = QLatin1StringView(row.param.lang);
+                             return name.remove(QRegularExpression(u"[^A-Za-z]"_s)).toStdString();
                          });
 
 // The languages asked for, by gettext's rules.
@@ -180,15 +185,15 @@ TEST(Translations, FollowTheEnvironmentAsGettextDoes) {
         const char* lang;
         QStringList wanted;
     } cases[] = {
-        {"", "", "", "de_DE.UTF-8", {"de_DE", "de"}},
-        {"", "", "fr_FR.UTF-8", "de_DE.UTF-8", {"fr_FR", "fr"}},
-        {"", "pl_PL.UTF-8", "fr_FR", "de_DE", {"pl_PL", "pl"}},
-        {"es:de", "", "", "pl_PL.UTF-8", {"es", "de", "pl_PL", "pl"}},
+        {"", "", "", "de_DE.UTF-8", {u"de_DE"_s, u"de"_s}},
+        {"", "", "fr_FR.UTF-8", "de_DE.UTF-8", {u"fr_FR"_s, u"fr"_s}},
+        {"", "pl_PL.UTF-8", "fr_FR", "de_DE", {u"pl_PL"_s, u"pl"_s}},
+        {"es:de", "", "", "pl_PL.UTF-8", {u"es"_s, u"de"_s, u"pl_PL"_s, u"pl"_s}},
         {"de", "", "", "C", {}},
         {"de", "C.UTF-8", "", "pl_PL.UTF-8", {}},
         {"", "", "POSIX", "de_DE", {}},
         {"", "", "", "", {}},
-        {"", "", "", "sr_RS@latin", {"sr_RS", "sr"}},
+        {"", "", "", "sr_RS@latin", {u"sr_RS"_s, u"sr"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + "|" + c.lcAll + "|" + c.lcMessages + "|" + c.lang);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace Accessibility {
 
 namespace {
@@ -35,9 +37,10 @@ bool isControl(QAccessible::Role role) {
 }
 
 QString describe(QAccessibleInterface* iface) {
-    QString what = QString("role 0x%1").arg(int(iface->role()), 0, 16);
+    QString what = u"role 0x%1"_s.arg(int(iface->role()), 0, 16);
     if (QObject* object = iface->object()) {
-        what += QString(" %1 \"%2\"").arg(object->metaObject()->className(), object->objectName());
+        what += u" %1 \"%2\""_s.arg(QLatin1StringView(object->metaObject()->className()),
+                                    object->objectName());
     }
     return what;
 }

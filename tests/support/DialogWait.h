@@ -48,11 +48,11 @@ inline void whenDialogShows(std::function<void(OpenSaveDialog*)> act) {
 }
 
 inline QLineEdit* nameEditOf(QDialog* dialog) {
-    return dialog->findChild<QLineEdit*>("fileNameEdit");
+    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
 inline QListView* listOf(QDialog* dialog) {
-    return dialog->findChild<QListView*>("listView");
+    return dialog->findChild<QListView*>(QStringLiteral("listView"));
 }
 
 // Types the text into "File name:" (replacing what it held) and presses Enter there. Qt Test

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 int openUp(const char* path, const struct stat* status, int type, FTW*) {
@@ -47,8 +49,8 @@ TestFolder::TestFolder()
     if (!m_dir.isValid()) {
         throw std::runtime_error("no temporary folder");
     }
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath("data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath("config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(u"data"_s)));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(u"config"_s)));
 }
 
 TestFolder::~TestFolder() {

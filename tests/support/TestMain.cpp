@@ -1,5 +1,5 @@
-// The main of every test executable: GoogleTest with an application object, so that GUI
-// tests can create real widgets (offscreen unless a display is asked for).
+// The main of the GUI test programs: GoogleTest with the programs' application object, so
+// that the tests can create real widgets (offscreen unless a display is asked for).
 #include "app/TApplication.h"
 
 #include <gtest/gtest.h>

@@ -7,17 +7,21 @@
 
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 bool rerunAsNobody() {
     if (::geteuid() != 0) {
         return false;
     }
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString name = QString("%1.%2").arg(test->test_suite_name(), test->name());
+    const QString name =
+        u"%1.%2"_s.arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
     QProcess child;
-    child.setWorkingDirectory("/");
+    child.setWorkingDirectory(u"/"_s);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
-                            QFileInfo("/proc/self/exe").symLinkTarget(), "--gtest_filter=" + name});
+    child.start(u"setpriv"_s, {u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s,
+                               u"--"_s, QFileInfo(u"/proc/self/exe"_s).symLinkTarget(),
+                               u"--gtest_filter="_s + name, u"--gtest_repeat=1"_s});
     if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "the unprivileged run did not end: " << child.errorString().toStdString();
         return true;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using IniEncoding::Form;
@@ -125,20 +127,21 @@ public:
 
     // Runs the program once; the results in the order of the calls.
     std::vector<std::string> run(const TestFolder& folder) {
-        const std::string commands = folder.bytesPath("commands.txt");
-        const std::string results = folder.bytesPath("results.txt");
+        const std::string commands = folder.bytesPath(u"commands.txt"_s);
+        const std::string results = folder.bytesPath(u"results.txt"_s);
         writeFile(commands, m_commands);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("WINEPREFIX", qEnvironmentVariable("VEZU_WINEPREFIX"));
-        env.insert("WINEDEBUG", "-all");
-        env.insert("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d");
-        env.insert("LANG", "en_US.UTF-8");
-        env.remove("LC_ALL");
-        env.remove("DISPLAY");
+        env.insert(u"WINEPREFIX"_s, qEnvironmentVariable("VEZU_WINEPREFIX"));
+        env.insert(u"WINEDEBUG"_s, u"-all"_s);
+        env.insert(u"WINEDLLOVERRIDES"_s, u"mscoree,mshtml=;winemenubuilder.exe=d"_s);
+        env.insert(u"LANG"_s, u"en_US.UTF-8"_s);
+        env.remove(u"LC_ALL"_s);
+        env.remove(u"DISPLAY"_s);
         QProcess wine;
         wine.setProcessEnvironment(env);
-        wine.start("wine", {VEZU_PROFILE_TOOL, QString::fromStdString(windowsPath(commands)),
-                            QString::fromStdString(windowsPath(results))});
+        wine.start(u"wine"_s, {QStringLiteral(VEZU_PROFILE_TOOL),
+                               QString::fromStdString(windowsPath(commands)),
+                               QString::fromStdString(windowsPath(results))});
         EXPECT_TRUE(wine.waitForFinished(240000)) << "wine did not finish";
         EXPECT_EQ(wine.exitCode(), 0) << wine.readAllStandardError().toStdString();
         std::istringstream lines(readFile(results));
@@ -197,7 +200,7 @@ protected:
     }
 
     std::string paper(const char* form, std::size_t row) const {
-        return folder.bytesPath(QString("%1-%2.qqq").arg(form).arg(row));
+        return folder.bytesPath(u"%1-%2.qqq"_s.arg(QLatin1StringView(form)).arg(row));
     }
 
     TestFolder folder;
