@@ -177,4 +177,39 @@
         <translation>Datei nicht gefunden</translation>
     </message>
 </context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über Vezu</translation>
+    </message>
+    <message>
+        <source>Logo: opens the Vezu web page</source>
+        <translation>Logo: öffnet die Webseite von Vezu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Product Name:</source>
+        <translation>Produkt:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Hinweise:</translation>
+    </message>
+    <message>
+        <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
+        <translation>Vezu ist für jede Klasse frei: Sie dürfen es kopieren und an Ihre Schüler und Kollegen weitergeben. Es kommt ohne jede Gewährleistung; die Nutzung erfolgt auf eigene Gefahr.</translation>
+    </message>
+</context>
 </TS>

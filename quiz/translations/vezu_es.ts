@@ -177,4 +177,39 @@
         <translation>Archivo no encontrado</translation>
     </message>
 </context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Logo: opens the Vezu web page</source>
+        <translation>Logotipo: abre la página web de Vezu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Product Name:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Comentarios:</translation>
+    </message>
+    <message>
+        <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
+        <translation>Vezu es libre para cualquier aula: puede copiarlo y compartirlo con sus alumnos y colegas. Se ofrece sin garantía de ningún tipo; úselo bajo su propia responsabilidad.</translation>
+    </message>
+</context>
 </TS>

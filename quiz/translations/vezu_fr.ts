@@ -177,4 +177,39 @@
         <translation>Fichier introuvable</translation>
     </message>
 </context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Logo: opens the Vezu web page</source>
+        <translation>Logo : ouvre la page web de Vezu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Product Name:</source>
+        <translation>Produit :</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright :</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Remarques :</translation>
+    </message>
+    <message>
+        <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
+        <translation>Vezu est libre pour toutes les classes : vous pouvez le copier et le partager avec vos élèves et vos collègues. Il est fourni sans aucune garantie ; vous l'utilisez à vos risques.</translation>
+    </message>
+</context>
 </TS>

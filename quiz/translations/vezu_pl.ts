@@ -177,4 +177,39 @@
         <translation>Nie znaleziono pliku</translation>
     </message>
 </context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Logo: opens the Vezu web page</source>
+        <translation>Logo: otwiera stronę internetową Vezu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Product Name:</source>
+        <translation>Produkt:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Wersja:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Prawa autorskie:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Uwagi:</translation>
+    </message>
+    <message>
+        <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
+        <translation>Vezu jest wolny dla każdej klasy: możesz go kopiować i udostępniać uczniom oraz kolegom. Nie jest objęty żadną gwarancją; używasz go na własne ryzyko.</translation>
+    </message>
+</context>
 </TS>

@@ -9,6 +9,7 @@
 #include "quiz/QuizApp.h"
 #include "quiz/QuizState.h"
 #include "quiz/ScoreBand.h"
+#include "quiz/About.h"
 #include "quiz/Students.h"
 #include "quiz/TeachersForm.h"
 
@@ -61,9 +62,17 @@ struct Shown {
 std::vector<Shown> shownTexts(QWidget* window) {
     std::vector<Shown> shown;
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        const int room = label->wordWrap() ? label->width() * 4 : label->width();
-        shown.push_back({label->objectName(), label->text(),
-                         label->fontMetrics().horizontalAdvance(label->text()), room});
+        if (label->wordWrap()) {
+            // A wrapped text must fit the label's height at the label's width.
+            const QRect wrapped = label->fontMetrics().boundingRect(
+                QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text());
+            shown.push_back(
+                {label->objectName(), label->text(), wrapped.height(), label->height()});
+        } else {
+            shown.push_back({label->objectName(), label->text(),
+                             label->fontMetrics().horizontalAdvance(label->text()),
+                             label->width()});
+        }
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         // A button draws its text inside its frame, a radio button after its circle.
@@ -122,7 +131,8 @@ TEST_P(Translated, EveryTextIsInTheLanguageAndFitsItsRoom) {
         CreateHiddenQuizWindows();
         for (QWidget* window : {static_cast<QWidget*>(QuizState.TeachersForm),
                                 static_cast<QWidget*>(QuizState.StudentsForm),
-                                static_cast<QWidget*>(QuizState.OutputForm)}) {
+                                static_cast<QWidget*>(QuizState.OutputForm),
+                                static_cast<QWidget*>(QuizState.AboutBox)}) {
             ASSERT_NE(window, nullptr);
             for (const Shown& s : shownTexts(window)) {
                 if (s.text.isEmpty()) {
