@@ -115,5 +115,9 @@
         <source>Saved as Unicode (UTF-16): the paper now holds letters outside Windows-1252</source>
         <translation>Als Unicode (UTF-16) gespeichert: Der Fragebogen enthält jetzt Zeichen außerhalb von Windows-1252</translation>
     </message>
+    <message>
+        <source>Files Registered</source>
+        <translation>Dateitypen registriert</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,9 @@
         <source>Saved as Unicode (UTF-16): the paper now holds letters outside Windows-1252</source>
         <translation>Guardado en Unicode (UTF-16): el cuestionario contiene ahora letras fuera de Windows-1252</translation>
     </message>
+    <message>
+        <source>Files Registered</source>
+        <translation>Tipos de archivo registrados</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,9 @@
         <source>Saved as Unicode (UTF-16): the paper now holds letters outside Windows-1252</source>
         <translation>Enregistré en Unicode (UTF-16) : le questionnaire contient désormais des lettres hors de Windows-1252</translation>
     </message>
+    <message>
+        <source>Files Registered</source>
+        <translation>Types de fichiers associés</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,9 @@
         <source>Saved as Unicode (UTF-16): the paper now holds letters outside Windows-1252</source>
         <translation>Zapisano w Unicode (UTF-16): test zawiera teraz litery spoza Windows-1252</translation>
     </message>
+    <message>
+        <source>Files Registered</source>
+        <translation>Typy plików zarejestrowane</translation>
+    </message>
 </context>
 </TS>
