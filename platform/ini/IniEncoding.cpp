@@ -118,6 +118,13 @@ std::size_t validUtf8(std::string_view s, bool& cut) {
         if (pos == s.size()) {
             break;
         }
+        // Two-byte letters (most of Europe's) are checked here, without the general step.
+        const auto lead = static_cast<unsigned char>(s[pos]);
+        if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < s.size() &&
+            (static_cast<unsigned char>(s[pos + 1]) & 0xC0) == 0x80) {
+            pos += 2;
+            continue;
+        }
         char32_t c = 0;
         std::size_t n = 0;
         const Step step = nextUtf8(s, pos, c, n);
@@ -170,16 +177,21 @@ Step utf16ToUtf8(std::string_view s, std::string& out) {
         used = 0;
     };
     std::size_t pos = 0;
+    std::size_t scalarUnits = 0;
     Step step = Step::Ok;
     while (pos + 2 <= s.size()) {
         if (used + 16 > sizeof block) {
             flush();
         }
-        if (pos + 32 <= s.size() && asciiUnits(s.data() + pos, block + used)) {
-            used += 16;
-            pos += 32;
-            continue;
+        if (scalarUnits == 0 && pos + 32 <= s.size()) {
+            if (asciiUnits(s.data() + pos, block + used)) {
+                used += 16;
+                pos += 32;
+                continue;
+            }
+            scalarUnits = 16;  // text beyond ASCII: the next units one by one
         }
+        scalarUnits -= scalarUnits > 0 ? 1 : 0;
         const char16_t unit = unitAt(s, pos);
         char32_t c = unit;
         std::size_t n = 2;
