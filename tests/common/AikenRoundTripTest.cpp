@@ -294,6 +294,30 @@ TEST(PaperFileText, WorkedExample) {
               "Correct=Cardiff\r\n");
 }
 
+// A paper whose texts Windows-1252 holds is written in it, byte for byte; any other as
+// UTF-16LE with its mark; both read back whole, through Aiken again too.
+TEST(WritePaper, ChoosesTheFormTheTextsNeed) {
+    TestFolder folder;
+    QuestionPaper polish = paperOf({record("Q?", {"a", "b", "c", "d"}, "a")});
+    polish.Questions[0].Question = std::string("Kt\u00f3re miasto? \u0141\u00f3d\u017a \U0001F600");
+    polish.Questions[0].Answer2 = std::string("\u0391\u03b8\u03ae\u03bd\u03b1");
+    const QuestionPaper ansi = paperOf({record("Caf\xE9?", {"\x80", "b", "c", "d"}, "\x80")});
+    for (const bool unicode : {false, true}) {
+        const QuestionPaper& paper = unicode ? polish : ansi;
+        WritePaper(folder.bytesPath(u"p.qqq"_s), paper);
+        const QByteArray bytes = folder.read(u"p.qqq"_s);
+        EXPECT_EQ(bytes.startsWith("\xFF\xFE"), unicode);
+        if (!unicode) {
+            EXPECT_EQ(bytes.toStdString(),
+                      IniEncoding::encode({IniEncoding::Form::Ansi, PaperFileText(paper)}));
+        }
+        const QuestionPaper read = ReadPaper(TIniFile(folder.bytesPath(u"p.qqq"_s)));
+        EXPECT_EQ(read.Questions, paper.Questions);
+        const Aiken::ImportResult again = Aiken::FromAiken(Aiken::ToAiken(read).text, "T");
+        EXPECT_EQ(again.paper.Questions, paper.Questions);
+    }
+}
+
 TEST(WritePaper, ReplacesTheWholeFileAndReadsBack) {
     TestFolder folder;
     folder.write(u"p.qqq"_s, "[Main]\r\nTopic=Old\r\nQuestions=7\r\n[Q7]\r\nQuestion=old\r\n");
