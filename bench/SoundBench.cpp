@@ -3,7 +3,11 @@
 // ends are time-stamped on one clock. Prints median, worst and the means of the first and
 // last ten plays for each way of playing, and how many plays were heard cut or not at all.
 //
-//   sound_bench [--plays N] [--mode NAME]...
+//   sound_bench [--plays N] [--mode NAME]... [--server pulseaudio|pipewire]...
+//
+// Each server of scripts/test-services in turn (both unless named): the PulseAudio daemon and
+// PipeWire's PulseAudio service. "noise after" counts plays followed by sound after their own
+// end, such as a click.
 //
 // Modes: builtin (the program's backend, the built-in sounds in quiz order), file (the
 // backend's custom-file path), paplay (a process per play: the floor), and for comparison
@@ -198,6 +202,7 @@ struct Figures {
     std::vector<double> delays;
     int silent = 0;
     int cut = 0;
+    int after = 0;  // plays followed by sound after their own end (a click)
 };
 
 void report(const char* mode, const QString& sound, Figures figures) {
@@ -218,10 +223,11 @@ void report(const char* mode, const QString& sound, Figures figures) {
     std::sort(figures.delays.begin(), figures.delays.end());
     std::printf(
         "%-10s %-8s plays %3zu  median %6.1f ms  worst %6.1f ms  first ten %6.1f ms  "
-        "last ten %6.1f ms  cut %d  silent %d\n",
+        "last ten %6.1f ms  cut %d  silent %d  noise after %d\n",
         mode, qPrintable(sound), inOrder.size(), 1000 * figures.delays[figures.delays.size() / 2],
         1000 * figures.delays.back(), 1000 * mean(inOrder.begin(), inOrder.begin() + ten),
-        1000 * mean(inOrder.end() - ten, inOrder.end()), figures.cut, figures.silent);
+        1000 * mean(inOrder.end() - ten, inOrder.end()), figures.cut, figures.silent,
+        figures.after);
     std::fflush(stdout);
 }
 
@@ -248,6 +254,9 @@ void measure(const char* mode, SinkRecording& sink, const Player& play,
         f.delays.push_back(delay - sound.lead);
         if (heard < 0.9 * sound.audible) {
             ++f.cut;
+        }
+        if (heard > sound.audible + 0.03) {
+            ++f.after;
         }
     }
     for (const QString& name : names) {
@@ -327,26 +336,10 @@ Player paplay() {
     };
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    int plays = 50;
-    QStringList modes;
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
-        if (arguments[i] == u"--plays"_s) {
-            plays = arguments[i + 1].toInt();
-        } else if (arguments[i] == u"--mode"_s) {
-            modes << arguments[i + 1];
-        }
-    }
-    if (modes.isEmpty()) {
-        modes = {u"builtin"_s, u"file"_s, u"paplay"_s};
-    }
+// Measures every mode on the server PULSE_SERVER names.
+int measureServer(const QStringList& modes, int plays) {
     if (!PulseSoundBackend::serverAnswers()) {
-        std::fprintf(stderr,
-                     "no sound server: source scripts/test-services; start_test_services\n");
+        std::fprintf(stderr, "no sound server at %s\n", qgetenv("PULSE_SERVER").constData());
         return 1;
     }
     const QString folder = QStringLiteral(VEZU_SOUNDS_DIR);
@@ -401,6 +394,49 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr, "unknown mode %s\n", qPrintable(mode));
             return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    int plays = 50;
+    QStringList modes;
+    QStringList servers;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
+        if (arguments[i] == u"--plays"_s) {
+            plays = arguments[i + 1].toInt();
+        } else if (arguments[i] == u"--mode"_s) {
+            modes << arguments[i + 1];
+        } else if (arguments[i] == u"--server"_s) {
+            servers << arguments[i + 1];
+        }
+    }
+    if (modes.isEmpty()) {
+        modes = {u"builtin"_s, u"file"_s, u"paplay"_s};
+    }
+    // Each server named on the command line, or both of scripts/test-services.
+    if (servers.isEmpty()) {
+        servers = {u"pulseaudio"_s, u"pipewire"_s};
+    }
+    for (const QString& server : servers) {
+        const QByteArray address =
+            qgetenv((u"VEZU_"_s + server.toUpper() + u"_SERVER"_s).toUtf8().constData());
+        if (address.isEmpty()) {
+            std::fprintf(stderr,
+                         "%s: no address (source scripts/test-services; start_test_services)\n",
+                         qPrintable(server));
+            return 1;
+        }
+        qputenv("PULSE_SERVER", address);
+        std::printf("== %s (%s)\n", qPrintable(server), address.constData());
+        std::fflush(stdout);
+        if (const int status = measureServer(modes, plays)) {
+            return status;
         }
     }
     return 0;

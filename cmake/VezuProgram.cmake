@@ -16,7 +16,8 @@ endfunction()
 # TeachersFormTest), with one ctest label:
 #     unit    no widget: the program has a QCoreApplication, never a QApplication
 #     gui     real widgets on the offscreen platform, under the program's TApplication
-#     sound   the real sound output on the tests' sound server (scripts/test-services)
+#     sound   the real sound output on the tests' sound servers (scripts/test-services), run
+#             once on each (see vezu_sound_tests)
 # SOURCES are the other files the program is made of, such as a fixture.
 function(vezu_test file)
     cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
@@ -31,10 +32,31 @@ function(vezu_test file)
     vezu_add_executable(${name} ${file} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${main} ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    if(ARG_LABEL STREQUAL "sound")
+        vezu_sound_tests(${name})
+        return()
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEZU_BIN_DIR=${VEZU_BIN_DIR}"
         TIMEOUT 600 LABELS ${ARG_LABEL})
+endfunction()
+
+# A sound test program runs once on each of the tests' sound servers: NAME_pulseaudio on the
+# PulseAudio daemon, NAME_pipewire on PipeWire's PulseAudio service. One at a time and with no
+# other test beside it: they listen to the servers' sinks and time what is heard.
+function(vezu_sound_tests name)
+    foreach(server pulseaudio pipewire)
+        string(TOUPPER ${server} variable)
+        # The server's address is known only when the services start: without it the test
+        # reaches no server and fails saying so.
+        add_test(NAME ${name}_${server} COMMAND sh -c
+            "PULSE_SERVER=\"\${VEZU_${variable}_SERVER:-unix:/nonexistent/vezu-no-${server}}\" exec \"$0\""
+            $<TARGET_FILE:${name}>)
+        set_tests_properties(${name}_${server} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEZU_BIN_DIR=${VEZU_BIN_DIR};VEZU_TEST_SERVER_KIND=${server}"
+            RESOURCE_LOCK vezu_test_sink RUN_SERIAL TRUE TIMEOUT 300 LABELS sound)
+    endforeach()
 endfunction()
 
 # Lets the users of a library include its headers as "FOLDER/Name.h" and nothing else: each

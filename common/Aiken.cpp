@@ -30,6 +30,15 @@ std::string letterName(char letter) {
     return std::string(1, letter);
 }
 
+// A text of the file in a message: UTF-8, in quotes, its first 40 characters.
+std::string shownText(std::string_view bytes) {
+    constexpr std::size_t kShown = 40;
+    const std::string text = AikenText::toPaperText(AikenText::trimmed(bytes));
+    std::string shown = "\"";
+    AikenText::appendUtf8(shown, std::string_view(text).substr(0, kShown));
+    return shown + (text.size() > kShown ? "...\"" : "\"");
+}
+
 // What the paper would not keep as it stands, for a text of the given limit.
 void checkText(const Text& text, std::size_t line, std::size_t limit, const char* what,
                std::vector<Problem>& problems) {
@@ -72,6 +81,9 @@ private:
 void Reader::line(std::size_t number, const AikenText::Line& line) {
     switch (line.kind) {
         case AikenText::Kind::Blank:
+            return;
+        case AikenText::Kind::Short:
+            m_result.notes.push_back({number, "a line of one character, skipped as Moodle does"});
             return;
         case AikenText::Kind::Question:
             question(number, line.text);
@@ -121,10 +133,17 @@ void Reader::answer(std::size_t number, std::string_view letter) {
         m_orphan = false;
         return;
     }
-    if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') {
+    if (letter.empty() || letter[0] < 'A' || letter[0] > 'Z') {
         m_pending->problems.push_back({number, "ANSWER needs one capital letter"});
         finish(std::nullopt);
         return;
+    }
+    // Moodle takes the first character after the colon and ignores the rest.
+    if (letter.size() > 1) {
+        m_result.notes.push_back(
+            {number, "ANSWER takes " + letterName(letter[0]) +
+                         ", and ignores what follows it: " + shownText(letter.substr(1))});
+        letter = letter.substr(0, 1);
     }
     const auto index = static_cast<std::size_t>(letter[0] - 'A');
     if (index >= m_pending->options.size()) {
@@ -184,8 +203,10 @@ void Reader::end() {
     if (m_pending) {
         drop("a question without an ANSWER line");
     }
-    std::stable_sort(m_result.problems.begin(), m_result.problems.end(),
-                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
+    for (std::vector<Problem>* list : {&m_result.problems, &m_result.notes}) {
+        std::stable_sort(list->begin(), list->end(),
+                         [](const Problem& a, const Problem& b) { return a.line < b.line; });
+    }
     m_result.paper.QuestionCount = static_cast<int32_t>(m_result.paper.Questions.size());
 }
 
@@ -204,7 +225,11 @@ const char* exportProblem(const QuestionRecord& q) {
             return "a text that is empty, holds a line break or begins or ends with a blank";
         }
     }
-    switch (AikenText::kindOf(q.Question.str())) {
+    std::string question;
+    AikenText::appendUtf8(question, q.Question.str());
+    switch (AikenText::kindOf(question)) {
+        case AikenText::Kind::Short:
+            return "its question is one character, a line that Moodle skips";
         case AikenText::Kind::Option:
             return "its question would read as an option (a capital letter, then \")\" or \".\")";
         case AikenText::Kind::Answer:

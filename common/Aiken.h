@@ -25,13 +25,16 @@ struct Problem {
 struct ImportResult {
     QuestionPaper paper;            // the questions that can be taken, in their order
     std::vector<Problem> problems;  // in line order
+    // Lines read otherwise than they stand, as Moodle reads them, in line order: a line of
+    // one character skipped, what follows an ANSWER's letter ignored.
+    std::vector<Problem> notes;
     // Not 0: the file was read as Windows-1252 because this line is not UTF-8, although the
     // file holds UTF-8 characters elsewhere, which then read as other characters.
     std::size_t damagedUtf8Line = 0;
 };
 
-// Reads a whole Aiken file: UTF-8 (a byte order mark is skipped) or, when the bytes are not
-// UTF-8, Windows-1252. Lines end in LF, CR LF or CR.
+// Reads a whole Aiken file as Moodle reads it: UTF-8 (a byte order mark is skipped) or, when the
+// bytes are not UTF-8, Windows-1252. Lines end in LF, CR LF or CR.
 ImportResult FromAiken(std::string_view file, const std::string& topic);
 
 // A paper's topic from the name of the file it came from: the name without folder and
@@ -53,7 +56,7 @@ struct ExportResult {
 };
 
 // The paper's questions as Aiken, options lettered A to D, the ANSWER the letter of the first
-// answer equal to Correct.
+// answer equal to Correct. A question that Moodle would read back otherwise is left out.
 ExportResult ToAiken(const QuestionPaper& paper);
 
 }  // namespace Aiken

@@ -64,6 +64,7 @@ Line lineOf(std::string_view raw, bool utf8) {
     line.kind = kindOf(raw);
     switch (line.kind) {
         case Kind::Blank:
+        case Kind::Short:
             break;
         case Kind::Question:
             line.text = decode(raw, utf8);
@@ -95,6 +96,9 @@ Kind kindOf(std::string_view text) {
     text = trimmed(text);
     if (text.empty()) {
         return Kind::Blank;
+    }
+    if (text.size() < kShortestLine) {
+        return Kind::Short;
     }
     if (text.starts_with(kAnswerLabel)) {
         return Kind::Answer;

@@ -15,7 +15,8 @@ struct Text {
     std::string bytes;
 };
 
-enum class Kind { Blank, Question, Option, Answer };
+// Short: a line of fewer than two bytes, blanks at the ends dropped, which Moodle skips.
+enum class Kind { Blank, Short, Question, Option, Answer };
 
 // One line with the blanks at its ends dropped, by what it says.
 struct Line {
@@ -31,6 +32,7 @@ void forEachLine(std::string_view file, const std::function<void(std::size_t, co
 
 // What a line of this text (Windows-1252 bytes, or UTF-8) would be taken for.
 Kind kindOf(std::string_view text);
+inline constexpr std::size_t kShortestLine = 2;
 
 bool isUtf8(std::string_view bytes);
 // In a file read as Windows-1252 that also holds UTF-8 characters of more than one byte, most

@@ -3,6 +3,7 @@
 #include "maker/EditorState.h"
 #include "common/FileTypes.h"
 #include "maker/MakerIcons.h"
+#include "maker/MakerLayout.h"
 #include "app/MessageBox.h"
 #include "maker/PaperTextValidator.h"
 #include "app/TApplication.h"
@@ -12,19 +13,12 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr QSize kClientSize(650, 391);
-
-}  // namespace
 
 TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent),
@@ -32,6 +26,7 @@ TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
       OpenFile(FileDialog::Kind::Open, this),
       ImportFrom(FileDialog::Kind::Open, this, kAikenFilter, kAikenSuffix),
       ExportTo(FileDialog::Kind::Save, this, kAikenFilter, kAikenSuffix),
+      SavePdfTo(FileDialog::Kind::Save, this, u"PDF Files (*.pdf)"_s, u"pdf"_s),
       m_arguments(arguments),
       m_validator(new PaperTextValidator(this)) {
     setObjectName("MakerForm");
@@ -42,7 +37,7 @@ TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     createMenu();
     auto* client = new QWidget(this);
-    client->setFixedSize(kClientSize);
+    client->setFixedSize(MakerLayout::kClientWidth, MakerLayout::kClientHeight);
     setCentralWidget(client);
     createBottomPanel(client);
     createTopStrip(client);
@@ -50,6 +45,9 @@ TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
         control->hide();
     }
     wireHandlers();
+    updateRecentMenu();
+    m_built = true;
+    fitControls();
     placeOnScreen();
     TApplication::guard([this] { FormCreate(); });
 }
@@ -63,6 +61,8 @@ void TMakerForm::wireHandlers() {
     connect(RegisterFileTypesMM, &QAction::triggered, this, &TMakerForm::RegisterFileTypesMMClick);
     connect(ImportAikenMM, &QAction::triggered, this, &TMakerForm::ImportAikenMMClick);
     connect(ExportAikenMM, &QAction::triggered, this, &TMakerForm::ExportAikenMMClick);
+    connect(PrintMM, &QAction::triggered, this, &TMakerForm::PrintMMClick);
+    connect(FileMenu, &QMenu::aboutToShow, this, &TMakerForm::updateRecentMenu);
     connect(ExitMM, &QAction::triggered, this, &TMakerForm::ExitMMClick);
     connect(ExitBtn, &QPushButton::clicked, this, &TMakerForm::ExitBtnClick);
     connect(BackBtn, &QPushButton::clicked, this, &TMakerForm::BackBtnClick);
@@ -78,17 +78,6 @@ void TMakerForm::wireHandlers() {
     }
     // Read-only to the keyboard, but a screen reader's text calls set it all the same.
     connect(NoQuestionsEd, &QLineEdit::textChanged, this, &TMakerForm::showQuestionNumber);
-}
-
-// A fixed single border, centred on the screen.
-void TMakerForm::placeOnScreen() {
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
-    if (const QScreen* shown = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(shown->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 QLineEdit* TMakerForm::answerEd(int k) const {
@@ -109,6 +98,11 @@ QList<QWidget*> TMakerForm::editControls() const {
 }
 
 void TMakerForm::closeEvent(QCloseEvent* event) {
+    if (!m_ending && !mayEnd()) {
+        event->ignore();
+        return;
+    }
+    m_ending = true;
     FormClose();
     event->accept();
 }
@@ -150,11 +144,11 @@ void TMakerForm::RegisterFileTypesMMClick() {
 }
 
 void TMakerForm::ExitMMClick() {
-    ExitProgram();
+    TApplication::guard([this] { ExitProgram(); });
 }
 
 void TMakerForm::ExitBtnClick() {
-    ExitProgram();
+    TApplication::guard([this] { ExitProgram(); });
 }
 
 void TMakerForm::BackBtnClick() {

@@ -39,10 +39,13 @@ public:
     QMenu* FileMenu;
     QAction* NewFileMM;
     QAction* OpenFileMM;
+    // The last papers opened or created, "&1" to "&5" (RecentPaper1 to RecentPaper5).
+    QMenu* OpenRecentMM;
     QAction* SaveFileMM;
     QAction* RegisterFileTypesMM;
     QAction* ImportAikenMM;
     QAction* ExportAikenMM;
+    QAction* PrintMM;
     QAction* ExitMM;
 
     QFrame* PanelTop;
@@ -75,6 +78,8 @@ public:
     // Aiken files to import from and export to.
     FileDialog ImportFrom;
     FileDialog ExportTo;
+    // The PDF file of a printed paper.
+    FileDialog SavePdfTo;
 
     // The paper-file object for EditorState.PaperPath, none before the first New or Open.
     std::unique_ptr<TIniFile> PaperFile;
@@ -88,6 +93,8 @@ public:
     void RegisterFileTypesMMClick();
     void ImportAikenMMClick();
     void ExportAikenMMClick();
+    void OpenRecentClick(const QString& path);
+    void PrintMMClick();
     void ExitMMClick();
     void ExitBtnClick();
     void NextBtnClick();
@@ -110,9 +117,11 @@ public:
     std::string PreviousSection();
     void ImportAiken();
     void ExportAiken();
+    void PrintPaper();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createMenu();
@@ -123,6 +132,10 @@ private:
     QPushButton* createButton(const char* name, const char* caption, int left);
     void wireHandlers();
     void placeOnScreen();
+    void fitControls();
+    void fitButtons();
+    void setClientWidth(int width);
+    void updateRecentMenu();
 
     QLineEdit* answerEd(int k) const;
     QList<QWidget*> editControls() const;
@@ -137,8 +150,18 @@ private:
     bool allFieldsFilled() const;
     QString unstorableInFields() const;
     bool correctAnswerMatches() const;
+    // The texts of the seven edits as last loaded, emptied or saved.
+    QStringList fieldTexts() const;
+    void markSaved();
+    bool hasUnsavedEdits() const;
+    // Asks before edits not yet saved are lost: true when the program may end.
+    bool mayEnd();
+    void focusFirstEdit();
 
     QStringList m_arguments;
     PaperTextValidator* m_validator;
     bool m_savedAsUnicode = false;  // the last save turned an ANSI paper into UTF-16LE
+    QStringList m_savedTexts;
+    bool m_ending = false;
+    bool m_built = false;
 };

@@ -35,6 +35,8 @@ QString problemList(const QStringList& lines) {
     return shown.join(u'\n');
 }
 
+constexpr QLatin1StringView kNotesHead{"Read as Moodle reads them:"};
+
 QStringList importLines(const std::vector<Aiken::Problem>& problems) {
     QStringList lines;
     for (const Aiken::Problem& p : problems) {
@@ -58,6 +60,11 @@ QString questionsWere(qsizetype n) {
 
 QString withList(const QString& head, const QStringList& lines) {
     return lines.isEmpty() ? head : head + u"\n\n"_s + problemList(lines);
+}
+
+// The lines that were read otherwise than they stand, after the rest of the text.
+QString withNotes(const QString& text, const QStringList& notes) {
+    return notes.isEmpty() ? text : withList(text + u"\n\n"_s + kNotesHead, notes);
 }
 
 // A file read as Windows-1252 that looks like damaged UTF-8 is imported, and said so.
@@ -116,13 +123,15 @@ void TMakerForm::ImportAiken() {
     const Aiken::ImportResult result = Aiken::FromAiken(
         readAikenFile(source), Aiken::TopicFromFileName(AnsiText::pathBytes(source)));
     const QStringList problems = importLines(result.problems);
+    const QStringList notes = importLines(result.notes);
     const QString note = encodingNote(result);
     if (result.paper.Questions.empty()) {
         MessageBox::show(this,
-                         withList(u"No question in %1 can become a paper question, so "
-                                  "no paper was made."_s.arg(shownName(source)) +
-                                      note,
-                                  problems),
+                         withNotes(withList(u"No question in %1 can become a paper question, "
+                                            "so no paper was made."_s.arg(shownName(source)) +
+                                                note,
+                                            problems),
+                                   notes),
                          kImportCaption, MessageBox::Icon::Warning);
         return;
     }
@@ -132,12 +141,13 @@ void TMakerForm::ImportAiken() {
     WritePaper(AnsiText::pathBytes(SaveTo.FileName()), result.paper);
     EditorState.PaperPath = SaveTo.FileName();
     OpenPaperAtPath();
-    if (!problems.isEmpty() || !note.isEmpty()) {
+    if (!problems.isEmpty() || !note.isEmpty() || !notes.isEmpty()) {
         const auto taken = static_cast<qsizetype>(result.paper.Questions.size());
         const QString head =
             u"%1 imported from %2."_s.arg(questionsWere(taken)).arg(shownName(source)) + note +
             (problems.isEmpty() ? u""_s : u" Left out:"_s);
-        MessageBox::show(this, withList(head, problems), kImportCaption, MessageBox::Icon::Warning);
+        MessageBox::show(this, withNotes(withList(head, problems), notes), kImportCaption,
+                         MessageBox::Icon::Warning);
     }
 }
 

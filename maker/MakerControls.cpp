@@ -4,6 +4,7 @@
 #include "maker/MakerIcons.h"
 #include "maker/PaperTextValidator.h"
 #include "common/QuestionPaper.h"
+#include "maker/MakerLayout.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,18 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kClientWidth = 650;
-constexpr int kClientHeight = 391;
-constexpr int kTopHeight = 41;
-constexpr int kRowHeight = 23;
-constexpr int kLabelLeft = 16;
-constexpr int kLabelWidth = 100;
-constexpr int kEditLeft = 120;
-constexpr int kEditWidth = 510;
-constexpr int kButtonTop = 264;
-constexpr int kButtonWidth = 81;
-constexpr int kButtonHeight = 27;
-constexpr int kStatusHeight = 22;
+using namespace MakerLayout;
+
 constexpr QLatin1StringView kStatusName{"Status"};
 
 QFrame* createPanel(QWidget* parent, const char* name, const QRect& geometry) {
@@ -84,6 +75,9 @@ void TMakerForm::createMenu() {
     OpenFileMM =
         addItem(FileMenu, "OpenFileMM", QT_TRANSLATE_NOOP("TMakerForm", "&Open"), "Ctrl+O");
     OpenFileMM->setIcon(MakerIcons::openPaper());
+    OpenRecentMM = FileMenu->addMenu(text(QT_TRANSLATE_NOOP("TMakerForm", "Open Recent")));
+    OpenRecentMM->setObjectName("OpenRecentMM");
+    OpenRecentMM->menuAction()->setObjectName("OpenRecentItem");
     SaveFileMM =
         addItem(FileMenu, "SaveFileMM", QT_TRANSLATE_NOOP("TMakerForm", "&Save"), "Ctrl+S");
     SaveFileMM->setIcon(MakerIcons::savePaper());
@@ -94,6 +88,8 @@ void TMakerForm::createMenu() {
         addItem(FileMenu, "ImportAikenMM", QT_TRANSLATE_NOOP("TMakerForm", "Import Aiken..."), "");
     ExportAikenMM =
         addItem(FileMenu, "ExportAikenMM", QT_TRANSLATE_NOOP("TMakerForm", "Export Aiken..."), "");
+    FileMenu->addSeparator();
+    PrintMM = addItem(FileMenu, "PrintMM", QT_TRANSLATE_NOOP("TMakerForm", "Print..."), "Ctrl+P");
     FileMenu->addSeparator();
     ExitMM = addItem(FileMenu, "ExitMM", QT_TRANSLATE_NOOP("TMakerForm", "E&xit"), "Ctrl+X");
 }
@@ -127,18 +123,18 @@ void TMakerForm::createTopStrip(QWidget* client) {
     PanelTop = createPanel(client, "PanelTop", QRect(0, 0, kClientWidth, kTopHeight));
     TopicLbl = new QLabel(text(QT_TRANSLATE_NOOP("TMakerForm", "Topic Name:")), client);
     TopicLbl->setObjectName("TopicLbl");
-    TopicLbl->setGeometry(kLabelLeft, 9, 80, kRowHeight);
+    TopicLbl->setGeometry(kLabelLeft, kTopRow, kTopicLabelWidth, kRowHeight);
     TopicNameEd = createEdit(client, "TopicNameEd", Paper::kTopicLimit, 9);
-    TopicNameEd->setGeometry(100, 9, 250, kRowHeight);
+    TopicNameEd->setGeometry(kTopicLeft, kTopRow, kTopicRight - kTopicLeft, kRowHeight);
     TopicNameEd->setFocusPolicy(Qt::ClickFocus);
     NumberLbl = new QLabel(text(QT_TRANSLATE_NOOP("TMakerForm", "Question Number:")), client);
     NumberLbl->setObjectName("NumberLbl");
-    NumberLbl->setGeometry(430, 9, 120, kRowHeight);
+    NumberLbl->setGeometry(kNumberLabelLeft, kTopRow, kNumberLabelWidth, kRowHeight);
     NoQuestionsEd = new QLineEdit(u"1"_s, client);
     NoQuestionsEd->setObjectName("NoQuestionsEd");
     NoQuestionsEd->setReadOnly(true);
     NoQuestionsEd->setFocusPolicy(Qt::ClickFocus);
-    NoQuestionsEd->setGeometry(560, 9, 70, kRowHeight);
+    NoQuestionsEd->setGeometry(kNumberLeft, kTopRow, kNumberWidth, kRowHeight);
     labelFor(TopicLbl, TopicNameEd);
     labelFor(NumberLbl, NoQuestionsEd);
 }

@@ -4,6 +4,7 @@
 #include "common/AnsiText.h"
 #include "common/PaperText.h"
 #include "maker/EditorState.h"
+#include "maker/RecentPapers.h"
 #include "app/PathName.h"
 #include "app/WindowCaption.h"
 
@@ -29,6 +30,7 @@ void TMakerForm::NewPaper() {
     EditorState.ExistingQuestions = 0;
     EditorState.EditingExisting = false;
     showQuestionNumber();
+    focusFirstEdit();
 }
 
 void TMakerForm::OpenPaper() {
@@ -49,6 +51,7 @@ void TMakerForm::OpenPaperAtPath() {
     LoadQuestion();
     EditorState.ExistingQuestions = ReadQuestionCount(*PaperFile, EditorState.ExistingQuestions);
     EditorState.EditingExisting = true;
+    focusFirstEdit();
 }
 
 // A fresh paper-file object for the path, the path in the caption, the controls shown.
@@ -58,6 +61,8 @@ void TMakerForm::usePaperAtPath() {
     setWindowTitle(
         WindowCaption(QString(kCaption) + u" - "_s + PathName::display(EditorState.PaperPath)));
     ShowEditControls();
+    RecentPapers::add(EditorState.PaperPath);
+    updateRecentMenu();
 }
 
 void TMakerForm::LoadQuestion() {
@@ -70,6 +75,7 @@ void TMakerForm::LoadQuestion() {
         answerEd(k)->setText(PaperText::toQString(question.answer(k)));
     }
     CorrectAnswerEd->setText(PaperText::toQString(question.Correct));
+    markSaved();
 }
 
 void TMakerForm::ClearQuestionFields() {
@@ -78,6 +84,7 @@ void TMakerForm::ClearQuestionFields() {
         answerEd(k)->clear();
     }
     CorrectAnswerEd->clear();
+    markSaved();
 }
 
 void TMakerForm::ShowEditControls() {
@@ -90,8 +97,13 @@ void TMakerForm::showQuestionNumber() {
     NoQuestionsEd->setText(QString::number(EditorState.QuestionNumber));
 }
 
-// Nothing is saved and nothing is asked.
+// Edits not yet saved are saved or dropped as the user answers; Cancel, or a save that
+// fails, keeps the window.
 void TMakerForm::ExitProgram() {
+    if (!m_ending && !mayEnd()) {
+        return;
+    }
+    m_ending = true;
     PaperFile.reset();
     close();
     QCoreApplication::quit();

@@ -143,6 +143,7 @@ void TMakerForm::SaveQuestion() {
     WriteQuestion(*PaperFile, EditorState.QuestionNumber, save);
     EditorState.SaveFailed = false;
     m_savedAsUnicode = widens;
+    markSaved();
     // A message left by an earlier attempt no longer holds.
     showSaveNote();
 }
@@ -182,6 +183,7 @@ void TMakerForm::NextQuestion() {
         ClearQuestionFields();
     }
     showSaveNote();
+    focusFirstEdit();
 }
 
 void TMakerForm::PreviousQuestion() {
@@ -197,6 +199,7 @@ void TMakerForm::PreviousQuestion() {
     showQuestionNumber();
     LoadQuestion();
     ClearStatus();
+    focusFirstEdit();
 }
 
 std::string TMakerForm::NextSection() {

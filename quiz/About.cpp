@@ -1,6 +1,7 @@
 #include "quiz/About.h"
 
 #include "quiz/Desktop.h"
+#include "quiz/Contrast.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -145,7 +146,9 @@ QLabel* TAboutBox::panelLabel(const char* name, const QString& text, int x, int 
     label->setFont(QFont(SansSerif, 12));
     if (value) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Red);
+        // Red as dark or light as the ground needs for its text to read.
+        palette.setColor(QPalette::WindowText,
+                         Contrast::readableOn(Red, palette.color(QPalette::Window)));
         label->setPalette(palette);
     }
     label->move(x, y);

@@ -3,8 +3,9 @@
 #include "common/AnsiText.h"
 #include "quiz/Output.h"
 #include "app/PathName.h"
-#include "app/ProgramDirectory.h"
 #include "quiz/QuizState.h"
+#include "quiz/FittedText.h"
+#include "quiz/UserFiles.h"
 #include "sound/Sound.h"
 #include "sound/SoundPulse.h"
 #include "files/TextFile.h"
@@ -49,7 +50,7 @@ const BandMedia& mediaOf(ScoreBand band) {
 // path's own bytes, so that a program folder whose name is not UTF-8 finds its files.
 bool present(const char* fileName) {
     struct stat status {};
-    return stat(PathName::toBytes(ProgramDirectory() + QLatin1StringView(fileName)).c_str(),
+    return stat(PathName::toBytes(UserFiles::customFile(QString::fromLatin1(fileName))).c_str(),
                 &status) == 0 &&
            S_ISREG(status.st_mode);
 }
@@ -71,7 +72,7 @@ bool bandFilesPresent() {
 // none is empty.
 bool readMessages(std::vector<std::string>& lines) {
     if (!TextFile::readLines(
-            AnsiText::pathBytes(ProgramDirectory() + QLatin1StringView(kMessagesFile)),
+            AnsiText::pathBytes(UserFiles::customFile(QLatin1StringView(kMessagesFile))),
             kMessageLines, kMessageShown, lines) ||
         lines.size() < kMessageLines) {
         return false;
@@ -104,7 +105,7 @@ void PlayResourceSound(const QString& name) {
 }
 
 void PlaySoundFile(const QString& fileName) {
-    Sound::playFile(ProgramDirectory() + fileName);
+    Sound::playFile(UserFiles::customFile(fileName));
 }
 
 void PlayAnswerSound(const QString& outcome) {
@@ -135,7 +136,7 @@ QString ResultMessage(ScoreBand band) {
 
 void ShowResultMessage(ScoreBand band) {
     if (QuizState.OutputForm) {
-        QuizState.OutputForm->MessageLbl->setText(ResultMessage(band));
+        FittedText::showLine(QuizState.OutputForm->MessageLbl, ResultMessage(band));
     }
 }
 

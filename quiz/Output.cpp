@@ -6,6 +6,10 @@
 #include "quiz/ScoreBand.h"
 #include "quiz/Students.h"
 #include "quiz/TeachersForm.h"
+#include "quiz/Contrast.h"
+#include "quiz/FittedText.h"
+#include "quiz/FullScreen.h"
+#include "quiz/Review.h"
 
 #include "app/TApplication.h"
 #include "widgets/TSpinEdit.h"
@@ -16,8 +20,10 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +36,9 @@ namespace {
 constexpr int kWidth = 362;
 constexpr int kHeight = 250;
 const QColor kBackground(236, 233, 216);
+// The classic system colours that go with the beige: black text, white ground of edits.
+const QColor kText(0, 0, 0);
+const QColor kWindowColour(255, 255, 255);
 const QColor kMessageColour(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
@@ -60,6 +69,7 @@ constexpr char kMessagePlaceholder[] = QT_TRANSLATE_NOOP("TOutputForm", "Read Th
 constexpr char kReset[] = QT_TRANSLATE_NOOP("TOutputForm", "Reset");
 constexpr char kExit[] = QT_TRANSLATE_NOOP("TOutputForm", "Exit");
 constexpr char kNew[] = QT_TRANSLATE_NOOP("TOutputForm", "New Vezu");
+constexpr char kReview[] = QT_TRANSLATE_NOOP("TOutputForm", "Review");
 
 QString text(const char* source) {
     return QCoreApplication::translate("TOutputForm", source);
@@ -103,14 +113,20 @@ TOutputForm::TOutputForm(QWidget* parent) : QWidget(parent) {
     setWindowTitle(u"Vezu"_s);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The beige ground comes with its own text colours, so that a dark theme's light text
+    // does not stand on it; the buttons keep the theme's own pair.
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kBackground);
+    colours.setColor(QPalette::WindowText, kText);
+    colours.setColor(QPalette::Base, kWindowColour);
+    colours.setColor(QPalette::Text, kText);
     setPalette(colours);
     setAutoFillBackground(true);
     resize(kWidth, kHeight);
     buildControls();
     placeControls();
     CentreOnDesktop(this);
+    FullScreen = new FullScreenScaler(this);
 }
 
 void TOutputForm::buildControls() {
@@ -126,9 +142,10 @@ void TOutputForm::buildControls() {
     MessageLbl->setFont(messageFont());
     MessageLbl->setFixedSize(297, 30);
     MessageLbl->setAlignment(Qt::AlignCenter);
-    setColour(MessageLbl, QPalette::WindowText, kMessageColour);
-    // The message stands on the system's window colour (the ground of edits and lists,
-    // Qt's Base role), not on the window's own beige.
+    setColour(MessageLbl, QPalette::WindowText,
+              Contrast::readableOn(kMessageColour, palette().color(QPalette::Base)));
+    // The message stands on the classic window colour (the ground of edits and lists, Qt's
+    // Base role, set above with its text), not on the window's own beige.
     MessageLbl->setBackgroundRole(QPalette::Base);
     // Otherwise the Base ground would draw the text in the Text role, not in the red.
     MessageLbl->setForegroundRole(QPalette::WindowText);
@@ -137,8 +154,10 @@ void TOutputForm::buildControls() {
     ResetBtn = makeButton(this, "ResetBtn", text(kReset));
     ExitBtn = makeButton(this, "ExitBtn", text(kExit));
     NewBtn = makeButton(this, "NewBtn", text(kNew));
+    ReviewBtn = makeButton(this, "ReviewBtn", text(kReview));
     setTabOrder(ResetBtn, ExitBtn);
     setTabOrder(ExitBtn, NewBtn);
+    setTabOrder(NewBtn, ReviewBtn);
 
     connect(ResetBtn, &QPushButton::clicked, this,
             [this] { TApplication::guard([this] { ResetButtonPress(); }); });
@@ -146,6 +165,8 @@ void TOutputForm::buildControls() {
             [this] { TApplication::guard([this] { NewBtnClick(); }); });
     connect(ExitBtn, &QPushButton::clicked, this,
             [this] { TApplication::guard([this] { ExitButtonPress(); }); });
+    connect(ReviewBtn, &QPushButton::clicked, this,
+            [this] { TApplication::guard([this] { ReviewBtnClick(); }); });
 }
 
 void TOutputForm::placeControls() {
@@ -161,6 +182,7 @@ void TOutputForm::placeControls() {
     ResetBtn->setGeometry(16, 196, 96, 30);
     NewBtn->setGeometry(133, 196, 96, 30);
     ExitBtn->setGeometry(250, 196, 96, 30);
+    ReviewBtn->setGeometry(133, 158, 96, 30);
 }
 
 void TOutputForm::showEvent(QShowEvent* event) {
@@ -195,6 +217,25 @@ void TOutputForm::ExitButtonPress() {
     ExitProgram();
 }
 
+void TOutputForm::ReviewBtnClick() {
+    if (ReviewBox == nullptr) {
+        ReviewBox = new TReviewBox(this);
+    }
+    ReviewBox->showAnswers(QuizState.StudentsForm->answered());
+    // Over the result window and on its screen, also where no window manager places it.
+    QRect place = ReviewBox->frameGeometry();
+    place.moveCenter(frameGeometry().center());
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveTopLeft(QPoint(std::clamp(place.left(), room.left(),
+                                            std::max(room.left(), room.right() - place.width())),
+                                 std::clamp(place.top(), room.top(),
+                                            std::max(room.top(), room.bottom() - place.height()))));
+    }
+    ReviewBox->move(place.topLeft());
+    ReviewBox->open();
+}
+
 void TOutputForm::FormClose() {
     ExitProgram();
 }
@@ -204,9 +245,9 @@ void TOutputForm::ComputePercentage() {
 }
 
 void TOutputForm::ShowScore() {
-    ScoreLbl->setText(QString::number(QuizState.Score));
-    NoOfQuestionsLbl->setText(QString::number(QuizState.QuestionCount));
-    PercentageLbl->setText(PercentageText(QuizState.Percentage));
+    FittedText::showLine(ScoreLbl, QString::number(QuizState.Score));
+    FittedText::showLine(NoOfQuestionsLbl, QString::number(QuizState.QuestionCount));
+    FittedText::showLine(PercentageLbl, PercentageText(QuizState.Percentage));
 }
 
 void TOutputForm::ClearScore() {
@@ -219,7 +260,8 @@ void TOutputForm::ResetCountdown() {
     QuizState.SecondsLeft = QuizState.TeachersForm->TimeSelect->Value();
     QLabel* countDown = QuizState.StudentsForm->CountDownLbl;
     countDown->setText(QString::number(QuizState.SecondsLeft));
-    setColour(countDown, QPalette::WindowText, kBlue);
+    setColour(countDown, QPalette::WindowText,
+              Contrast::readableOn(kBlue, countDown->palette().color(QPalette::Window)));
 }
 
 void TOutputForm::RestartQuiz() {

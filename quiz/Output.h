@@ -3,10 +3,12 @@
 #include <QString>
 #include <QWidget>
 
+class FullScreenScaler;
 class QCloseEvent;
 class QLabel;
 class QPushButton;
 class QShowEvent;
+class TReviewBox;
 
 // The result window: score, count, percentage and the band's message and sound, with the
 // ways on (Reset, New Vezu, Exit). Created hidden at start; the quiz window shows it.
@@ -26,11 +28,16 @@ public:
     QPushButton* ResetBtn;
     QPushButton* ExitBtn;
     QPushButton* NewBtn;
+    // Lists the run's questions with the answers chosen and the right ones.
+    QPushButton* ReviewBtn;
+    TReviewBox* ReviewBox = nullptr;
+    FullScreenScaler* FullScreen;
 
     void FormShow();
     void ResetButtonPress();
     void NewBtnClick();
     void ExitButtonPress();
+    void ReviewBtnClick();
     void FormClose();
 
 protected:

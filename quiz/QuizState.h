@@ -43,6 +43,9 @@ extern QuizStateRecord QuizState;
 struct QuizSettingsRecord {
     bool CustomTextOn = false;
     bool CustomSoundsOn = false;
+    // Tools, Shuffle questions and answers: kept for each user apart from settings.dat,
+    // whose three lines stay as they are.
+    bool ShuffleOn = false;
 };
 
 extern QuizSettingsRecord QuizSettings;

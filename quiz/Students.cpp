@@ -5,6 +5,9 @@
 #include "quiz/Output.h"
 #include "quiz/QuizState.h"
 #include "quiz/TeachersForm.h"
+#include "quiz/Contrast.h"
+#include "quiz/FittedText.h"
+#include "quiz/FullScreen.h"
 
 #include "common/AnsiText.h"
 #include "common/PaperText.h"
@@ -18,12 +21,15 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QShowEvent>
 
+#include <algorithm>
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -54,9 +60,12 @@ QFont tahoma(int pixels, bool bold = false) {
     return font;
 }
 
+// The colour in the shade that reads on the window's ground, light or dark: the blue and
+// the red themselves on a light ground where they reach the contrast of level AA.
 void setColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText,
+                     Contrast::readableOn(colour, palette.color(QPalette::Window)));
     label->setPalette(palette);
 }
 
@@ -90,8 +99,10 @@ protected:
 // reader says the caption; an answer left empty is still a button to reach, so it says
 // which answer it is instead of nothing.
 void showAnswer(QRadioButton* button, int k, const QString& answer) {
-    button->setText(QString(answer).replace(u'&', u"&&"_s));
-    button->setAccessibleName(answer.trimmed().isEmpty() ? text(kAnswerNumber).arg(k) : QString());
+    FittedText::showCaption(button, answer);
+    if (answer.trimmed().isEmpty()) {
+        button->setAccessibleName(text(kAnswerNumber).arg(k));
+    }
 }
 
 int32_t timeLimit() {
@@ -110,7 +121,10 @@ TStudentsForm::TStudentsForm(QWidget* parent) : QWidget(parent) {
     setFixedSize(633, 453);
     CentreOnDesktop(this);
     createControls();
+    placeControls();
+    createAnswerKeys();
     createTimers();
+    FullScreen = new FullScreenScaler(this);
 }
 
 QRadioButton* TStudentsForm::answerButton(int k) const {
@@ -156,6 +170,36 @@ void TStudentsForm::createControls() {
     PreviousAnswerLbl->setFont(status);
 }
 
+// The question label holds four wrapped lines in its type, whatever the font and the scale,
+// so that the longest question shows whole; what lies below it moves down, closer together,
+// and the window grows only should the room still run out.
+void TStudentsForm::placeControls() {
+    constexpr int kLeft = 96;
+    constexpr int kTop = 14;
+    constexpr int kWidth = 441;
+    constexpr int kDesignHeight = 73;
+    const int fourLines =
+        QFontMetrics(TextLbl->font())
+            .boundingRect(QRect(0, 0, kWidth, 1 << 20), Qt::TextWordWrap, u"X\nX\nX\nX"_s)
+            .height();
+    const int questionHeight = std::max(kDesignHeight, fourLines);
+    const bool taller = questionHeight > kDesignHeight;
+    TextLbl->setGeometry(kLeft, kTop, kWidth, questionHeight);
+    const int firstAnswer = kTop + questionHeight + 9;
+    const int spacing = taller ? 34 : 36;
+    for (int k = 1; k <= 4; ++k) {
+        answerButton(k)->setGeometry(kLeft, firstAnswer + (k - 1) * spacing, 521, 32);
+    }
+    const int status = firstAnswer + 3 * spacing + 32 + (taller ? 4 : 8);
+    for (QLabel* label : {TimelefttextLbl, CountDownLbl, ScoretextLbl, ScoreLbl}) {
+        label->move(label->x(), status);
+    }
+    NextBtn->move(NextBtn->x(), status + 38);
+    const int feedbackHeight = PreviousAnswerGbox->height();
+    setFixedSize(width(), std::max(height(), NextBtn->geometry().bottom() + 5 + feedbackHeight));
+    PreviousAnswerGbox->setGeometry(0, height() - feedbackHeight, width(), feedbackHeight);
+}
+
 void TStudentsForm::createAnswers() {
     const char* names[4] = {"Answer1RBtn", "Answer2RBtn", "Answer3RBtn", "Answer4RBtn"};
     QRadioButton** buttons[4] = {&Answer1RBtn, &Answer2RBtn, &Answer3RBtn, &Answer4RBtn};
@@ -170,6 +214,27 @@ void TStudentsForm::createAnswers() {
         if (k > 0) {
             setTabOrder(*buttons[k - 1], button);
         }
+    }
+}
+
+void TStudentsForm::createAnswerKeys() {
+    // 1 to 4 (on either row of keys) and A to D choose an answer as a click on it does; Next
+    // stays the only way to answer, so no key answers by accident.
+    for (int k = 1; k <= 4; ++k) {
+        for (const QKeySequence& key :
+             {QKeySequence(Qt::Key_0 + k), QKeySequence(Qt::Key_A + k - 1)}) {
+            auto* shortcut = new QShortcut(key, this);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this, k] { chooseAnswer(k); });
+        }
+    }
+}
+
+void TStudentsForm::chooseAnswer(int k) {
+    QRadioButton* button = answerButton(k);
+    if (button->isEnabled()) {
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
     }
 }
 
@@ -215,6 +280,8 @@ void TStudentsForm::OpenQuizPaper() {
 void TStudentsForm::ResetQuiz() {
     QuizState.QuestionNumber = 0;
     QuizState.Score = 0;
+    m_order.reset(QuizState.QuestionCount, QuizSettings.ShuffleOn);
+    m_answered.clear();
     for (int k = 1; k <= 4; ++k) {
         answerButton(k)->setEnabled(true);
     }
@@ -222,16 +289,17 @@ void TStudentsForm::ResetQuiz() {
 
 std::string TStudentsForm::NextSection() {
     ++QuizState.QuestionNumber;
-    QuizState.SectionName = SectionNameOf(QuizState.QuestionNumber);
+    QuizState.SectionName = SectionNameOf(m_order.questionFor(QuizState.QuestionNumber));
     return QuizState.SectionName;
 }
 
 void TStudentsForm::LoadNextQuestion() {
     QuestionRecord& question = QuizState.CurrentQuestion;
     ReadQuestion(*PaperFile, NextSection(), question);
-    TextLbl->setText(PaperText::toQString(question.Question));
+    FittedText::showWrapped(TextLbl, PaperText::toQString(question.Question));
     for (int k = 1; k <= 4; ++k) {
-        showAnswer(answerButton(k), k, PaperText::toQString(question.answer(k)));
+        showAnswer(answerButton(k), k,
+                   PaperText::toQString(question.answer(m_order.answers()[k - 1])));
     }
     Counter->setEnabled(true);
 }
@@ -259,7 +327,8 @@ void TStudentsForm::NextQuestionBtn() {
 void TStudentsForm::TakeChosenAnswer() {
     for (int k = 1; k <= 4; ++k) {
         if (answerButton(k)->isChecked()) {
-            QuizState.ChosenAnswer = QuizState.CurrentQuestion.answer(k).str();
+            QuizState.ChosenAnswer =
+                QuizState.CurrentQuestion.answer(m_order.answers()[k - 1]).str();
             return;
         }
     }
@@ -267,13 +336,18 @@ void TStudentsForm::TakeChosenAnswer() {
 
 void TStudentsForm::CheckAnswer() {
     const std::string& correct = QuizState.CurrentQuestion.Correct.str();
-    if (correct == QuizState.ChosenAnswer) {
+    const bool right = correct == QuizState.ChosenAnswer;
+    m_answered.push_back({PaperText::toQString(QuizState.CurrentQuestion.Question),
+                          PaperText::toQString(QuizState.ChosenAnswer),
+                          PaperText::toQString(correct), right});
+    if (right) {
         PreviousAnswerLbl->setText(text(kWellDone));
         ++QuizState.Score;
         ScoreLbl->setText(QString::number(QuizState.Score));
         PlayAnswerSound(u"correct"_s);
     } else {
-        PreviousAnswerLbl->setText(text(kCorrectWas) + PaperText::toQString(correct));
+        FittedText::showWrapped(PreviousAnswerLbl,
+                                text(kCorrectWas) + PaperText::toQString(correct));
         PlayAnswerSound(u"wrong"_s);
     }
 }

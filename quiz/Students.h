@@ -1,5 +1,8 @@
 #pragma once
 
+#include "quiz/QuestionOrder.h"
+#include "quiz/Review.h"
+
 #include "ini/TIniFile.h"
 
 #include <QString>
@@ -7,7 +10,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+class FullScreenScaler;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -37,8 +42,11 @@ public:
     QLabel* PreviousAnswerLbl;
     TTimer* Counter;
     TTimer* PauseTimer;
+    FullScreenScaler* FullScreen;
 
     QRadioButton* answerButton(int k) const;  // k from 1 to 4
+    // The questions of the current or last run as answered so far, in the order put.
+    const std::vector<AnsweredQuestion>& answered() const { return m_answered; }
 
     // Handlers.
     void FormShow();
@@ -53,7 +61,10 @@ protected:
 
 private:
     void createControls();
+    void placeControls();
     void createAnswers();
+    void createAnswerKeys();
+    void chooseAnswer(int k);
     void createTimers();
     void OpenQuizPaper();
     void ResetQuiz();
@@ -65,4 +76,6 @@ private:
     void setCountDown(int32_t seconds);
 
     std::unique_ptr<TIniFile> PaperFile;
+    QuestionOrder m_order;
+    std::vector<AnsweredQuestion> m_answered;
 };

@@ -6,6 +6,8 @@
 #include "quiz/QuizIcons.h"
 #include "quiz/QuizState.h"
 #include "quiz/Students.h"
+#include "quiz/Contrast.h"
+#include "quiz/FittedText.h"
 
 #include "common/AnsiText.h"
 #include "common/PaperText.h"
@@ -121,6 +123,8 @@ void TTeachersForm::createControls() {
     TopicName->setFont(topicFont);
 
     FileList->setIconSize(QSize(16, 16));
+    Contrast::mendSelection(DirectoryList);
+    Contrast::mendSelection(FileList);
     TimeSelect->setMinValue(15);
     TimeSelect->setMaxValue(30);
     TimeSelect->setValue(30);
@@ -199,8 +203,13 @@ void TTeachersForm::createMenu() {
     UseCustomSounds = addItem(Tools1, "UseCustomSounds",
                               text(QT_TRANSLATE_NOOP("TTeachersForm", "Use Custom Sounds")),
                               QKeySequence(), &TTeachersForm::UseCustomSoundsClick);
+    ShuffleQuestions =
+        addItem(Tools1, "ShuffleQuestions",
+                text(QT_TRANSLATE_NOOP("TTeachersForm", "Shuffle questions and answers")),
+                QKeySequence(), &TTeachersForm::ShuffleQuestionsClick);
     UseCustomText->setCheckable(true);
     UseCustomSounds->setCheckable(true);
+    ShuffleQuestions->setCheckable(true);
     HelpMenu = newMenu("HelpMenu", text(QT_TRANSLATE_NOOP("TTeachersForm", "&Help")));
     DisplayHelpContents = addItem(HelpMenu, "DisplayHelpContents",
                                   text(QT_TRANSLATE_NOOP("TTeachersForm", "&Contents")),
@@ -229,6 +238,7 @@ void TTeachersForm::closeEvent(QCloseEvent* event) {
 
 void TTeachersForm::FormCreate() {
     LoadSettings();
+    LoadUserChoices();
     takeCommandLine();
 }
 
@@ -300,7 +310,7 @@ void TTeachersForm::ReadPaperHeader() {
     QuizState.PaperPath = FileList->FileName();
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(QuizState.PaperPath));
     ReadTopic(*PaperFile, QuizState.PaperTopic);
-    TopicName->setText(PaperText::toQString(QuizState.PaperTopic));
+    FittedText::showLine(TopicName, PaperText::toQString(QuizState.PaperTopic));
     QuizState.QuestionCount = ReadQuestionCount(*PaperFile, QuizState.QuestionCount);
     PaperFile.reset();
 }

@@ -47,6 +47,7 @@ public:
     QAction* RegisterFileTypes;
     QAction* UseCustomText;
     QAction* UseCustomSounds;
+    QAction* ShuffleQuestions;
     QMenu* HelpMenu;
     QAction* DisplayHelpContents;
     QAction* DisplayHelpIndex;
@@ -66,6 +67,7 @@ public:
     void RegisterFileTypesClick();
     void UseCustomTextClick();
     void UseCustomSoundsClick();
+    void ShuffleQuestionsClick();
     void DisplayHelpContentsClick();
     void DisplayHelpIndexClick();
     void AboutBtnClick();
@@ -77,6 +79,9 @@ public:
     void LoadSettings();
     void SaveSettings();
     bool SettingsWritable();
+    // The user's own choices beside settings.dat (Shuffle questions and answers).
+    void LoadUserChoices();
+    void SaveUserChoices();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -119,5 +119,17 @@
         <source>Files Registered</source>
         <translation>Dateitypen registriert</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Save the changes to question %1?</source>
+        <translation>Änderungen an Frage %1 speichern?</translation>
+    </message>
 </context>
 </TS>

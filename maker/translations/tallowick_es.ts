@@ -119,5 +119,17 @@
         <source>Files Registered</source>
         <translation>Tipos de archivo registrados</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Abrir reciente</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save the changes to question %1?</source>
+        <translation>¿Guardar los cambios de la pregunta %1?</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,17 @@
         <source>Files Registered</source>
         <translation>Types de fichiers associés</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Ouverts récemment</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save the changes to question %1?</source>
+        <translation>Enregistrer les modifications de la question %1 ?</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,17 @@
         <source>Files Registered</source>
         <translation>Typy plików zarejestrowane</translation>
     </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Ostatnio otwierane</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drukuj...</translation>
+    </message>
+    <message>
+        <source>Save the changes to question %1?</source>
+        <translation>Zapisać zmiany w pytaniu %1?</translation>
+    </message>
 </context>
 </TS>

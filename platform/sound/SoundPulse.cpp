@@ -1,6 +1,7 @@
 #include "sound/SoundPulse.h"
 
-#include <QApplication>
+#include "sound/DefaultSound.h"
+
 #include <QCoreApplication>
 #include <QObject>
 
@@ -32,9 +33,13 @@ constexpr std::size_t kLargestQueue = 4 * 1024 * 1024;
 // How long the destructor waits for the thread; a server that hangs is left behind.
 constexpr auto kStopWait = 1s;
 
+// Every sound goes to the server as signed 16-bit samples, whose zero is silence: PipeWire's
+// PulseAudio service fills what a stream leaves unwritten (once it has played out, and the rest
+// of its last period) with zero bytes, which for unsigned 8-bit samples is the lowest value, so
+// an 8-bit stream ended in a loud click there.
 pa_sample_spec specOf(const WavePcm& pcm) {
     pa_sample_spec spec{};
-    spec.format = pcm.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    spec.format = PA_SAMPLE_S16LE;
     spec.rate = static_cast<std::uint32_t>(pcm.rate);
     spec.channels = static_cast<std::uint8_t>(pcm.channels);
     return spec;
@@ -106,16 +111,18 @@ public:
     void play(const std::shared_ptr<const WavePcm>& prepared, const QString& path,
               std::uint64_t generation) {
         close();
-        const std::shared_ptr<const WavePcm> pcm = prepared ? prepared : ReadWaveFile(path);
-        if (!pcm) {
-            unplayable();
+        bool unplayable = false;
+        const std::shared_ptr<const WavePcm> pcm = samplesOf(prepared, path, unplayable);
+        if (!pcm || m_shared.generation.load() != generation) {
             return;
         }
         const pa_sample_spec spec = specOf(*pcm);
-        const std::vector<std::uint8_t> silence(pa_usec_to_bytes(kTailUsec, &spec),
-                                                pcm->bits == 8 ? 0x80 : 0x00);
+        const std::vector<std::uint8_t> silence(pa_usec_to_bytes(kTailUsec, &spec), 0);
         if (!open(spec, pcm->samples.size() + silence.size())) {
             return;  // no sound server: silence
+        }
+        if (unplayable) {
+            told();
         }
         if (!write(pcm->samples.data(), pcm->samples.size(), generation) ||
             !write(silence.data(), silence.size(), generation)) {
@@ -136,6 +143,20 @@ public:
     }
 
 private:
+    // The sound to play: one made ready, or a file read now; for a file that cannot be played,
+    // the default sound, on this same path (null when the desktop switched it off).
+    static std::shared_ptr<const WavePcm> samplesOf(const std::shared_ptr<const WavePcm>& prepared,
+                                                    const QString& path, bool& unplayable) {
+        if (prepared) {
+            return prepared;
+        }
+        if (std::shared_ptr<const WavePcm> pcm = WidenTo16Bits(ReadWaveFile(path))) {
+            return pcm;
+        }
+        unplayable = true;
+        return DefaultSound::load();
+    }
+
     bool open(const pa_sample_spec& spec, std::size_t bytes) {
         close();
         m_stream = openStream(m_shared.appName, spec, bytes);
@@ -160,13 +181,8 @@ private:
         return true;
     }
 
-    // A file that cannot be played stops the sound still playing and gives the default
-    // sound, but only where there is a sound server at all.
-    void unplayable() {
-        if (!open({PA_SAMPLE_U8, 8000, 1}, 0)) {
-            return;
-        }
-        close();
+    // Tells the backend's thread that the default sound plays.
+    void told() {
         std::lock_guard lock(m_shared.mutex);
         if (m_shared.receiver) {
             m_shared.postDefaultSound();
@@ -211,8 +227,7 @@ void run(const std::shared_ptr<PulseSoundBackend::Shared>& shared) {
 
 }  // namespace
 
-PulseSoundBackend::PulseSoundBackend()
-    : m_receiver(std::make_unique<QObject>()), m_defaultSound([] { QApplication::beep(); }) {}
+PulseSoundBackend::PulseSoundBackend() : m_receiver(std::make_unique<QObject>()) {}
 
 PulseSoundBackend::~PulseSoundBackend() {
     if (!m_shared) {
@@ -247,20 +262,20 @@ void PulseSoundBackend::start() {
     std::thread(run, m_shared).detach();
 }
 
-void PulseSoundBackend::setDefaultSound(std::function<void()> defaultSound) {
-    m_defaultSound = std::move(defaultSound);
+void PulseSoundBackend::onDefaultSound(std::function<void()> listener) {
+    m_defaultSoundListener = std::move(listener);
 }
 
 void PulseSoundBackend::defaultSound() {
-    if (m_defaultSound) {
-        m_defaultSound();
+    if (m_defaultSoundListener) {
+        m_defaultSoundListener();
     }
 }
 
 void PulseSoundBackend::prepare(const QString& resource) {
     // A built-in sound that cannot be played is none; it is decoded now, so that playing it
     // later reads nothing.
-    if (std::shared_ptr<const WavePcm> pcm = ReadWaveFile(resource)) {
+    if (std::shared_ptr<const WavePcm> pcm = WidenTo16Bits(ReadWaveFile(resource))) {
         m_prepared[resource] = std::move(pcm);
     }
 }
@@ -290,7 +305,7 @@ void PulseSoundBackend::playFile(const QString& path) {
 }
 
 bool PulseSoundBackend::serverAnswers() {
-    pa_simple* stream = openStream("Vezu probe", {PA_SAMPLE_U8, 8000, 1}, 0);
+    pa_simple* stream = openStream("Vezu probe", {PA_SAMPLE_S16LE, 8000, 1}, 0);
     if (!stream) {
         return false;
     }

@@ -16,9 +16,10 @@ class QObject;
 // each sound on a new stream that holds the whole sound: the stream of the sound still
 // playing is closed first, so it stops at once; the samples go in small pieces, so that a
 // newer sound is noticed between two of them; a stream that has played out is closed, so
-// the device may sleep. Built-in sounds are decoded
-// once, when made ready; a file is read afresh each time it is played, so a file changed meanwhile
-// is heard as it is now.
+// the device may sleep. Every sound goes as signed 16-bit samples. Built-in sounds are decoded
+// once, when made ready; a file is read afresh each time it is played, so a file changed
+// meanwhile is heard as it is now. A file that cannot be played gives the system's default
+// sound (DefaultSound.h) on the same path.
 //
 // Constructing it is cheap: the thread starts, and the server is first reached, at the
 // first sound. Without a sound server nothing plays and nothing is reported; the calls never
@@ -34,9 +35,9 @@ public:
     void playPrepared(const QString& resource) override;
     void playFile(const QString& path) override;
 
-    // What answers a file that cannot be played, on the thread that made the backend: the
-    // system's default sound, unless a test listens instead.
-    void setDefaultSound(std::function<void()> defaultSound);
+    // Called on the thread that made the backend each time a file that cannot be played
+    // starts the default sound instead (for tests).
+    void onDefaultSound(std::function<void()> listener);
 
     // Whether a sound server answers now; waits for it, so only for tests and tools.
     static bool serverAnswers();
@@ -50,5 +51,5 @@ private:
     std::map<QString, std::shared_ptr<const WavePcm>> m_prepared;
     std::shared_ptr<Shared> m_shared;
     std::unique_ptr<QObject> m_receiver;
-    std::function<void()> m_defaultSound;
+    std::function<void()> m_defaultSoundListener;
 };

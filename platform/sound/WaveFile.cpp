@@ -169,3 +169,21 @@ std::shared_ptr<const WavePcm> ReadWaveFile(const QString& path) {
     return DecodeWave(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                       static_cast<std::size_t>(bytes.size()));
 }
+
+std::shared_ptr<const WavePcm> WidenTo16Bits(std::shared_ptr<const WavePcm> pcm) {
+    if (!pcm || pcm->bits != 8) {
+        return pcm;
+    }
+    auto wide = std::make_shared<WavePcm>();
+    wide->channels = pcm->channels;
+    wide->rate = pcm->rate;
+    wide->bits = 16;
+    wide->samples.reserve(pcm->samples.size() * 2);
+    for (const std::uint8_t sample : pcm->samples) {
+        // Little-endian (u - 128) * 256: the low byte is 0, the high byte u with its top bit
+        // flipped.
+        wide->samples.push_back(0);
+        wide->samples.push_back(static_cast<std::uint8_t>(sample ^ 0x80));
+    }
+    return wide;
+}

@@ -33,3 +33,7 @@ std::shared_ptr<const WavePcm> DecodeWave(const std::uint8_t* data, std::size_t 
 // Reads and decodes a plain file (not a folder, pipe or device) of at most
 // kLargestWaveFile bytes, or a Qt resource (":/..."); null when it cannot be played.
 std::shared_ptr<const WavePcm> ReadWaveFile(const QString& path);
+
+// The same sound as signed 16-bit samples (8-bit unsigned u becomes (u - 128) * 256, exactly);
+// 16-bit sounds come back as they are, null stays null.
+std::shared_ptr<const WavePcm> WidenTo16Bits(std::shared_ptr<const WavePcm> pcm);

@@ -2,9 +2,12 @@
 
 #include "widgets/LazyIcon.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QImageReader>
+#include <QPainter>
+#include <QPen>
 #include <QStyleOption>
 #include <qdrawutil.h>
 
@@ -62,6 +65,29 @@ void PluginFreeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void PluginFreeStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                  QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_ShapedFrame && (option->state & State_HasFocus) &&
+        qobject_cast<const QAbstractItemView*>(widget) != nullptr) {
+        drawListFocusFrame(option, painter);
+    }
+}
+
+// Fusion marks the focus of a list only on its current item, so a list with none (a file
+// list before a file is chosen) or whose current item is selected showed no focus at all.
+// Its frame is drawn in the highlight colour instead, as Fusion draws a focused edit's.
+void PluginFreeStyle::drawListFocusFrame(const QStyleOption* option, QPainter* painter) const {
+    painter->save();
+    QPen pen(option->palette.color(QPalette::Highlight));
+    pen.setWidth(2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+    painter->restore();
 }
 
 void PluginFreeStyle::drawFusionGroupBoxFrame(const QStyleOption* option, QPainter* painter,

@@ -29,8 +29,11 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 
 private:
+    void drawListFocusFrame(const QStyleOption* option, QPainter* painter) const;
     void drawFusionGroupBoxFrame(const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const;
 

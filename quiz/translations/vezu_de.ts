@@ -39,6 +39,10 @@
 <context>
     <name>TOutputForm</name>
     <message>
+        <source>Review</source>
+        <translation>Rückblick</translation>
+    </message>
+    <message>
         <source>You Scored:</source>
         <translation>Punkte:</translation>
     </message>
@@ -92,6 +96,10 @@
 </context>
 <context>
     <name>TTeachersForm</name>
+    <message>
+        <source>Shuffle questions and answers</source>
+        <translation>Fragen und Antworten mischen</translation>
+    </message>
     <message>
         <source>Select Topic</source>
         <translation>Thema wählen</translation>
@@ -210,6 +218,49 @@
     <message>
         <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
         <translation>Vezu ist für jede Klasse frei: Sie dürfen es kopieren und an Ihre Schüler und Kollegen weitergeben. Es kommt ohne jede Gewährleistung; die Nutzung erfolgt auf eigene Gefahr.</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewBox</name>
+    <message>
+        <source>Review</source>
+        <translation>Rückblick</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>(no answer)</source>
+        <translation>(keine Antwort)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Deine Antwort</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,10 @@
 <context>
     <name>TOutputForm</name>
     <message>
+        <source>Review</source>
+        <translation>Repaso</translation>
+    </message>
+    <message>
         <source>You Scored:</source>
         <translation>Tus puntos:</translation>
     </message>
@@ -92,6 +96,10 @@
 </context>
 <context>
     <name>TTeachersForm</name>
+    <message>
+        <source>Shuffle questions and answers</source>
+        <translation>Mezclar preguntas y respuestas</translation>
+    </message>
     <message>
         <source>Select Topic</source>
         <translation>Elegir tema</translation>
@@ -210,6 +218,49 @@
     <message>
         <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
         <translation>Vezu es libre para cualquier aula: puede copiarlo y compartirlo con sus alumnos y colegas. Se ofrece sin garantía de ningún tipo; úselo bajo su propia responsabilidad.</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewBox</name>
+    <message>
+        <source>Review</source>
+        <translation>Repaso</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>(no answer)</source>
+        <translation>(sin respuesta)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,10 @@
 <context>
     <name>TOutputForm</name>
     <message>
+        <source>Review</source>
+        <translation>Récapitulatif</translation>
+    </message>
+    <message>
         <source>You Scored:</source>
         <translation>Score :</translation>
     </message>
@@ -92,6 +96,10 @@
 </context>
 <context>
     <name>TTeachersForm</name>
+    <message>
+        <source>Shuffle questions and answers</source>
+        <translation>Mélanger questions et réponses</translation>
+    </message>
     <message>
         <source>Select Topic</source>
         <translation>Choisir le sujet</translation>
@@ -210,6 +218,49 @@
     <message>
         <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
         <translation>Vezu est libre pour toutes les classes : vous pouvez le copier et le partager avec vos élèves et vos collègues. Il est fourni sans aucune garantie ; vous l'utilisez à vos risques.</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewBox</name>
+    <message>
+        <source>Review</source>
+        <translation>Récapitulatif</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>(no answer)</source>
+        <translation>(pas de réponse)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ta réponse</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,10 @@
 <context>
     <name>TOutputForm</name>
     <message>
+        <source>Review</source>
+        <translation>Przegląd</translation>
+    </message>
+    <message>
         <source>You Scored:</source>
         <translation>Twój wynik:</translation>
     </message>
@@ -92,6 +96,10 @@
 </context>
 <context>
     <name>TTeachersForm</name>
+    <message>
+        <source>Shuffle questions and answers</source>
+        <translation>Losowa kolejność pytań i odpowiedzi</translation>
+    </message>
     <message>
         <source>Select Topic</source>
         <translation>Wybierz temat</translation>
@@ -210,6 +218,49 @@
     <message>
         <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
         <translation>Vezu jest wolny dla każdej klasy: możesz go kopiować i udostępniać uczniom oraz kolegom. Nie jest objęty żadną gwarancją; używasz go na własne ryzyko.</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewBox</name>
+    <message>
+        <source>Review</source>
+        <translation>Przegląd</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Dobrze</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Źle</translation>
+    </message>
+    <message>
+        <source>(no answer)</source>
+        <translation>(brak odpowiedzi)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Twoja odpowiedź</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Poprawna odpowiedź</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,8 @@ start_pulseaudio() {
   VEZU_PULSE_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vezu-pulse.XXXXXX")
   export VEZU_PULSE_DIR
   export PULSE_SERVER="unix:$VEZU_PULSE_DIR/native"
+  # The sound tests run on each server named so (see scripts/services/pipewire.sh).
+  export VEZU_PULSEAUDIO_SERVER=$PULSE_SERVER
   export VEZU_TEST_SINK=ci_null
   if ! command -v pulseaudio >/dev/null || ! command -v pactl >/dev/null; then
     echo "test services: pulseaudio or pactl is missing; the real sound tests will fail" >&2
@@ -53,6 +55,6 @@ stop_pulseaudio() {
     kill "$pid" 2>/dev/null || true
   fi
   rm -rf "$VEZU_PULSE_DIR"
-  unset VEZU_PULSE_DIR PULSE_SERVER VEZU_TEST_SINK
+  unset VEZU_PULSE_DIR PULSE_SERVER VEZU_PULSEAUDIO_SERVER VEZU_TEST_SINK
   return 0
 }

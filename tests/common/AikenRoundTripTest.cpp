@@ -81,6 +81,11 @@ TEST(AikenExport, LeavesOutWhatAikenCannotHold) {
         record("Blank answer?", {"a", " b", "c", "d"}, "a"),
         record("Line\nbreak?", {"a", "b", "c", "d"}, "a"),
         record("Also good?", {"a", "b", "c", "d"}, "d"),
+        // Moodle skips a line of fewer than two bytes: "x" would lose its question, while
+        // "\xE9" is two bytes of UTF-8 and "x " ends with a blank.
+        record("x", {"a", "b", "c", "d"}, "a"),
+        record("\xE9", {"a", "b", "c", "d"}, "b"),
+        record("?", {"yes", "no", "maybe", "never"}, "no"),
     });
     const Aiken::ExportResult result = Aiken::ToAiken(paper);
     const std::string blanks =
@@ -97,12 +102,21 @@ TEST(AikenExport, LeavesOutWhatAikenCannotHold) {
         {8, blanks},
         {9, blanks},
         {10, blanks},
+        {12, "its question is one character, a line that Moodle skips"},
+        {14, "its question is one character, a line that Moodle skips"},
     };
     EXPECT_EQ(result.leftOut, expected);
-    EXPECT_EQ(result.written, 2);
+    EXPECT_EQ(result.written, 3);
     EXPECT_EQ(result.text,
               "Good?\r\nA) a\r\nB) b\r\nC) c\r\nD) d\r\nANSWER: A\r\n\r\n"
-              "Also good?\r\nA) a\r\nB) b\r\nC) c\r\nD) d\r\nANSWER: D\r\n");
+              "Also good?\r\nA) a\r\nB) b\r\nC) c\r\nD) d\r\nANSWER: D\r\n\r\n"
+              "\xC3\xA9\r\nA) a\r\nB) b\r\nC) c\r\nD) d\r\nANSWER: B\r\n");
+    // What is written reads back as it was.
+    const Aiken::ImportResult back = Aiken::FromAiken(result.text, "T");
+    EXPECT_TRUE(back.problems.empty());
+    EXPECT_TRUE(back.notes.empty());
+    ASSERT_EQ(back.paper.Questions.size(), 3u);
+    EXPECT_EQ(back.paper.Questions[2], paper.Questions[12]);
 }
 
 TEST(AikenExport, EmptyPaperGivesNoText) {
@@ -206,6 +220,7 @@ TEST(AikenRoundTrip, PaperToAikenToPaperKeepsEveryQuestion) {
         const Aiken::ImportResult imported = Aiken::FromAiken(exported.text, "Topic");
         ASSERT_TRUE(imported.problems.empty())
             << imported.problems.front().line << ": " << imported.problems.front().reason;
+        EXPECT_TRUE(imported.notes.empty());
         EXPECT_EQ(imported.paper.Questions, paper.Questions);
         EXPECT_EQ(imported.paper.QuestionCount, paper.QuestionCount);
     }
@@ -276,7 +291,7 @@ TEST(PaperFileText, EqualsTheEditorsSavesByteForByte) {
     }
 }
 
-TEST(PaperFileText, WorkedExample) {
+TEST(PaperFileText, IsMainThenEachQuestionsKeysInOrderWithCrLf) {
     QuestionPaper paper = paperOf({
         record("Which city is the capital of Scotland?",
                {"Edinburgh", "London", "Dublin", "Belfast"}, "Edinburgh"),

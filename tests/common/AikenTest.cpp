@@ -71,6 +71,7 @@ class AikenAccepts : public ::testing::TestWithParam<AcceptCase> {};
 TEST_P(AikenAccepts, TakesEveryQuestion) {
     const Aiken::ImportResult result = Aiken::FromAiken(GetParam().file, "Topic");
     EXPECT_EQ(result.problems, std::vector<Aiken::Problem>{});
+    EXPECT_EQ(result.notes, std::vector<Aiken::Problem>{});
     EXPECT_EQ(questionsOf(result.paper), GetParam().questions);
     EXPECT_EQ(result.paper.QuestionCount, static_cast<int32_t>(GetParam().questions.size()));
     EXPECT_EQ(result.paper.Topic.str(), "Topic");
@@ -249,8 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
                    lines({"Q?", "A) a", "B) b", "C) c", "D) d", "ANSWER:  "}),
                    {{6, "ANSWER needs one capital letter"}},
                    {}},
-        RefuseCase{"AnswerOfTwoLetters",
-                   lines({"Q?", "A) a", "B) b", "C) c", "D) d", "ANSWER: B C"}),
+        RefuseCase{"AnswerOfALowerCaseLetterFirst",
+                   lines({"Q?", "A) a", "B) b", "C) c", "D) d", "ANSWER: bB"}),
                    {{6, "ANSWER needs one capital letter"}},
                    {}},
         RefuseCase{"NoAnswerBeforeTheNextQuestion",
@@ -334,6 +335,86 @@ INSTANTIATE_TEST_SUITE_P(
                    "\r\n\r\rQ?\r\nA) a\nB) b\rC) c\r\n\r\nANSWER: A\r\n",
                    {{4, std::string("a question with 3") + kFourOptions}},
                    {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct NoteCase {
+    const char* name;
+    std::string file;
+    std::vector<Aiken::Problem> notes;
+    std::vector<Q> questions;
+};
+
+std::ostream& operator<<(std::ostream& out, const NoteCase& c) {
+    return out << c.name;
+}
+
+class AikenReadsAsMoodle : public ::testing::TestWithParam<NoteCase> {};
+
+// Lines that Moodle reads otherwise than they stand are read so too, and noted; nothing of
+// them is a problem.
+TEST_P(AikenReadsAsMoodle, NotesWhatItReadsOtherwise) {
+    const Aiken::ImportResult result = Aiken::FromAiken(GetParam().file, "Topic");
+    EXPECT_EQ(result.problems, std::vector<Aiken::Problem>{});
+    EXPECT_EQ(result.notes, GetParam().notes);
+    EXPECT_EQ(questionsOf(result.paper), GetParam().questions);
+}
+
+const char kSkipped[] = "a line of one character, skipped as Moodle does";
+
+std::string answerNote(char letter, const std::string& rest) {
+    return std::string("ANSWER takes ") + letter + ", and ignores what follows it: \"" + rest +
+           "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moodle, AikenReadsAsMoodle,
+    ::testing::Values(
+        NoteCase{"OneCharacterBetweenQuestionAndOptions",
+                 lines({"Which is the capital of France?", "x", "A) Lyon", "B) Paris", "C) Nice",
+                        "D) Metz", "ANSWER: B"}),
+                 {{2, kSkipped}},
+                 {{"Which is the capital of France?", "Lyon", "Paris", "Nice", "Metz", "Paris"}}},
+        NoteCase{
+            "OneCharacterLinesAnywhere",
+            lines({"-", "Q?", "A) a", "?", "B) b", "C) c", " D\t", "D) d", ".", "ANSWER: B", "x"}),
+            {{1, kSkipped}, {4, kSkipped}, {7, kSkipped}, {9, kSkipped}, {11, kSkipped}},
+            {kAbcd}},
+        NoteCase{"OneByteOfWindows1252",
+                 lines({"Q?", "\xE9", "A) a", "B) b", "C) c", "D) d", "ANSWER: B"}),
+                 {{2, kSkipped}},
+                 {kAbcd}},
+        NoteCase{"TwoBytesOfUtf8AreAQuestion",
+                 lines({"\xC3\xA9", "A) a", "B) b", "C) c", "D) d", "ANSWER: B"}),
+                 {},
+                 {{"\u00e9", "a", "b", "c", "d", "b"}}},
+        NoteCase{"TwoCharactersAreAQuestion",
+                 lines({"Q?", "A) a", "B) b", "C) c", "D) d", "ANSWER: B"}),
+                 {},
+                 {kAbcd}},
+        NoteCase{"AnswerOfTwoLetters",
+                 lines({"Q?", "A) a", "B) b", "C) c", "D) d", "ANSWER: B C"}),
+                 {{6, answerNote('B', "C")}},
+                 {kAbcd}},
+        NoteCase{"AnswerFollowedByAWord",
+                 lines({"Q?", "A) a", "B) b", "C) c", "D) d", "ANSWER:Bravo"}),
+                 {{6, answerNote('B', "ravo")}},
+                 {kAbcd}},
+        NoteCase{"AnswerWithItsText",
+                 lines({"Q?", "A) a", "B) b", "C) c", "D) d", "ANSWER: B) b\t"}),
+                 {{6, answerNote('B', ") b")}},
+                 {kAbcd}},
+        NoteCase{"AnswerWithALongTail",
+                 lines({"Q?", "A) a", "B) b", "C) c", "D) d", "ANSWER: B " + std::string(60, 'z')}),
+                 {{6, answerNote('B', std::string(40, 'z') + "...")}},
+                 {kAbcd}},
+        NoteCase{"AnswerTailInWindows1252",
+                 lines({"Q\xE9?", "A) a", "B) b", "C) c", "D) d", "ANSWER: B caf\xE9"}),
+                 {{6, answerNote('B', "caf\xC3\xA9")}},
+                 {{"Q\u00e9?", "a", "b", "c", "d", "b"}}},
+        NoteCase{"BothInOneFile",
+                 lines({"Q?", "!", "A) a", "B) b", "C) c", "D) d", "ANSWER: BB"}) + kGood,
+                 {{2, kSkipped}, {7, answerNote('B', "B")}},
+                 {kAbcd, kGoodQ}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A file that is UTF-8 but for a fault is read as Windows-1252, and the fault's line named.

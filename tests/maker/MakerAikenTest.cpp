@@ -345,6 +345,48 @@ TEST_F(MakerAikenTest, ExportWritesTheSavedQuestionsAndReportsTheRest) {
     EXPECT_EQ(number(), u"1"_s);
 }
 
+// Read as Moodle reads: a one-character line between a question and its options is skipped,
+// not taken for the question, and an ANSWER takes its first letter; both are said.
+TEST_F(MakerAikenTest, ImportReadsAsMoodleAndSaysWhatItReadOtherwise) {
+    folder.write(u"moodle.txt"_s, aiken({"Which city is the capital of France?", "x", "A) Lyon",
+                                         "B) Paris", "C) Nice", "D) Metz", "ANSWER: B (Paris)"}));
+    start();
+    importAiken(u"moodle.txt"_s, u"moodle.qqq"_s);
+    EXPECT_EQ(shown(), (Fields{u"moodle"_s, u"Which city is the capital of France?"_s, u"Lyon"_s,
+                               u"Paris"_s, u"Nice"_s, u"Metz"_s, u"Paris"_s}));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text,
+              u"1 question was imported from moodle.txt.\n\nRead as Moodle reads them:\n\n"_s
+              u"Line 2: a line of one character, skipped as Moodle does\n"_s
+              u"Line 7: ANSWER takes B, and ignores what follows it: \"(Paris)\""_s);
+}
+
+// A one-character question would be skipped by Moodle, losing the question: it is left out
+// and said so, and what is exported reads back as it was saved.
+TEST_F(MakerAikenTest, ExportLeavesOutAQuestionMoodleWouldSkip) {
+    start();
+    newPaper(u"p.qqq"_s);
+    for (const Fields& f :
+         {Fields{u"T"_s, u"?"_s, u"yes"_s, u"no"_s, u"maybe"_s, u"never"_s, u"no"_s},
+          Fields{u"T"_s, QString::fromUtf8("\xC3\xA9"), u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"d"_s}}) {
+        fill(f);
+        click("NextBtn");
+    }
+    exportAiken(u"p.txt"_s);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, u"1 question was exported to "_s + folder.file(u"p.txt"_s) +
+                                   ". Left out:\n\n"
+                                   "Question 1: its question is one character, a line that "
+                                   u"Moodle skips"_s);
+    EXPECT_EQ(folder.read(u"p.txt"_s).toStdString(),
+              "\xC3\xA9\r\nA) a\r\nB) b\r\nC) c\r\nD) d\r\nANSWER: D\r\n");
+    MessageBox::clearRecorded();
+    importAiken(u"p.txt"_s, u"back.qqq"_s);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(shown(), (Fields{u"p"_s, QString::fromUtf8("\xC3\xA9"), u"a"_s, u"b"_s, u"c"_s,
+                               u"d"_s, u"d"_s}));
+}
+
 TEST_F(MakerAikenTest, ExportOfATypedPaperThenImportGivesTheSamePaper) {
     start();
     newPaper(u"typed.qqq"_s);

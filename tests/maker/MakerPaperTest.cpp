@@ -327,29 +327,4 @@ TEST_F(MakerTest, KeysMissingFromAPaperShowTheTextsLastRead) {
     EXPECT_EQ(shown(), expected);
 }
 
-TEST_F(MakerTest, ExitAndClosingEndWithoutSaving) {
-    for (const char* how : {"ExitBtn", "ExitMM", "close"}) {
-        SCOPED_TRACE(how);
-        EditorState = EditorStateRecord{};
-        const QString name = QString::fromUtf8(how) + u".qqq"_s;
-        start();
-        newPaper(name);
-        fill(numberedQuestion(1));
-        click("NextBtn");
-        fill(numberedQuestion(2));
-        if (QString::fromUtf8(how) == u"ExitBtn"_s) {
-            click("ExitBtn");
-        } else if (QString::fromUtf8(how) == u"ExitMM"_s) {
-            form->ExitMM->trigger();
-        } else {
-            form->close();
-        }
-        EXPECT_FALSE(form->isVisible());
-        EXPECT_EQ(form->PaperFile, nullptr);
-        EXPECT_EQ(MessageBox::recorded().size(), 0u);
-        EXPECT_EQ(stored(name, "Main", "Questions"), "1");
-        EXPECT_EQ(stored(name, "Q2", "Question"), "<none>");
-    }
-}
-
 }  // namespace

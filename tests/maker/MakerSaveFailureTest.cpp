@@ -5,6 +5,7 @@
 
 #include "Traced.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -34,6 +35,10 @@ class MakerSaveFailure : public MakerTest {
 protected:
     // In the child: Save, whose write strace fails, is reported and leaves the texts shown.
     void saveThatFails(const QString& path) {
+        // The paper already heads the recent papers, so that opening it renames nothing and
+        // the save's writes are the renames counted.
+        QDir().mkpath(folder.file(u"config/vezu"_s));
+        folder.write(u"config/vezu/tallowick-recent"_s, path.toUtf8() + "\n");
         start({path});
         fill(kNew);
         click("SaveBtn");

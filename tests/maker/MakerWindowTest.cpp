@@ -123,11 +123,14 @@ TEST_F(MakerTest, FileMenuHasItsItemsShortcutsAndIcons) {
     };
     const Item items[] = {{"NewFileMM", "&New", "Ctrl+N", true},
                           {"OpenFileMM", "&Open", "Ctrl+O", true},
+                          {"OpenRecentItem", "Open Recent", "", false},
                           {"SaveFileMM", "&Save", "Ctrl+S", true},
                           {"RegisterFileTypesMM", "Register File Types", "Ctrl+R", false},
                           {nullptr, "", "", false},
                           {"ImportAikenMM", "Import Aiken...", "", false},
                           {"ExportAikenMM", "Export Aiken...", "", false},
+                          {nullptr, "", "", false},
+                          {"PrintMM", "Print...", "Ctrl+P", false},
                           {nullptr, "", "", false},
                           {"ExitMM", "E&xit", "Ctrl+X", false}};
     const QList<QAction*> actions = menu->actions();
@@ -142,7 +145,8 @@ TEST_F(MakerTest, FileMenuHasItsItemsShortcutsAndIcons) {
         EXPECT_EQ(action->objectName(), QString::fromUtf8(items[i].name));
         EXPECT_EQ(action->text(), QString::fromUtf8(items[i].caption));
         EXPECT_EQ(action->shortcut(), QKeySequence(QLatin1StringView(items[i].shortcut)));
-        EXPECT_TRUE(action->isEnabled());
+        // Open Recent is a menu of its own, which is empty on the first run.
+        EXPECT_EQ(action->isEnabled(), action->menu() == nullptr);
         EXPECT_EQ(!action->icon().isNull(), items[i].icon);
         if (items[i].icon) {
             EXPECT_EQ(action->icon().availableSizes(), QList<QSize>{QSize(16, 16)});

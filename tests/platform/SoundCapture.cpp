@@ -43,8 +43,15 @@ QString SoundCapture::serverProblem() {
                "one through scripts/test-services)"_s;
     }
     const QString server = qEnvironmentVariable("PULSE_SERVER");
-    if (runTool(u"pactl"_s, {u"info"_s}).isEmpty()) {
+    const QByteArray info = runTool(u"pactl"_s, {u"info"_s});
+    if (info.isEmpty()) {
         return u"the PulseAudio server at "_s + server + u" does not answer"_s;
+    }
+    const QString kind = qEnvironmentVariable("VEZU_TEST_SERVER_KIND");
+    if (!kind.isEmpty() && info.contains("on PipeWire") != (kind == u"pipewire"_s)) {
+        const qsizetype name = info.indexOf("Server Name");
+        return u"the server at "_s + server + u" is not "_s + kind + u": "_s +
+               QString::fromUtf8(info.mid(name, info.indexOf('\n', name) - name));
     }
     if (!runTool(u"pactl"_s, {u"list"_s, u"short"_s, u"sinks"_s}).contains(sinkName().toUtf8())) {
         return u"the PulseAudio server at "_s + server + u" has no sink "_s + sinkName();
@@ -190,4 +197,17 @@ std::string SoundCapture::profile() const {
                 : '.';
     }
     return marks;
+}
+
+int SoundCapture::loudestSample(double from, double to) const {
+    const qsizetype count = (m_samples.size() - m_origin) / 2;
+    const qsizetype first = std::max<qsizetype>(0, qsizetype(from * kRate));
+    const qsizetype last = to < 0 ? count : std::min(count, qsizetype(to * kRate));
+    int loudest = 0;
+    for (qsizetype i = first; i < last; ++i) {
+        int16_t sample;
+        std::memcpy(&sample, m_samples.constData() + m_origin + 2 * i, 2);
+        loudest = std::max(loudest, std::abs(int(sample)));
+    }
+    return loudest;
 }

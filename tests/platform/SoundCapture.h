@@ -12,8 +12,9 @@
 // (8000 samples per second, mono, 16 bits) while a test plays sounds.
 class SoundCapture {
 public:
-    // Empty when the server of scripts/test-services answers with its sink; otherwise why
-    // not, so that a test can fail saying so.
+    // Empty when the server of scripts/test-services answers with its sink, and is the kind
+    // of server the test was started for (VEZU_TEST_SERVER_KIND: "pipewire" or "pulseaudio");
+    // otherwise why not, so that a test can fail saying so.
     static QString serverProblem();
 
     SoundCapture() = default;
@@ -48,6 +49,10 @@ public:
         double length;
     };
     std::vector<Heard> sounds() const;
+
+    // The largest magnitude of a sample recorded from `from` to `to` seconds (to the end of
+    // the recording when `to` is negative): 0 is silence.
+    int loudestSample(double from, double to) const;
 
     // Fine enough that a sound's measured length is within 20 ms of what it is: with steps
     // of 50 ms, a half-second sound that began late in a step was now and then measured as

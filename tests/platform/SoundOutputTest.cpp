@@ -3,8 +3,11 @@
 #include "sound/Sound.h"
 #include "SoundCapture.h"
 #include "sound/SoundPulse.h"
+#include "sound/WaveFile.h"
 #include "TestFolder.h"
 #include "TestWave.h"
+#include "ScopedVariable.h"
+#include "sound/DefaultSound.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,9 +15,38 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// How far into a file its first step louder than silence lies, measured as SoundCapture
+// measures the recording, so that the sound's own span can be found in the recording from
+// where it was first heard.
+double leadIn(const WavePcm& pcm) {
+    const std::size_t step = std::max<std::size_t>(1, std::size_t(pcm.rate * SoundCapture::kStep));
+    const std::size_t frame = static_cast<std::size_t>(pcm.frameBytes());
+    const std::size_t frames = pcm.samples.size() / frame;
+    for (std::size_t at = 0; at + step <= frames; at += step) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + step; ++i) {
+            const std::uint8_t* sample = pcm.samples.data() + i * frame;
+            const double value = qint16(sample[0] | sample[1] << 8);
+            sum += value * value;
+        }
+        if (std::sqrt(sum / double(step)) > 300.0) {
+            return double(at) / pcm.rate;
+        }
+    }
+    return 0;
+}
+
+// The most a sample may differ from silence outside the sounds: the sink's silence is 0, and a
+// click is tens of thousands.
+constexpr int kSilentSample = 64;
+// Around each sound's own span, what the server's resampling smears: a few milliseconds.
+constexpr double kSmear = 0.02;
 
 class SoundOutput : public ::testing::Test {
 protected:
@@ -23,7 +55,7 @@ protected:
         ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
         auto owned = std::make_unique<PulseSoundBackend>();
         backend = owned.get();
-        backend->setDefaultSound([this] { ++defaultSounds; });
+        backend->onDefaultSound([this] { ++defaultSounds; });
         Sound::setBackend(std::move(owned));
     }
     void TearDown() override { Sound::setBackend(nullptr); }
@@ -191,6 +223,10 @@ TEST_F(SoundOutput, AFileThatCannotBePlayedGivesTheDefaultSound) {
     for (Hostile& hostile : hostileFiles()) {
         all.push_back(std::move(hostile));
     }
+    // Recorded throughout, as a desktop's device listens: a PulseAudio null sink that nobody
+    // listens to takes a stream's samples only every 2 s or so, which holds up each next sound.
+    SoundCapture listener;
+    ASSERT_TRUE(listener.start());
     int expected = 0;
     for (const auto& c : all) {
         SCOPED_TRACE(c.name);
@@ -206,6 +242,8 @@ TEST_F(SoundOutput, AFileThatCannotBePlayedGivesTheDefaultSound) {
         waitForDefaultSounds(++expected);
         EXPECT_EQ(defaultSounds, expected);
     }
+
+    listener.stop();
 
     // After all of them a good file still plays, and at once.
     folder.write(u"Good.wav"_s, tone(0.5, 440));
@@ -241,6 +279,130 @@ TEST_F(SoundOutput, AFileChangedBetweenTwoPlaysIsHeardAsItIsNow) {
     SCOPED_TRACE(capture.profile());
     ASSERT_GE(capture.firstSound(), 0) << "nothing arrived at the sink";
     EXPECT_NEAR(capture.lastSound() - capture.firstSound(), 1.2, 0.2);
+}
+
+}  // namespace
+
+namespace {
+
+struct SilenceCase {
+    const char* name;
+    QByteArray wave;
+};
+
+// Each sound twice: before the second and after it the sink holds nothing but silence. An
+// 8-bit stream on PipeWire's PulseAudio service ended in a block of full-scale negative
+// samples some 50 ms after the sound, where the server filled the emptied stream with zeros.
+TEST_F(SoundOutput, BetweenTwoSoundsAndAfterTheLastIsSilence) {
+    using TestWave::toneOf;
+    std::vector<SilenceCase> cases;
+    for (const char* name : {"CORRECT", "WRONG", "READ", "CLAP"}) {
+        QFile file(QStringLiteral(VEZU_SOUNDS_DIR "/") + QLatin1StringView(name) + u".wav"_s);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        cases.push_back({name, file.readAll()});
+    }
+    cases.push_back({"8-bit mono 8000 Hz", toneOf(0.4, 440, 8000, 8, 1)});
+    cases.push_back({"8-bit stereo 11025 Hz", toneOf(0.4, 523, 11025, 8, 2)});
+    cases.push_back({"8-bit mono 44100 Hz", toneOf(0.4, 660, 44100, 8, 1)});
+    cases.push_back({"16-bit mono 16000 Hz", toneOf(0.4, 440, 16000, 16, 1)});
+    cases.push_back({"16-bit stereo 22050 Hz", toneOf(0.4, 587, 22050, 16, 2)});
+    cases.push_back({"16-bit stereo 48000 Hz", toneOf(0.4, 880, 48000, 16, 2)});
+    for (const SilenceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<const WavePcm> pcm = WidenTo16Bits(DecodeWave(
+            reinterpret_cast<const std::uint8_t*>(c.wave.constData()), std::size_t(c.wave.size())));
+        ASSERT_TRUE(pcm);
+        // From where a sound is first heard to the end of its own samples.
+        const double rest = pcm->seconds() - leadIn(*pcm);
+        folder.write(u"Sound.wav"_s, c.wave);
+        SoundCapture capture;
+        ASSERT_TRUE(capture.start());
+        for (int play = 0; play < 2; ++play) {
+            Sound::playFile(folder.file(u"Sound.wav"_s));
+            capture.record(int(1000 * (pcm->seconds() + 0.6)));
+        }
+        capture.recordUntilEnded(2, 2000);
+        capture.record(300);
+        capture.stop();
+        SCOPED_TRACE(capture.profile());
+        const std::vector<SoundCapture::Heard> heard = capture.sounds();
+        ASSERT_EQ(heard.size(), 2u);
+        const double firstEnd = heard[0].start + rest + kSmear;
+        EXPECT_LE(capture.loudestSample(firstEnd, heard[1].start - kSmear), kSilentSample)
+            << "between the two sounds, from " << firstEnd << " s";
+        const double lastEnd = heard[1].start + rest + kSmear;
+        EXPECT_LE(capture.loudestSample(lastEnd, -1), kSilentSample)
+            << "after the last sound, from " << lastEnd << " s";
+        EXPECT_EQ(defaultSounds, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A file that cannot be played gives the desktop's default sound, and it reaches the sink like
+// any other sound: the theme's alert, decoded from Ogg Vorbis, or ours where the theme has
+// none; nothing where the theme switches it off.
+TEST_F(SoundOutput, TheDefaultSoundForAFileThatCannotBePlayedIsHeard) {
+    const QString debianBell = u"/usr/share/sounds/freedesktop/stereo/bell.oga"_s;
+    struct Case {
+        const char* name;
+        QString dataDirs;
+        const char* bellFile;  // written into the test's freedesktop theme, when given
+        double seconds;        // of the sound expected, 0 for none
+    };
+    const std::shared_ptr<const WavePcm> own = DefaultSound::ownAlert();
+    std::vector<Case> cases = {
+        {"the theme's alert", folder.path(), "bell.oga", 0.35},
+        {"our own alert", folder.path(), nullptr, own->seconds() - 0.03},
+        {"switched off", folder.path(), "bell.disabled", 0},
+    };
+    if (QFileInfo(debianBell).isFile()) {
+        const std::shared_ptr<const WavePcm> bell = DefaultSound::decodeFile(debianBell);
+        ASSERT_TRUE(bell);
+        cases.push_back({"Debian's freedesktop theme", u"/usr/share"_s, nullptr, bell->seconds()});
+    }
+    folder.write(u"Bad.wav"_s, "This is a text file, not a sound.\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString stereo = folder.path() + u"/sounds/freedesktop/stereo"_s;
+        QDir(folder.path() + u"/sounds"_s).removeRecursively();
+        if (c.bellFile) {
+            ASSERT_TRUE(QDir().mkpath(stereo));
+            folder.write(u"sounds/freedesktop/index.theme"_s,
+                         "[Sound Theme]\nName=Test\nDirectories=stereo\n");
+            const QString bell = stereo + u"/"_s + QLatin1StringView(c.bellFile);
+            if (bell.endsWith(u".oga"_s)) {
+                ASSERT_TRUE(TestWave::writeOgg(bell, c.seconds, 44100, 2));
+            } else {
+                folder.write(QDir(folder.path()).relativeFilePath(bell), "");
+            }
+        }
+        ScopedVariable dataDirs("XDG_DATA_DIRS", c.dataDirs.toUtf8());
+        const int before = defaultSounds;
+        SoundCapture capture;
+        ASSERT_TRUE(capture.start());
+        Sound::playFile(folder.file(u"Bad.wav"_s));
+        if (c.seconds > 0) {
+            capture.recordUntilEnded(1, 2000);
+        } else {
+            capture.record(1000);
+        }
+        capture.record(200);
+        capture.stop();
+        SCOPED_TRACE(capture.profile());
+        const std::vector<SoundCapture::Heard> heard = capture.sounds();
+        if (c.seconds == 0) {
+            EXPECT_TRUE(heard.empty());
+            EXPECT_EQ(defaultSounds, before);
+            continue;
+        }
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_NEAR(heard[0].length, c.seconds, 0.06);
+        EXPECT_EQ(defaultSounds, before + 1);
+        EXPECT_LE(capture.loudestSample(heard[0].start + c.seconds + 0.05, -1), kSilentSample);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "TestWave.h"
 
+#include <QFile>
 #include <QtEndian>
+
+#include <sndfile.h>
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -50,6 +54,45 @@ QByteArray tone(double seconds, double frequency) {
         samples += static_cast<char>(static_cast<unsigned char>(128 + std::lround(100 * value)));
     }
     return riff(chunk("fmt ", format(1, rate, 8)) + chunk("data", samples));
+}
+
+QByteArray toneOf(double seconds, double frequency, int rate, int bits, int channels) {
+    QByteArray samples;
+    const int count = static_cast<int>(seconds * rate);
+    for (int i = 0; i < count; ++i) {
+        const double value = std::sin(2 * std::numbers::pi * frequency * i / rate);
+        for (int channel = 0; channel < channels; ++channel) {
+            if (bits == 8) {
+                samples +=
+                    static_cast<char>(static_cast<unsigned char>(128 + std::lround(100 * value)));
+            } else {
+                samples +=
+                    le16(static_cast<quint16>(static_cast<qint16>(std::lround(25000 * value))));
+            }
+        }
+    }
+    return riff(chunk("fmt ", format(channels, rate, bits)) + chunk("data", samples));
+}
+
+bool writeOgg(const QString& path, double seconds, int rate, int channels) {
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (file == nullptr) {
+        return false;
+    }
+    const int frames = static_cast<int>(seconds * rate);
+    std::vector<short> samples;
+    for (int i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c) {
+            samples.push_back(static_cast<short>(
+                std::lround(20000 * std::sin(2 * std::numbers::pi * 440 * i / rate))));
+        }
+    }
+    const bool written = sf_writef_short(file, samples.data(), frames) == frames;
+    return sf_close(file) == 0 && written;
 }
 
 QByteArray bigEndian(const QByteArray& tone) {

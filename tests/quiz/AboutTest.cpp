@@ -1,4 +1,5 @@
 #include "quiz/About.h"
+#include "quiz/Contrast.h"
 
 #include "quiz/QuizApp.h"
 #include "quiz/QuizState.h"
@@ -88,7 +89,10 @@ TEST_F(AboutBox, HoldsEveryLabelWithItsTextFontAndColour) {
         EXPECT_EQ(label->font().pointSize(), c.points);
         const QColor colour = label->palette().color(QPalette::WindowText);
         if (c.red) {
-            EXPECT_EQ(colour, Red);
+            // Red, in the shade that reads on the box's ground.
+            EXPECT_EQ(colour, Contrast::readableOn(Red, label->palette().color(QPalette::Window)));
+            EXPECT_GE(colour.red(), 128);
+            EXPECT_EQ(colour.green(), colour.blue());
         } else {
             EXPECT_EQ(colour, QApplication::palette(label).color(QPalette::WindowText));
         }

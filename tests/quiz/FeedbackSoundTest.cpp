@@ -187,7 +187,7 @@ TEST_F(ProgramSounds, AHostileAnswerFileGivesTheDefaultSound) {
     auto* backend = dynamic_cast<PulseSoundBackend*>(Sound::backend());
     ASSERT_NE(backend, nullptr);
     int defaultSounds = 0;
-    backend->setDefaultSound([&] { ++defaultSounds; });
+    backend->onDefaultSound([&] { ++defaultSounds; });
     write(u"Wrong.wav"_s, TestWave::tone(0.3, 220));
     QuizSettings.CustomSoundsOn = true;
     for (const TestWave::Hostile& hostile : TestWave::hostileFiles()) {

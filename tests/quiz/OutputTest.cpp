@@ -5,6 +5,9 @@
 #include "quiz/QuizState.h"
 #include "quiz/Students.h"
 #include "quiz/TeachersForm.h"
+#include "quiz/Contrast.h"
+#include "quiz/FittedText.h"
+#include "quiz/Review.h"
 
 #include "widgets/TFileListBox.h"
 #include "widgets/TSpinEdit.h"
@@ -13,7 +16,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -103,11 +108,13 @@ TEST_F(ResultWindow, LabelsHaveTheirCaptionsFontsSizesAndColours) {
     EXPECT_EQ(message->font().pixelSize(), 21);
     EXPECT_TRUE(message->font().bold());
     // The colour the text is drawn in, whatever role it is drawn with.
-    EXPECT_EQ(message->palette().color(message->foregroundRole()), QColor(255, 0, 0));
-    // Filled with the system's window colour, which is not the window's own beige.
+    // Red in the shade that reads on the message's ground, which is the classic system
+    // window colour, white, set with the window's own text colours; not the window's beige.
+    EXPECT_EQ(message->palette().color(message->foregroundRole()),
+              Contrast::readableOn(QColor(255, 0, 0), Qt::white));
     EXPECT_EQ(message->backgroundRole(), QPalette::Base);
-    EXPECT_EQ(message->palette().color(message->backgroundRole()),
-              QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(message->palette().color(message->backgroundRole()), QColor(Qt::white));
+    EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_NE(message->palette().color(message->backgroundRole()), QColor(236, 233, 216));
     EXPECT_TRUE(message->autoFillBackground());
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(236, 233, 216));
@@ -169,7 +176,14 @@ TEST_F(ResultWindow, ScorePercentageAndBandOfEveryResult) {
         EXPECT_TRUE(std::isfinite(QuizState.Percentage));
         EXPECT_EQ(ScoreBandOf(QuizState.Percentage), c.band);
         EXPECT_EQ(result()->ScoreLbl->text(), QString::number(c.score));
-        EXPECT_EQ(result()->NoOfQuestionsLbl->text(), QString::number(c.count));
+        // A count too long for its label is cut, and whole in the tool tip.
+        const QString count = QString::number(c.count);
+        EXPECT_EQ(FittedText::wholeText(result()->NoOfQuestionsLbl), count);
+        if (result()->NoOfQuestionsLbl->text() != count) {
+            EXPECT_TRUE(result()->NoOfQuestionsLbl->text().endsWith(QChar(0x2026)));
+            EXPECT_GT(result()->NoOfQuestionsLbl->fontMetrics().horizontalAdvance(count),
+                      result()->NoOfQuestionsLbl->width());
+        }
         EXPECT_EQ(result()->PercentageLbl->text(), QString::fromUtf8(c.shown));
         EXPECT_EQ(result()->MessageLbl->text(), QString::fromUtf8(c.message));
         EXPECT_EQ(recorder->played(),
@@ -257,7 +271,7 @@ TEST_F(ResultWindow, ResetRunsTheSamePaperFromQuestionOne) {
     for (int i = 0; i < 25; ++i) {
         quiz()->CounterTimer();
     }
-    ASSERT_EQ(countDownColour(), QColor(255, 0, 0));
+    ASSERT_EQ(countDownColour(), readableRed(quiz()->CountDownLbl));
     setup()->TimeSelect->setValue(20);
 
     QTest::mouseClick(result()->ResetBtn, Qt::LeftButton);
@@ -314,6 +328,98 @@ TEST_F(ResultWindow, ExitAndTheCloseBoxWriteTheSettings) {
         QFile::remove(binPath() + u"/settings.dat"_s);
         QuizSettings = QuizSettingsRecord{};
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Review lists every question of the run in the order put, with the answer chosen (or
+// none) and the right one, and shows the run that just ended after a Reset.
+TEST_F(ResultWindow, ReviewListsEachQuestionWithTheChosenAndTheRightAnswer) {
+    const QString paper = write(
+        u"three.qqq"_s, PaperText("Three", 3,
+                                  {{"One?", {"a1", "b1", "c1", "d1"}, "a1"},
+                                   {"Two?", {"a2", "b2", "c2", "d2"}, "c2"},
+                                   {"A question long enough to need more room than its column "
+                                    "gives it at the review box's first size, so it wraps",
+                                    {"a3", "b3", "c3", "d3"},
+                                    "d3"}}));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 0) {
+            runToResult(paper, 30);
+        } else {
+            result()->ReviewBox->close();
+            QTest::mouseClick(result()->ResetBtn, Qt::LeftButton);
+            // This time: the second answer, then nothing, then the fourth.
+            quiz()->Answer2RBtn->click();
+            quiz()->NextBtn->click();
+            quiz()->NextBtn->click();
+            quiz()->Answer4RBtn->click();
+            quiz()->NextBtn->click();
+            quiz()->PauseTimerTimer();
+        }
+        auto* review = result()->findChild<QPushButton*>(u"ReviewBtn"_s);
+        ASSERT_NE(review, nullptr);
+        EXPECT_EQ(review->text(), u"Review"_s);
+        QTest::mouseClick(review, Qt::LeftButton);
+        ASSERT_NE(result()->ReviewBox, nullptr);
+        EXPECT_TRUE(result()->ReviewBox->isVisible());
+        auto* list = result()->ReviewBox->findChild<QTreeWidget*>(u"ReviewList"_s);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->topLevelItemCount(), 3);
+        const QStringList expected[2][3] = {
+            {{u"1"_s, u"One?"_s, u"a1"_s, u"a1"_s, u"Right"_s},
+             {u"2"_s, u"Two?"_s, u"a2"_s, u"c2"_s, u"Wrong"_s},
+             {u"3"_s, list->topLevelItem(2)->text(1), u"a3"_s, u"d3"_s, u"Wrong"_s}},
+            {{u"1"_s, u"One?"_s, u"b1"_s, u"a1"_s, u"Wrong"_s},
+             {u"2"_s, u"Two?"_s, u"(no answer)"_s, u"c2"_s, u"Wrong"_s},
+             {u"3"_s, list->topLevelItem(2)->text(1), u"d3"_s, u"d3"_s, u"Right"_s}}};
+        for (int row = 0; row < 3; ++row) {
+            QStringList shown;
+            for (int column = 0; column < 5; ++column) {
+                shown << list->topLevelItem(row)->text(column);
+            }
+            EXPECT_EQ(shown, expected[round][row]);
+        }
+        EXPECT_TRUE(list->topLevelItem(2)->text(1).endsWith(u"so it wraps"_s));
+        EXPECT_EQ(list->topLevelItem(2)->toolTip(1), list->topLevelItem(2)->text(1));
+    }
+    // The box closes with OK and the result window's buttons work on.
+    QTest::mouseClick(result()->ReviewBox->OKButton, Qt::LeftButton);
+    EXPECT_FALSE(result()->ReviewBox->isVisible());
+    EXPECT_EQ(result()->NewBtn->nextInFocusChain(), result()->ReviewBtn);
+}
+
+TEST_F(ResultWindow, F11ShowsTheResultFullScreenAndBack) {
+    showResult(3, 4);
+    TOutputForm* w = result();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const QRect message = w->MessageLbl->geometry();
+    const QSize size = w->size();
+    const QPoint place = w->pos();
+    QTest::keyClick(w, Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->isFullScreen(); }));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->size() == w->screen()->geometry().size(); }));
+    EXPECT_GT(w->MessageLbl->width(), message.width());
+    EXPECT_GT(w->MessageLbl->font().pixelSize(), 21);
+    EXPECT_TRUE(w->rect().contains(w->ExitBtn->geometry()));
+    QTest::keyClick(w, Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isFullScreen(); }));
+    EXPECT_EQ(w->size(), size);
+    EXPECT_TRUE(QTest::qWaitFor([w, place] { return w->pos() == place; }, 1000))
+        << w->pos().x() << "," << w->pos().y() << " " << place.x() << "," << place.y();
+    // The review opens over the window, on the screen.
+    w->ReviewBtn->click();
+    ASSERT_NE(w->ReviewBox, nullptr);
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(w->ReviewBox->frameGeometry()));
+    EXPECT_TRUE(w->ReviewBox->frameGeometry().contains(w->frameGeometry().center()));
+    w->ReviewBox->close();
+    EXPECT_EQ(w->MessageLbl->geometry(), message);
+    EXPECT_EQ(w->MessageLbl->size(), QSize(297, 30));
+    EXPECT_EQ(w->MessageLbl->font().pixelSize(), 21);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "quiz/QuizApp.h"
 #include "quiz/QuizState.h"
 #include "quiz/Students.h"
+#include "quiz/Contrast.h"
 #include "widgets/TFileListBox.h"
 #include "widgets/TSpinEdit.h"
 #include "quiz/TeachersForm.h"
@@ -12,7 +13,10 @@
 #include "app/MessageBox.h"
 #include "app/ProgramDirectory.h"
 
+#include <QColor>
 #include <QDir>
+#include <QPalette>
+#include <QWidget>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -20,6 +24,9 @@
 
 #include <unistd.h>
 
+QColor readableRed(const QWidget* on) {
+    return Contrast::readableOn(QColor(255, 0, 0), on->palette().color(QPalette::Window));
+}
 using namespace Qt::StringLiterals;
 
 QByteArray PaperText(const std::string& topic, int count,

@@ -11,8 +11,14 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+class QColor;
 class TTeachersForm;
 class TStudentsForm;
+
+// The red of the countdown and the messages in the shade that reads on the widget's ground
+// (the pure red itself is too light for text on a light grey).
+QColor readableRed(const QWidget* on);
 
 // One question of a paper written by a test.
 struct PaperQuestion {

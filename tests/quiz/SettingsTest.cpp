@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include <memory>
+#include <vector>
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -152,27 +154,48 @@ private:
     bool m_ok = false;
 };
 
-TEST_F(Settings, ReadOnlyFolderOrFileWritesNothingAndSaysNothing) {
-    for (const char* refused : {"bin", "bin/settings.dat"}) {
-        SCOPED_TRACE(refused);
+struct RefusalCase {
+    std::vector<const char*> refused;
+    const char* saved;     // in the program folder afterwards
+    const char* userCopy;  // in the user's configuration folder ("" for none)
+    bool writable;
+    int nextLimit;  // at the next start, with the folder writable again
+};
+
+// A read-only file keeps its content; a writable file in a read-only folder is written in
+// place; with both read-only the user's own copy is written instead. Nothing is reported.
+TEST_F(Settings, ReadOnlyFolderOrFileKeepsTheFileAndSaysNothing) {
+    const RefusalCase cases[] = {
+        {{"bin/settings.dat"}, "Y\r\nN\r\n19\r\n", "", false, 19},
+        {{"bin"}, "Y\r\nY\r\n25\r\n", "", true, 25},
+        {{"bin/settings.dat", "bin"}, "Y\r\nN\r\n19\r\n", "Y\r\nY\r\n25\r\n", true, 19},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.refused.size());
         write(u"settings.dat"_s, "Y\r\nN\r\n19\r\n");
         start();
         setup()->UseCustomSounds->trigger();
         setup()->TimeSelect->setValue(25);
         {
-            WriteRefusal refusal(folder.file(QString::fromUtf8(refused)));
-            ASSERT_TRUE(refusal.ok());
-            EXPECT_FALSE(setup()->SettingsWritable());
+            std::vector<std::unique_ptr<WriteRefusal>> refusals;
+            for (const char* refused : c.refused) {
+                refusals.push_back(
+                    std::make_unique<WriteRefusal>(folder.file(QString::fromUtf8(refused))));
+                ASSERT_TRUE(refusals.back()->ok());
+            }
+            EXPECT_EQ(setup()->SettingsWritable(), c.writable);
             setup()->ExitProgram();
             setup()->close();
         }
-        EXPECT_EQ(settingsFile(), "Y\r\nN\r\n19\r\n");
+        EXPECT_EQ(settingsFile(), c.saved);
+        EXPECT_EQ(folder.read(u"config/vezu/settings.dat"_s), c.userCopy);
         EXPECT_TRUE(MessageBox::recorded().empty());
         EXPECT_EQ(QDir(binPath()).entryList(QDir::Hidden | QDir::Files).size(), 1);
         stop();
         start();
-        EXPECT_EQ(setup()->TimeSelect->value(), 19);
+        EXPECT_EQ(setup()->TimeSelect->value(), c.nextLimit);
         stop();
+        QFile::remove(folder.file(u"config/vezu/settings.dat"_s));
     }
 }
 
@@ -215,6 +238,41 @@ TEST_F(Settings, UnreadableFileGivesTheDefaults) {
     EXPECT_FALSE(setup()->UseCustomSounds->isChecked());
     EXPECT_EQ(setup()->TimeSelect->value(), 30);
     EXPECT_TRUE(MessageBox::recorded().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Shuffle is the user's own: kept in the configuration folder as soon as it changes, read
+// at the next start, and never a fourth line of settings.dat.
+TEST_F(Settings, ShuffleIsRememberedForTheUserOutsideTheSettingsFile) {
+    start();
+    EXPECT_FALSE(setup()->ShuffleQuestions->isChecked());
+    EXPECT_FALSE(QuizSettings.ShuffleOn);
+    for (const bool on : {true, false, true}) {
+        SCOPED_TRACE(on);
+        setup()->ShuffleQuestions->trigger();
+        EXPECT_EQ(setup()->ShuffleQuestions->isChecked(), on);
+        EXPECT_EQ(QuizSettings.ShuffleOn, on);
+        EXPECT_EQ(folder.read(u"config/vezu/vezu.conf"_s).contains("Shuffle=true"), on);
+    }
+    setup()->EndQuiz->trigger();
+    EXPECT_EQ(settingsFile(), "N\r\nN\r\n30\r\n");
+    stop();
+    QuizSettings = QuizSettingsRecord{};
+    start();
+    EXPECT_TRUE(setup()->ShuffleQuestions->isChecked());
+    EXPECT_TRUE(QuizSettings.ShuffleOn);
+}
+
+TEST_F(Settings, ShuffleWithoutAConfigurationFolderSaysNothing) {
+    folder.write(u"config"_s, "a file where the folder should be");
+    start();
+    setup()->ShuffleQuestions->trigger();
+    EXPECT_TRUE(QuizSettings.ShuffleOn);
+    EXPECT_TRUE(MessageBox::recorded().empty());
+    EXPECT_EQ(folder.read(u"config"_s), "a file where the folder should be");
 }
 
 }  // namespace

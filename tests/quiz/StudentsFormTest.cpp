@@ -10,7 +10,10 @@
 #include "widgets/TSpinEdit.h"
 #include "widgets/TTimer.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +22,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <chrono>
+#include <set>
+#include <thread>
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -74,7 +81,9 @@ TEST_F(QuizWindow, HasEveryControlAtItsSizeAndBothTimersStopped) {
     EXPECT_EQ(w->PreviousAnswerGbox->title(), u"Correct Answer"_s);
     EXPECT_EQ(w->PreviousAnswerGbox->geometry(), QRect(0, 453 - 125, 633, 125));
     EXPECT_EQ(w->PreviousAnswerLbl->size(), QSize(593, 89));
-    EXPECT_EQ(w->TextLbl->size(), QSize(441, 73));
+    // 441 wide, and tall enough for four lines of its type (73 in the classic design).
+    EXPECT_EQ(w->TextLbl->width(), 441);
+    EXPECT_GE(w->TextLbl->height(), std::max(73, 4 * w->TextLbl->fontMetrics().lineSpacing()));
     EXPECT_TRUE(w->TextLbl->wordWrap());
     EXPECT_EQ(w->TextLbl->font().pixelSize(), 19);
     EXPECT_EQ(w->Answer1RBtn->font().pixelSize(), 16);
@@ -132,7 +141,8 @@ TEST_F(QuizWindow, CountdownRunsFromThirtyToZeroRedFromTenAndTimesOutOnTheThirty
         quiz()->CounterTimer();
         EXPECT_EQ(quiz()->CountDownLbl->text(), QString::number(30 - t));
         EXPECT_EQ(QuizState.SecondsLeft, 30 - t);
-        EXPECT_EQ(countDownColour(), 30 - t <= 10 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        EXPECT_EQ(countDownColour(),
+                  30 - t <= 10 ? readableRed(quiz()->CountDownLbl) : QColor(0, 0, 255));
         EXPECT_EQ(QuizState.QuestionNumber, 1);
     }
     quiz()->CounterTimer();
@@ -352,8 +362,13 @@ TEST_F(QuizWindow, LongTextsAreCutAndTheCaptionKeepsThirtyCharacters) {
         std::string(200, 'q'), {std::string(80, 'a'), sentence, "c", "d"}, std::string(80, 'a')};
     run(write(u"long.qqq"_s, PaperText(topic + "extra", 1, {q})));
     EXPECT_EQ(quiz()->windowTitle().size(), 37);
-    EXPECT_EQ(quiz()->TextLbl->text().size(), 149);
-    EXPECT_EQ(quiz()->Answer1RBtn->text().size(), 59);
+    // Too wide to show whole: cut with an ellipsis, whole in the tool tip.
+    EXPECT_EQ(quiz()->TextLbl->toolTip(), QString(149, u'q'));
+    EXPECT_TRUE(quiz()->TextLbl->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(quiz()->Answer1RBtn->toolTip(), QString(59, u'a'));
+    EXPECT_TRUE(quiz()->Answer1RBtn->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(quiz()->Answer2RBtn->text(), QString::fromStdString(sentence));
+    EXPECT_TRUE(quiz()->Answer2RBtn->toolTip().isEmpty());
     // The beginning of a question that overflows its label stays in view.
     EXPECT_EQ(quiz()->TextLbl->alignment(), Qt::AlignLeft | Qt::AlignTop);
     // An answer of ordinary words at the limit is not cut at the right.
@@ -399,6 +414,182 @@ TEST_F(QuizWindow, ClosingTheQuizWindowDoesNotWriteTheSettings) {
     run(capitals());
     quiz()->close();
     EXPECT_FALSE(QFileInfo::exists(folder.file(u"bin/settings.dat"_s)));
+}
+
+}  // namespace
+
+namespace {
+
+struct AnswerKeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int answer;
+};
+
+// Keys 1 to 4 (either row) and A to D choose an answer wherever the focus is, and only Next
+// answers: Enter after a key changes nothing.
+TEST_F(QuizWindow, NumberAndLetterKeysChooseAnAnswer) {
+    const AnswerKeyCase cases[] = {
+        {Qt::Key_1, Qt::NoModifier, 1},     {Qt::Key_2, Qt::NoModifier, 2},
+        {Qt::Key_3, Qt::NoModifier, 3},     {Qt::Key_4, Qt::NoModifier, 4},
+        {Qt::Key_A, Qt::NoModifier, 1},     {Qt::Key_B, Qt::NoModifier, 2},
+        {Qt::Key_C, Qt::NoModifier, 3},     {Qt::Key_D, Qt::NoModifier, 4},
+        {Qt::Key_3, Qt::KeypadModifier, 3}, {Qt::Key_1, Qt::KeypadModifier, 1},
+    };
+    run(capitals());
+    TStudentsForm* w = quiz();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    for (const AnswerKeyCase& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        for (QWidget* focus :
+             {static_cast<QWidget*>(w->NextBtn), static_cast<QWidget*>(w->Answer4RBtn)}) {
+            focus->setFocus();
+            QTest::keyClick(focus, c.key, c.modifiers);
+            for (int k = 1; k <= 4; ++k) {
+                EXPECT_EQ(w->answerButton(k)->isChecked(), k == c.answer);
+            }
+            EXPECT_TRUE(w->answerButton(c.answer)->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(QuizState.QuestionNumber, 1);
+        }
+    }
+    // Question 1's answer 1 is the right one; the key's choice is what Next takes.
+    QTest::keyClick(w, Qt::Key_1);
+    QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+    QTest::keyClick(w, Qt::Key_B);
+    QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+    EXPECT_EQ(QuizState.Score, 1);
+    EXPECT_EQ(QuizState.QuestionNumber, 3);
+}
+
+// Shuffled, each run puts every question once and shows every answer once, scores by the
+// answer's text, and draws a new order for every run.
+TEST_F(QuizWindow, ShuffledRunsPutEveryQuestionOnceInOrdersOfTheirOwn) {
+    std::vector<PaperQuestion> questions;
+    for (int i = 1; i <= 8; ++i) {
+        const std::string n = std::to_string(i);
+        questions.push_back({"Question " + n,
+                             {"right " + n, "wrong a" + n, "wrong b" + n, "wrong c" + n},
+                             "right " + n});
+    }
+    const QString paper = write(u"eight.qqq"_s, PaperText("Eight", 8, questions));
+    start();
+    setup()->ShuffleQuestions->trigger();
+    ASSERT_TRUE(QuizSettings.ShuffleOn);
+    std::set<std::vector<std::string>> orders;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        SCOPED_TRACE(attempt);
+        if (attempt > 0) {
+            QuizState.OutputForm->ResetBtn->click();
+        } else {
+            run(paper);
+        }
+        std::vector<std::string> asked;
+        std::set<QString> firstAnswers;
+        for (int q = 0; q < 8; ++q) {
+            asked.push_back(QuizState.SectionName);
+            firstAnswers.insert(quiz()->Answer1RBtn->text());
+            std::set<QString> shown;
+            for (int k = 1; k <= 4; ++k) {
+                shown.insert(quiz()->answerButton(k)->text());
+            }
+            const QString number = quiz()->TextLbl->text().mid(9);
+            EXPECT_EQ(shown, (std::set<QString>{u"right "_s + number, u"wrong a"_s + number,
+                                                u"wrong b"_s + number, u"wrong c"_s + number}));
+            for (int k = 1; k <= 4; ++k) {
+                if (quiz()->answerButton(k)->text().startsWith(u"right"_s)) {
+                    quiz()->answerButton(k)->click();
+                }
+            }
+            quiz()->NextBtn->click();
+        }
+        EXPECT_EQ(QuizState.Score, 8);
+        EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()).size(), 8u);
+        // The right answer is not always on the first button.
+        EXPECT_GT(firstAnswers.size(), 1u);
+        orders.insert(asked);
+        quiz()->PauseTimerTimer();
+    }
+    EXPECT_GT(orders.size(), 1u);
+}
+
+TEST_F(QuizWindow, UnshuffledRunsKeepThePapersOrder) {
+    run(capitals());
+    for (const char* section : {"Q1", "Q2", "Q3"}) {
+        EXPECT_EQ(QuizState.SectionName, section);
+        EXPECT_EQ(quiz()->Answer1RBtn->text(),
+                  QString::fromStdString(kCapitals[std::size_t(section[1] - '1')].answers[0]));
+        quiz()->NextBtn->click();
+    }
+}
+
+// F11 fills the screen with the window's content grown by one factor, and brings it back
+// as it was; twice over.
+TEST_F(QuizWindow, F11ShowsTheQuizFullScreenAndBack) {
+    run(capitals());
+    TStudentsForm* w = quiz();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const QRect question = w->TextLbl->geometry();
+    const int questionType = w->TextLbl->font().pixelSize();
+    const QSize size = w->size();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QTest::keyClick(w, Qt::Key_F11);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return w->isFullScreen(); }));
+        const QSize screen = w->screen()->geometry().size();
+        ASSERT_TRUE(QTest::qWaitFor([w, screen] { return w->size() == screen; }));
+        const double factor = std::min(double(screen.width()) / size.width(),
+                                       double(screen.height()) / size.height());
+        EXPECT_NEAR(w->TextLbl->width(), question.width() * factor, 2);
+        EXPECT_NEAR(w->TextLbl->font().pixelSize(), questionType * factor, 1);
+        EXPECT_TRUE(w->rect().contains(w->PreviousAnswerGbox->geometry()));
+        QTest::keyClick(w, Qt::Key_F11);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isFullScreen(); }));
+        EXPECT_EQ(w->size(), size);
+        EXPECT_EQ(w->TextLbl->geometry(), question);
+        EXPECT_EQ(w->TextLbl->font().pixelSize(), questionType);
+    }
+    // The quiz goes on as before.
+    QTest::keyClick(w, Qt::Key_1);
+    w->NextBtn->click();
+    EXPECT_EQ(QuizState.Score, 1);
+}
+
+// The longest question of words shows whole on four lines, with nothing below it covered;
+// a question of wide letters that needs more shows its start with an ellipsis and is whole
+// in the tool tip.
+TEST_F(QuizWindow, TheLongestQuestionShowsWholeOnFourLines) {
+    const std::string longest =
+        "Which of the following scientists first proposed that the Earth travels around the "
+        "Sun, in a book published in the year he died, fifteen forty-three?";
+    ASSERT_EQ(longest.size(), 149u);
+    std::string wide;
+    while (wide.size() < 149) {
+        wide += "MWMWMWM ";
+    }
+    wide.resize(149);
+    run(write(u"long.qqq"_s,
+              PaperText("Long", 2,
+                        {{longest, {"Copernicus", "Galileo", "Kepler", "Brahe"}, "a"},
+                         {wide, {"a", "b", "c", "d"}, "a"}})));
+    TStudentsForm* w = quiz();
+    EXPECT_EQ(w->TextLbl->text(), QString::fromStdString(longest));
+    EXPECT_TRUE(w->TextLbl->toolTip().isEmpty());
+    EXPECT_LE(w->TextLbl->heightForWidth(w->TextLbl->width()), w->TextLbl->height());
+    EXPECT_GE(w->TextLbl->heightForWidth(w->TextLbl->width()),
+              4 * w->TextLbl->fontMetrics().lineSpacing());
+    EXPECT_LT(w->TextLbl->geometry().bottom(), w->Answer1RBtn->y());
+    EXPECT_LT(w->Answer4RBtn->geometry().bottom(), w->CountDownLbl->y());
+    EXPECT_LT(w->NextBtn->geometry().bottom(), w->PreviousAnswerGbox->y());
+    EXPECT_EQ(w->PreviousAnswerGbox->geometry().bottom(), w->height() - 1);
+    w->NextBtn->click();
+    EXPECT_EQ(w->TextLbl->toolTip(), QString::fromStdString(wide));
+    EXPECT_TRUE(w->TextLbl->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(w->TextLbl->heightForWidth(w->TextLbl->width()), w->TextLbl->height());
+    EXPECT_TRUE(QString::fromStdString(wide).startsWith(w->TextLbl->text().chopped(1)));
+    EXPECT_EQ(w->TextLbl->accessibleName(), QString::fromStdString(wide));
 }
 
 }  // namespace

@@ -25,8 +25,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -114,7 +116,9 @@ TEST_F(SetupWindow, MenuHasEveryItemWithCaptionShortcutAndTick) {
         std::vector<const char*> items;
     } menus[] = {
         {"FileMenu", u"&File"_s, {"StartQuiz", "EndQuiz"}},
-        {"Tools1", u"Tools"_s, {"RegisterFileTypes", "UseCustomText", "UseCustomSounds"}},
+        {"Tools1",
+         u"Tools"_s,
+         {"RegisterFileTypes", "UseCustomText", "UseCustomSounds", "ShuffleQuestions"}},
         {"HelpMenu", u"&Help"_s, {"DisplayHelpContents", "DisplayHelpIndex", "N1", "AboutBtn"}},
     };
     auto* bar = setup()->findChild<QMenuBar*>(u"MainMenu"_s);
@@ -143,6 +147,7 @@ TEST_F(SetupWindow, MenuHasEveryItemWithCaptionShortcutAndTick) {
         {"RegisterFileTypes", u"Register File Types"_s, u"Ctrl+R"_s, false},
         {"UseCustomText", u"Use Custom Text"_s, u""_s, true},
         {"UseCustomSounds", u"Use Custom Sounds"_s, u""_s, true},
+        {"ShuffleQuestions", u"Shuffle questions and answers"_s, u""_s, true},
         {"DisplayHelpContents", u"&Contents"_s, u"F1"_s, false},
         {"DisplayHelpIndex", u"&Index"_s, u""_s, false},
         {"AboutBtn", u"&About..."_s, u""_s, false},
@@ -438,6 +443,64 @@ TEST_F(SetupWindow, EveryControlHasANameAScreenReaderCanRead) {
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(quiz()->TextLbl)->text(QAccessible::Name),
               u"Why?"_s);
+}
+
+// The share of the pixels along a control's edge (its outer 3 pixels) that two drawings of
+// it have in different colours: a focus mark on the frame changes most of them, a mark on one
+// item of a list few.
+double edgeChange(const QImage& a, const QImage& b) {
+    int changed = 0;
+    int all = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const int edge = std::min({x, y, a.width() - 1 - x, a.height() - 1 - y});
+            if (edge < 3) {
+                ++all;
+                changed += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+            }
+        }
+    }
+    return all == 0 ? 0 : double(changed) / all;
+}
+
+// Every Tab stop shows that it has the focus, around its whole edge.
+TEST_F(SetupWindow, EveryTabStopShowsItsFocus) {
+    write(u"a.qqq"_s, PaperText("A", 1, {}));
+    start();
+    setup()->show();
+    setup()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(setup()));
+    // Tab itself moves the focus: a style shows some focus only after keys have moved it.
+    setup()->TimeSelect->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(setup()->StartBtn->hasFocus());
+    QWidget* stops[] = {setup()->DirectoryList, setup()->FileList, setup()->DriveList,
+                        setup()->TimeSelect, setup()->StartBtn};
+    for (QWidget* stop : stops) {
+        SCOPED_TRACE(stop->objectName().toStdString());
+        const QImage without = stop->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(stop->hasFocus());
+        EXPECT_GT(edgeChange(stop->grab().toImage(), without), 0.3);
+    }
+}
+
+// The box for Start without a paper is wide enough for its caption in a title bar's bold
+// type, with room for the close box, however short its text.
+TEST_F(SetupWindow, TheFileNotFoundBoxShowsItsCaptionWhole) {
+    start();
+    setup()->BeginQuiz();
+    ASSERT_EQ(MessageBox::recorded().size(), 1u);
+    const MessageBox::Record& asked = MessageBox::recorded()[0];
+    const std::unique_ptr<QMessageBox> box =
+        MessageBox::make(setup(), asked.text, asked.caption, asked.icon);
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    EXPECT_EQ(box->windowTitle(), u"File Not Found"_s);
+    QFont title = QApplication::font();
+    title.setBold(true);
+    EXPECT_GE(box->width(), QFontMetrics(title).horizontalAdvance(u"File Not Found"_s) + 100)
+        << box->width();
 }
 
 }  // namespace
