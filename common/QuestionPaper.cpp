@@ -2,6 +2,7 @@
 
 #include "ini/IniText.h"
 #include "files/SafeFile.h"
+#include "files/StableRead.h"
 #include "ini/VezuError.h"
 
 #include <string_view>
@@ -25,7 +26,7 @@ class PaperSnapshot {
 public:
     explicit PaperSnapshot(const std::string& path) {
         std::string bytes;
-        if (SafeFile::readAll(path, bytes) == SafeFile::ReadResult::Ok) {
+        if (StableRead::read(path, bytes) == SafeFile::ReadResult::Ok) {
             IniEncoding::decode(bytes, m_text);  // as far as valid, as the engine reads
         }
         m_body = m_text.body;
@@ -113,22 +114,30 @@ int32_t ReadQuestionCount(const TIniFile& paper, int32_t current) {
 }
 
 void ReadQuestion(const TIniFile& paper, const std::string& section, QuestionRecord& record) {
-    ReadField(paper, section, Paper::kQuestion, record.Question);
+    static const std::vector<std::string> keys{Paper::kQuestion,  Paper::kAnswer[0],
+                                               Paper::kAnswer[1], Paper::kAnswer[2],
+                                               Paper::kAnswer[3], Paper::kCorrect};
+    std::vector<std::string> values{record.Question, record.Answer1, record.Answer2,
+                                    record.Answer3,  record.Answer4, record.Correct};
+    paper.ReadStrings(section, keys, values);
+    record.Question = values[0];
     for (int k = 1; k <= 4; ++k) {
-        ReadField(paper, section, Paper::kAnswer[k - 1], record.answer(k));
+        record.answer(k) = values[static_cast<std::size_t>(k)];
     }
-    ReadField(paper, section, Paper::kCorrect, record.Correct);
+    record.Correct = values[5];
 }
 
 void WriteQuestion(TIniFile& paper, int32_t questionNumber, const QuestionSave& save) {
     const std::string section = SectionNameOf(questionNumber);
-    paper.WriteString(Paper::kMain, Paper::kTopic, save.Topic);
-    paper.WriteInteger(Paper::kMain, Paper::kQuestions, questionNumber);
-    paper.WriteString(section, Paper::kQuestion, save.Question);
+    std::vector<TIniFile::Key> keys{
+        {Paper::kMain, Paper::kTopic, save.Topic},
+        {Paper::kMain, Paper::kQuestions, std::to_string(questionNumber)},
+        {section, Paper::kQuestion, save.Question}};
     for (int k = 0; k < 4; ++k) {
-        paper.WriteString(section, Paper::kAnswer[k], save.Answer[k]);
+        keys.push_back({section, Paper::kAnswer[k], save.Answer[k]});
     }
-    paper.WriteString(section, Paper::kCorrect, save.Correct);
+    keys.push_back({section, Paper::kCorrect, save.Correct});
+    paper.WriteStrings(keys);
 }
 
 std::string PaperFileText(const QuestionPaper& paper) {

@@ -22,6 +22,11 @@ inline constexpr std::size_t kTopicLimit = 30;
 inline constexpr std::size_t kQuestionLimit = 149;
 inline constexpr std::size_t kAnswerLimit = 59;
 
+// Shown, with the path on a line of its own, when a paper is selected or opened that is too
+// large to be one (larger than SafeFile::kMaxFileBytes): it is then not read at all.
+inline constexpr char kTooLarge[] =
+    "This file is larger than 16 MB and cannot be a question paper:";
+
 }  // namespace Paper
 
 // A text field of fixed capacity in characters: whatever is stored is cut to the capacity.
@@ -84,7 +89,8 @@ void ReadField(const TIniFile& paper, const std::string& section, const std::str
 void ReadTopic(const TIniFile& paper, TopicText& topic);
 // The count of questions, or current when the paper has no valid count.
 int32_t ReadQuestionCount(const TIniFile& paper, int32_t current);
-// The six reads of a question in their order, each into its field of the record.
+// The six reads of a question, each into its field of the record, from one state of the
+// paper: one open and one pass, never a mix of two saves.
 void ReadQuestion(const TIniFile& paper, const std::string& section, QuestionRecord& record);
 
 // The texts of one editor save, as they stand in the edits.
@@ -95,8 +101,9 @@ struct QuestionSave {
     std::string Correct;
 };
 
-// The eight writes of one editor save in their order, each on disk before the next.
-// A write that fails throws and the writes after it are not made.
+// The eight writes of one editor save, made as one step: the paper afterwards holds the
+// bytes those eight writes in their order leave, and no reader sees a state between them.
+// A failure throws and writes nothing.
 void WriteQuestion(TIniFile& paper, int32_t questionNumber, const QuestionSave& save);
 
 // The file that saving questions 1 to n in order into a new paper writes, n being the

@@ -63,6 +63,7 @@ void TMakerForm::wireHandlers() {
     connect(ExportAikenMM, &QAction::triggered, this, &TMakerForm::ExportAikenMMClick);
     connect(PrintMM, &QAction::triggered, this, &TMakerForm::PrintMMClick);
     connect(FileMenu, &QMenu::aboutToShow, this, &TMakerForm::updateRecentMenu);
+    connect(ResultsMM, &QAction::triggered, this, &TMakerForm::ResultsMMClick);
     connect(ExitMM, &QAction::triggered, this, &TMakerForm::ExitMMClick);
     connect(ExitBtn, &QPushButton::clicked, this, &TMakerForm::ExitBtnClick);
     connect(BackBtn, &QPushButton::clicked, this, &TMakerForm::BackBtnClick);

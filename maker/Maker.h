@@ -19,6 +19,7 @@ class QMenuBar;
 class QPushButton;
 class QStatusBar;
 class PaperTextValidator;
+class TResultsForm;
 
 // The editor's one window: a paper's topic and one question at a time, saved key by key
 // into the paper file at EditorState.PaperPath.
@@ -46,6 +47,7 @@ public:
     QAction* ImportAikenMM;
     QAction* ExportAikenMM;
     QAction* PrintMM;
+    QAction* ResultsMM;
     QAction* ExitMM;
 
     QFrame* PanelTop;
@@ -95,6 +97,7 @@ public:
     void ExportAikenMMClick();
     void OpenRecentClick(const QString& path);
     void PrintMMClick();
+    void ResultsMMClick();
     void ExitMMClick();
     void ExitBtnClick();
     void NextBtnClick();
@@ -164,4 +167,6 @@ private:
     QStringList m_savedTexts;
     bool m_ending = false;
     bool m_built = false;
+    // The results of the open paper, made at the first File, Results.
+    TResultsForm* m_results = nullptr;
 };

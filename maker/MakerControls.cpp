@@ -88,6 +88,7 @@ void TMakerForm::createMenu() {
         addItem(FileMenu, "ImportAikenMM", QT_TRANSLATE_NOOP("TMakerForm", "Import Aiken..."), "");
     ExportAikenMM =
         addItem(FileMenu, "ExportAikenMM", QT_TRANSLATE_NOOP("TMakerForm", "Export Aiken..."), "");
+    ResultsMM = addItem(FileMenu, "ResultsMM", QT_TRANSLATE_NOOP("TMakerForm", "Results..."), "");
     FileMenu->addSeparator();
     PrintMM = addItem(FileMenu, "PrintMM", QT_TRANSLATE_NOOP("TMakerForm", "Print..."), "Ctrl+P");
     FileMenu->addSeparator();

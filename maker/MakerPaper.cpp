@@ -1,12 +1,14 @@
 // Creating and opening papers, and filling the fields from the paper.
 #include "maker/Maker.h"
 
+#include "app/MessageBox.h"
 #include "common/AnsiText.h"
 #include "common/PaperText.h"
 #include "maker/EditorState.h"
 #include "maker/RecentPapers.h"
 #include "app/PathName.h"
 #include "app/WindowCaption.h"
+#include "files/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -42,6 +44,14 @@ void TMakerForm::OpenPaper() {
 
 void TMakerForm::OpenPaperAtPath() {
     if (EditorState.PaperPath.isEmpty()) {
+        return;
+    }
+    if (SafeFile::tooLarge(AnsiText::pathBytes(EditorState.PaperPath))) {
+        MessageBox::show(this,
+                         QString::fromLatin1(Paper::kTooLarge) + u'\n' + EditorState.PaperPath,
+                         kCaption, MessageBox::Icon::Error);
+        // The paper in use stays the one before.
+        EditorState.PaperPath = PaperFile ? PathName::fromBytes(PaperFile->FileName()) : QString();
         return;
     }
     EditorState.QuestionNumber = 1;

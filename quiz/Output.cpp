@@ -2,6 +2,7 @@
 
 #include "quiz/Desktop.h"
 #include "quiz/FeedbackMedia.h"
+#include "quiz/QuizRecord.h"
 #include "quiz/QuizState.h"
 #include "quiz/ScoreBand.h"
 #include "quiz/Students.h"
@@ -203,6 +204,7 @@ void TOutputForm::FormShow() {
     const ScoreBand band = ScoreBandOf(QuizState.Percentage);
     ShowResultMessage(band);
     PlayResultSound(band);
+    QuizRecord::finished();
 }
 
 void TOutputForm::ResetButtonPress() {

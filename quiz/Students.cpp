@@ -3,6 +3,7 @@
 #include "quiz/Desktop.h"
 #include "quiz/FeedbackMedia.h"
 #include "quiz/Output.h"
+#include "quiz/QuizRecord.h"
 #include "quiz/QuizState.h"
 #include "quiz/TeachersForm.h"
 #include "quiz/Contrast.h"
@@ -269,6 +270,7 @@ void TStudentsForm::FormShow() {
     OpenQuizPaper();
     ResetQuiz();
     LoadNextQuestion();
+    QuizRecord::begin();
 }
 
 void TStudentsForm::OpenQuizPaper() {
@@ -314,6 +316,7 @@ void TStudentsForm::NextQuestionBtn() {
     setColour(CountDownLbl, kBlue);
     TakeChosenAnswer();
     CheckAnswer();
+    QuizRecord::answered();
     ClearAnswer();
     if (QuizState.QuestionNumber < QuizState.QuestionCount) {
         LoadNextQuestion();
@@ -367,6 +370,7 @@ void TStudentsForm::CounterTimer() {
     if (labelValue(CountDownLbl) <= 0) {
         QuizState.ChosenAnswer.clear();
         Counter->setEnabled(false);
+        QuizRecord::timedOut();
         NextQuestionBtn();
         return;
     }

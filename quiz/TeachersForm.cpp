@@ -15,6 +15,7 @@
 #include "app/MessageBox.h"
 #include "common/QuestionPaper.h"
 #include "app/TApplication.h"
+#include "files/SafeFile.h"
 #include "folders/FolderPath.h"
 #include "widgets/TDirectoryListBox.h"
 #include "widgets/TDriveComboBox.h"
@@ -307,6 +308,12 @@ void TTeachersForm::AboutBtnClick() {
 }
 
 void TTeachersForm::ReadPaperHeader() {
+    // A file too large to be a paper is not read; the paper before stays the one chosen.
+    if (SafeFile::tooLarge(AnsiText::pathBytes(FileList->FileName()))) {
+        MessageBox::show(this, QString::fromLatin1(Paper::kTooLarge) + u'\n' + FileList->FileName(),
+                         kCaption, MessageBox::Icon::Error);
+        return;
+    }
     QuizState.PaperPath = FileList->FileName();
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(QuizState.PaperPath));
     ReadTopic(*PaperFile, QuizState.PaperTopic);

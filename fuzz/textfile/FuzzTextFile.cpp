@@ -14,8 +14,8 @@
 #include "ini/IntegerText.h"
 #include "files/TextFile.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +28,8 @@ using FuzzSupport::check;
 
 std::vector<std::string> expectedLines(std::string_view text, std::size_t maxLines,
                                        std::size_t keep) {
+    // Nothing beyond the reader's limit is read.
+    text = text.substr(0, std::min(text.size(), TextFile::kMaxBytes));
     std::vector<std::string> lines;
     std::string line;
     bool inLine = false;

@@ -131,5 +131,9 @@
         <source>Save the changes to question %1?</source>
         <translation>Änderungen an Frage %1 speichern?</translation>
     </message>
+    <message>
+        <source>Results...</source>
+        <translation>Ergebnisse...</translation>
+    </message>
 </context>
 </TS>

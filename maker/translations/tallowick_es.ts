@@ -131,5 +131,9 @@
         <source>Save the changes to question %1?</source>
         <translation>¿Guardar los cambios de la pregunta %1?</translation>
     </message>
+    <message>
+        <source>Results...</source>
+        <translation>Resultados...</translation>
+    </message>
 </context>
 </TS>

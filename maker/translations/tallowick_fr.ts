@@ -131,5 +131,9 @@
         <source>Save the changes to question %1?</source>
         <translation>Enregistrer les modifications de la question %1 ?</translation>
     </message>
+    <message>
+        <source>Results...</source>
+        <translation>Résultats...</translation>
+    </message>
 </context>
 </TS>

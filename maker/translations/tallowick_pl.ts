@@ -131,5 +131,9 @@
         <source>Save the changes to question %1?</source>
         <translation>Zapisać zmiany w pytaniu %1?</translation>
     </message>
+    <message>
+        <source>Results...</source>
+        <translation>Wyniki...</translation>
+    </message>
 </context>
 </TS>

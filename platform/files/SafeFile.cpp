@@ -24,11 +24,27 @@ ReadResult FileText::open(const std::string& path) {
         return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
     }
     struct stat st {};
-    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<unsigned long long>(st.st_size) > kMaxFileBytes) {
         return ReadResult::Failed;
     }
     m_openedSize = static_cast<std::size_t>(st.st_size);
+    m_openedSeconds = st.st_mtim.tv_sec;
+    m_openedNanoseconds = st.st_mtim.tv_nsec;
     return ReadResult::Ok;
+}
+
+bool FileText::unchanged() const {
+    struct stat st {};
+    return m_fd >= 0 && ::fstat(m_fd, &st) == 0 &&
+           static_cast<std::size_t>(st.st_size) == m_openedSize &&
+           st.st_mtim.tv_sec == m_openedSeconds && st.st_mtim.tv_nsec == m_openedNanoseconds;
+}
+
+bool tooLarge(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           static_cast<unsigned long long>(st.st_size) > kMaxFileBytes;
 }
 
 // Room for what is asked, but never more than one byte beyond the size the file had when

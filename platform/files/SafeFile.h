@@ -10,6 +10,13 @@ namespace SafeFile {
 
 enum class ReadResult { Ok, Missing, Failed };
 
+// No file larger than this is read or written: a paper is a few kilobytes, and a huge file
+// would hold the window for seconds.
+inline constexpr std::size_t kMaxFileBytes = 16u << 20;
+
+// Whether the file is larger than kMaxFileBytes, and so is neither read nor written.
+bool tooLarge(const std::string& path);
+
 // A file read into memory in steps, so that a reader that finds its answer in the first part
 // reads no more. The file stays open until the object goes.
 class FileText {
@@ -24,6 +31,10 @@ public:
     // when memory runs out.
     bool readUpTo(std::size_t total);
     bool complete() const { return m_atEnd; }
+    // Whether the file's length and time of change are still what they were when opened:
+    // a write in place since then would have changed them.
+    bool unchanged() const;
+    int fd() const { return m_fd; }
     std::string_view text() const { return {m_data.get(), m_size}; }
 
 private:
@@ -34,6 +45,8 @@ private:
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
     std::size_t m_openedSize = 0;
+    long long m_openedSeconds = 0;
+    long m_openedNanoseconds = 0;
     bool m_atEnd = false;
 };
 
@@ -50,13 +63,23 @@ ReadResult readAll(const std::string& path, std::string& text);
 // read-only for root too.
 bool mayWrite(const std::string& path);
 
-// Replaces the file's content. Crash-safe where a new file can be given the old one's
-// owner, group and mode: written beside it, flushed, renamed over it, and the folder
-// flushed. Where it cannot (a writer that is neither root nor the owner, an owner not in
-// the file's group) or the file has other hard links, the content is written in place,
-// from the first byte that changes. Temporary files that writers killed before renaming
-// left beside the file are removed. On failure false is returned and no temporary file is
-// left; the file is as it was, except after a write in place cut short.
+// The file a path finally names (links followed). False for a link that leads nowhere.
+bool targetOf(const std::string& path, std::string& target);
+
+// Replaces the file's content, holding the file's WriteLock while it does (see
+// replaceHeld), after rolling back what a writer in place killed on the way left.
 bool replace(const std::string& path, const std::string& content);
+
+// Replaces the content of the target (a path without links) while the caller holds its
+// WriteLock. Crash-safe where a new file can be given the old one's owner, group and mode:
+// written beside it, flushed, renamed over it, and the folder flushed. Where it cannot (a
+// writer that is neither root nor the owner, an owner not in the file's group) or the file
+// has other hard links, the content is written in place under a rollback journal. The
+// writer's own temporary file of this target that a killed writer left is removed first.
+// On failure false is returned, no temporary file is left and the file is as it was.
+bool replaceHeld(const std::string& target, const std::string& content);
+
+// For tests: write in place even where the file could be replaced.
+void preferWritingInPlace(bool inPlace);
 
 }  // namespace SafeFile

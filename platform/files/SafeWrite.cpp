@@ -4,7 +4,10 @@
 
 #include "files/FileDescriptor.h"
 #include "files/FilePath.h"
+#include "files/Retry.h"
+#include "files/RollbackJournal.h"
 #include "files/TempFile.h"
+#include "files/WriteLock.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -34,14 +37,19 @@ bool writeAll(int fd, std::string_view content, off_t offset) {
 }
 
 // The file a path finally names, so that writing through a link replaces the file it
-// leads to, not the link.
-std::string resolved(const std::string& path) {
+// leads to, not the link. False for a link that leads nowhere: writing would replace it.
+bool resolveTarget(const std::string& path, std::string& target) {
     char buffer[PATH_MAX];
     if (::realpath(path.c_str(), buffer) != nullptr) {
-        return buffer;
+        target = buffer;
+        return true;
     }
-    return path;
+    struct stat st {};
+    target = path;
+    return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
 }
+
+bool g_inPlace = false;
 
 void syncFolder(const std::string& folder) {
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -53,7 +61,7 @@ void syncFolder(const std::string& folder) {
 // A new file would part the paper from its other names, or could not be given its owner:
 // only root can give a file away.
 bool mustWriteInPlace(const struct stat& old) {
-    return old.st_nlink > 1 || (::geteuid() != 0 && ::geteuid() != old.st_uid);
+    return g_inPlace || old.st_nlink > 1 || (::geteuid() != 0 && ::geteuid() != old.st_uid);
 }
 
 // Gives the new file the owner, group and mode of the old one (the mode last, since a
@@ -71,59 +79,29 @@ bool takeOver(int fd, const struct stat& old) {
     return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-// How many bytes at the start of the file already are the new content, so that a write in
-// place never touches them: a crash while writing then leaves those keys whole.
-std::size_t unchangedStart(int fd, std::string_view content) {
-    char buffer[65536];
-    std::size_t same = 0;
-    while (same < content.size()) {
-        const ssize_t n = ::pread(fd, buffer, std::min(sizeof buffer, content.size() - same),
-                                  static_cast<off_t>(same));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return same;
-        }
-        const auto count = static_cast<std::size_t>(n);
-        const char* differs = std::mismatch(buffer, buffer + count, content.data() + same).first;
-        same += static_cast<std::size_t>(differs - buffer);
-        if (differs != buffer + count) {
-            return same;
-        }
-    }
-    return same;
-}
-
-// Owner, group, mode and other names stay as they are; a crash while writing may leave the
-// file part old, part new.
+// Owner, group, mode and other names stay as they are; the rollback journal makes it
+// crash-safe.
 bool writeInPlace(const std::string& target, std::string_view content) {
     FileDescriptor fd(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    const bool readable = fd.valid();
-    if (!readable) {
-        fd.reset(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    }
     struct stat st {};
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return false;
     }
-    const std::size_t same = readable ? unchangedStart(fd.get(), content) : 0;
-    return writeAll(fd.get(), content.substr(same), static_cast<off_t>(same)) &&
-           ::ftruncate(fd.get(), static_cast<off_t>(content.size())) == 0 && ::fsync(fd.get()) == 0;
+    return RollbackJournal::writeInPlace(fd.get(), target, content);
 }
 
 void discard(TempFile::Temp& temp) {
+    temp.fd.reset();
     if (!temp.name.empty()) {
-        ::unlink(temp.name.c_str());
+        Retry::whileBusy([&] { return ::unlink(temp.name.c_str()); });
         temp.name.clear();
     }
-    temp.fd.reset();
 }
 
 enum class Replaced { Yes, No, InPlace, NotNamed };
 
-// The new content in a file of its own, flushed, named and renamed over the target. The
-// lock on the temporary file is held until the rename is done.
+// The new content in a file of its own, flushed, named, closed (a file server renames no
+// open file) and renamed over the target.
 Replaced replaceWithNew(const std::string& target, const struct stat* old, std::string_view content,
                         TempFile::Kind kind) {
     TempFile::Temp temp;
@@ -144,7 +122,8 @@ Replaced replaceWithNew(const std::string& target, const struct stat* old, std::
         discard(temp);
         return Replaced::NotNamed;
     }
-    if (::rename(temp.name.c_str(), target.c_str()) != 0) {
+    temp.fd.reset();
+    if (Retry::whileBusy([&] { return ::rename(temp.name.c_str(), target.c_str()); }) != 0) {
         discard(temp);
         return Replaced::No;
     }
@@ -155,8 +134,15 @@ Replaced replaceWithNew(const std::string& target, const struct stat* old, std::
 
 }  // namespace
 
+void preferWritingInPlace(bool inPlace) {
+    g_inPlace = inPlace;
+}
+
 bool mayWrite(const std::string& path) {
-    const std::string target = resolved(path);
+    std::string target;
+    if (!resolveTarget(path, target)) {
+        return false;
+    }
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         // No write bit at all makes a file read-only for root as well.
@@ -170,17 +156,23 @@ bool mayWrite(const std::string& path) {
     return ::access(FilePath::folderOf(target).c_str(), W_OK) == 0;
 }
 
-bool replace(const std::string& path, const std::string& content) {
-    const std::string target = resolved(path);
+bool targetOf(const std::string& path, std::string& target) {
+    return resolveTarget(path, target);
+}
+
+bool replaceHeld(const std::string& target, const std::string& content) {
+    if (content.size() > kMaxFileBytes) {
+        return false;
+    }
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
         return false;
     }
-    TempFile::clearLeftovers(target);
     if (exists && mustWriteInPlace(st)) {
         return writeInPlace(target, content);
     }
+    TempFile::clearLeftovers(target);
     const struct stat* old = exists ? &st : nullptr;
     Replaced replaced = replaceWithNew(target, old, content, TempFile::Kind::AnyKind);
     if (replaced == Replaced::NotNamed) {
@@ -196,6 +188,15 @@ bool replace(const std::string& path, const std::string& content) {
             break;
     }
     return false;
+}
+
+bool replace(const std::string& path, const std::string& content) {
+    std::string target;
+    if (!resolveTarget(path, target)) {
+        return false;
+    }
+    const WriteLock lock(target);
+    return lock.held() && RollbackJournal::recover(target) && replaceHeld(target, content);
 }
 
 }  // namespace SafeFile

@@ -1,5 +1,6 @@
 #include "files/TextFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -71,8 +72,10 @@ bool readLines(const std::string& path, std::size_t maxLines, std::size_t keep,
     }
     LineSplitter splitter(maxLines, keep, lines);
     char buffer[65536];
-    while (!splitter.full()) {
-        const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get());
+    for (std::size_t total = 0; !splitter.full() && total < kMaxBytes;) {
+        const std::size_t count =
+            std::fread(buffer, 1, std::min(sizeof buffer, kMaxBytes - total), file.get());
+        total += count;
         if (count == 0) {
             break;
         }

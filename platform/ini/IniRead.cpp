@@ -43,4 +43,30 @@ Found find(std::string_view bytes, std::string_view section, std::string_view id
     return found;
 }
 
+std::vector<Found> findAll(std::string_view bytes, std::string_view section,
+                           const std::vector<std::string>& idents) {
+    std::vector<Found> found;
+    if (IniEncoding::formOf(bytes) == IniEncoding::Form::Ansi) {
+        for (const std::string& ident : idents) {
+            found.push_back(find(bytes, section, ident, true));
+        }
+        return found;
+    }
+    IniEncoding::Text text;
+    bool valid = false;
+    std::string_view body;
+    if (IniEncoding::formOf(bytes) == IniEncoding::Form::Utf8) {
+        body = IniEncoding::utf8Body(bytes, true, valid);
+    } else {
+        IniEncoding::decode(bytes, text, true);
+        body = text.body;
+    }
+    for (const std::string& ident : idents) {
+        const IniText::Location loc =
+            IniText::locate(body, section, ident, true, IniText::Letters::Utf8);
+        found.push_back({true, loc.keyFound, std::string(loc.keyFound ? loc.value : "")});
+    }
+    return found;
+}
+
 }  // namespace IniRead

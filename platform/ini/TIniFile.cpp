@@ -4,18 +4,17 @@
 #include "ini/IniRead.h"
 #include "ini/IniText.h"
 #include "ini/IntegerText.h"
+#include "files/RollbackJournal.h"
 #include "files/SafeFile.h"
+#include "files/StableRead.h"
 #include "ini/VezuError.h"
+#include "files/WriteLock.h"
 
 #include <cstdint>
 #include <string_view>
 #include <utility>
 
 namespace {
-
-// Enough for the topic and the first questions of a paper, so that reading them does not
-// read the whole file.
-constexpr std::size_t kFirstReadBytes = 8192;
 
 std::string valueText(std::string_view value) {
     value = value.substr(0, value.find('\0'));
@@ -51,18 +50,23 @@ void TIniFile::widen(IniEncoding::Form& form, const std::string& value) const {
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
                                  const std::string& defaultValue) const {
-    SafeFile::FileText file;
-    if (file.open(m_fileName) != SafeFile::ReadResult::Ok || !file.readUpTo(kFirstReadBytes)) {
-        return defaultValue;
+    std::vector<std::string> values{defaultValue};
+    ReadStrings(section, {ident}, values);
+    return values[0];
+}
+
+void TIniFile::ReadStrings(const std::string& section, const std::vector<std::string>& idents,
+                           std::vector<std::string>& values) const {
+    std::string text;
+    if (StableRead::read(m_fileName, text) != SafeFile::ReadResult::Ok) {
+        return;
     }
-    IniRead::Found found = IniRead::find(file.text(), section, ident, file.complete());
-    if (!found.decided) {
-        if (!file.readUpTo(SIZE_MAX)) {
-            return defaultValue;
+    const std::vector<IniRead::Found> found = IniRead::findAll(text, section, idents);
+    for (std::size_t i = 0; i < found.size() && i < values.size(); ++i) {
+        if (found[i].keyFound) {
+            values[i] = valueText(found[i].value);
         }
-        found = IniRead::find(file.text(), section, ident, true);
     }
-    return found.keyFound ? valueText(found.value) : defaultValue;
 }
 
 int32_t TIniFile::ReadInteger(const std::string& section, const std::string& ident,
@@ -77,28 +81,41 @@ int32_t TIniFile::ReadInteger(const std::string& section, const std::string& ide
 
 void TIniFile::WriteString(const std::string& section, const std::string& ident,
                            const std::string& value) {
+    WriteStrings({{section, ident, value}});
+}
+
+// Under the lock: a journal a killed writer left is rolled back, the file read, the keys set
+// in order and the result written once.
+void TIniFile::WriteStrings(const std::vector<Key>& keys) {
     const EIniFileException failure("Unable to write to " + m_fileName);
-    if (!SafeFile::mayWrite(m_fileName)) {
+    std::string target;
+    if (!SafeFile::mayWrite(m_fileName) || !SafeFile::targetOf(m_fileName, target)) {
+        throw failure;
+    }
+    const WriteLock lock(target);
+    if (!lock.held() || !RollbackJournal::recover(target)) {
         throw failure;
     }
     std::string content;
     {
         SafeFile::FileText file;
-        const SafeFile::ReadResult read = file.open(m_fileName);
+        const SafeFile::ReadResult read = file.open(target);
         if (read == SafeFile::ReadResult::Failed ||
             (read == SafeFile::ReadResult::Ok && !file.readUpTo(SIZE_MAX))) {
             throw failure;
         }
-        IniEncoding::Text text;
-        if (!IniEncoding::decode(file.text(), text)) {
-            throw failure;  // bytes its form does not allow: never written into
-        }
-        text.body =
-            IniText::withValue(text.body, section, ident, oneLine(value), IniText::Letters::Utf8);
-        widen(text.form, value);
-        content = IniEncoding::encode(text);
+        content = file.text();
     }
-    if (!SafeFile::replace(m_fileName, content)) {
+    IniEncoding::Text text;
+    if (!IniEncoding::decode(content, text)) {
+        throw failure;  // bytes its form does not allow: never written into
+    }
+    for (const Key& key : keys) {
+        text.body = IniText::withValue(text.body, key.section, key.ident, oneLine(key.value),
+                                       IniText::Letters::Utf8);
+        widen(text.form, key.value);
+    }
+    if (!SafeFile::replaceHeld(target, IniEncoding::encode(text))) {
         throw failure;
     }
 }

@@ -1,7 +1,7 @@
-// An editor save of a question makes eight writes (topic, count, the six texts), each on
-// disk before the next. Here the saver is a process of its own, run under strace, which
-// fails one system call of one write or kills the saver there; a save that fails part-way
-// keeps every earlier key whole, reports the error, and leaves no file behind.
+// An editor save of a question sets eight keys (topic, count, the six texts) in one write.
+// Here the saver is a process of its own, run under strace, which fails one system call of
+// the write or kills the saver there; a save that fails leaves the paper as it was, reports
+// the error, and leaves no file behind.
 #include "common/QuestionPaper.h"
 
 #include "ByteNames.h"
@@ -71,7 +71,7 @@ SaverRun underStrace(const QStringList& options, const std::string& path, const 
             saver.readAllStandardOutput().toStdString()};
 }
 
-// Where each of the save's writes opens the paper to read it, counted among all of the
+// Where the save opens the paper to read it, counted among all of the
 // saver's openat calls (the loader's included).
 std::vector<int> paperOpenings(const std::string& folder, const std::string& path) {
     const std::string trace = folder + "/trace";
@@ -149,7 +149,7 @@ bool straceWorks() {
 
 class PaperSave : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(PaperSave, AFailurePartWayKeepsTheEarlierKeysWhole) {
+TEST_P(PaperSave, AFailureLeavesThePaperAsItWas) {
     const FailureCase& c = GetParam();
     if (!straceWorks()) {
         GTEST_SKIP() << "strace cannot trace here";
@@ -160,9 +160,11 @@ TEST_P(PaperSave, AFailurePartWayKeepsTheEarlierKeysWhole) {
     QFile::remove(QString::fromStdString(path));
     TIniFile paper(path);
     const std::vector<int> openings = paperOpenings(dir, path);
-    ASSERT_EQ(openings.size(), kKeys.size());
-    for (int k = 1; k <= static_cast<int>(kKeys.size()); ++k) {
-        SCOPED_TRACE("write " + std::to_string(k));
+    ASSERT_EQ(openings.size(), 1u) << "one save reads the paper once";
+    // Twice: the second save meets what the first left.
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int k = 1;
         QFile out(QString::fromStdString(path));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(QByteArray::fromStdString(paperWith("Old")));
@@ -171,7 +173,7 @@ TEST_P(PaperSave, AFailurePartWayKeepsTheEarlierKeysWhole) {
         const SaverRun run = underStrace(injection(c.call, k, openings), path, "New");
 
         for (std::size_t key = 0; key < kKeys.size(); ++key) {
-            const bool written = !c.saveFails || static_cast<int>(key) < k - 1;
+            const bool written = !c.saveFails;
             EXPECT_EQ(paper.ReadString(kKeys[key].first, kKeys[key].second, "<none>"),
                       expectedValue(key, written ? "New" : "Old"))
                 << kKeys[key].first << " " << kKeys[key].second;
@@ -187,9 +189,10 @@ TEST_P(PaperSave, AFailurePartWayKeepsTheEarlierKeysWhole) {
             EXPECT_TRUE(run.injected);
             EXPECT_EQ(run.exitCode, 0) << run.output;
         }
-        // A kill may leave its temporary file; the next save of the paper removes it.
+        // A kill leaves its lock and its temporary file; the next save of the paper removes
+        // both.
         if (c.call == Call::KillAtRename) {
-            EXPECT_EQ(entryNames(dir).size(), 2u);
+            EXPECT_EQ(entryNames(dir).size(), 3u);
             EXPECT_EQ(underStrace({}, path, "Again").exitCode, 0);
         }
         EXPECT_EQ(entryNames(dir), std::vector<std::string>{"p.qqq"});
@@ -245,7 +248,7 @@ TEST(PaperSave, SavesKilledAtRandomLeaveWholeKeysAndNoFiles) {
                 << kKeys[key].second << " holds " << value;
         }
         EXPECT_EQ(paper.ReadString("Q1000", "Question", ""), std::string(140, 'q'));
-        EXPECT_LE(entryNames(dir).size(), 2u);
+        EXPECT_LE(entryNames(dir).size(), 3u) << "the paper, a lock, a temporary file";
     }
     WriteQuestion(paper, 1, {a, a, {a, a, a, a}, a});
     EXPECT_EQ(entryNames(dir), std::vector<std::string>{"p.qqq"});

@@ -129,6 +129,7 @@ TEST_F(MakerTest, FileMenuHasItsItemsShortcutsAndIcons) {
                           {nullptr, "", "", false},
                           {"ImportAikenMM", "Import Aiken...", "", false},
                           {"ExportAikenMM", "Export Aiken...", "", false},
+                          {"ResultsMM", "Results...", "", false},
                           {nullptr, "", "", false},
                           {"PrintMM", "Print...", "Ctrl+P", false},
                           {nullptr, "", "", false},

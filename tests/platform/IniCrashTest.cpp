@@ -5,6 +5,8 @@
 #include "IniTestFiles.h"
 #include "IniWriterProcess.h"
 #include "TestFolder.h"
+#include "files/FilePath.h"
+#include "files/SideFiles.h"
 
 #include <QProcess>
 
@@ -77,14 +79,15 @@ TEST(IniCrash, APaperKilledWhileSavingReadsBackOldOrNewAndLeavesNothing) {
         EXPECT_TRUE(now == withShorter || now == withLonger)
             << "the paper holds " << now.size() << " bytes";
         EXPECT_EQ(paper.ReadString("Q2000", "Question", ""), std::string(140, 'q'));
-        // The writer's own first write cleared what the kill before it left.
+        // The writer's own first write cleared what the kill before it left: at most its
+        // own lock and temporary file remain.
         const std::size_t left = othersIn(dir, "p.qqq").size();
-        EXPECT_LE(left, 1u);
+        EXPECT_LE(left, 2u);
         killsThatLeftAFile += left != 0 ? 1 : 0;
     }
     paper.WriteString("Q1", "Correct", shorter);
     EXPECT_EQ(othersIn(dir, "p.qqq"), std::vector<std::string>{});
-    std::cout << killsThatLeftAFile << " of 100 kills left a temporary file\n";
+    std::cout << killsThatLeftAFile << " of 100 kills left a lock or a temporary file\n";
 }
 
 // strace kills the writer as it is about to rename its finished temporary file over the
@@ -119,8 +122,11 @@ TEST(IniCrash, WhatAKillBeforeTheRenameLeftIsRemovedByTheNextWrite) {
             killedBeforeRename(writer, path, value);
         }
         const std::vector<std::string> left = othersIn(dir, "p.qqq");
-        ASSERT_EQ(left.size(), 1u) << "the second writer removes what the first one left";
-        EXPECT_EQ(readBytes(dir + "/" + left[0]), "[Main]\r\nTopic=B\r\n");
+        const std::string temp = ".p.qqq.vezu-" + std::to_string(::geteuid());
+        EXPECT_EQ(left, (std::vector<std::string>{".p.qqq.vezu-" + std::to_string(::geteuid()),
+                                                  ".~lock.p.qqq#"}))
+            << "the second writer removes what the first one left";
+        EXPECT_EQ(readBytes(dir + "/" + temp), "[Main]\r\nTopic=B\r\n");
         EXPECT_EQ(readBytes(path), paperExists ? "[Main]\r\nTopic=Old\r\n" : "");
 
         TIniFile(path).WriteString("Main", "Topic", "C");
@@ -129,76 +135,75 @@ TEST(IniCrash, WhatAKillBeforeTheRenameLeftIsRemovedByTheNextWrite) {
     }
 }
 
-// Holds a file open and locked, as a writer does with its temporary file.
-class HeldFile {
-public:
-    explicit HeldFile(const std::string& path)
-        : m_fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-        EXPECT_GE(m_fd, 0);
-        EXPECT_EQ(::flock(m_fd, LOCK_EX), 0);
-    }
-    ~HeldFile() { ::close(m_fd); }
-    HeldFile(const HeldFile&) = delete;
-    HeldFile& operator=(const HeldFile&) = delete;
-
-private:
-    int m_fd;
-};
-
-TEST(IniCrash, ATemporaryFileOfAWriterStillAtWorkIsLeftAlone) {
-    TestFolder folder;
-    const std::string dir = folder.bytesPath(u""_s);
-    const std::string path = folder.bytesPath(u"p.qqq"_s);
-    const std::string temp = folder.bytesPath(u".p.qqq.vezu-Ab3xY9"_s);
-    TIniFile paper(path);
-    {
-        const HeldFile held(temp);
-        paper.WriteString("Main", "Topic", "A");
-        EXPECT_EQ(othersIn(dir, "p.qqq"), std::vector<std::string>{".p.qqq.vezu-Ab3xY9"});
-    }
-    paper.WriteString("Main", "Topic", "B");
-    EXPECT_EQ(othersIn(dir, "p.qqq"), std::vector<std::string>{});
-    EXPECT_EQ(paper.ReadString("Main", "Topic", ""), "B");
-}
-
-enum class Kind { File, Folder, Link };
+enum class Kind { File, Folder, Link, OtherUsers };
 
 struct NeighbourCase {
-    const char* name;
+    std::string name;
     Kind kind;
     bool removed;
 };
 
-// Only files of the form a writer of this paper names its temporary files are removed.
+// Only this user's temporary file of this very paper is removed: not another user's, not
+// another paper's (two names alike in their first 200 bytes included), not a folder or a link.
 TEST(IniCrash, OnlyThePapersOwnLeftoversAreRemoved) {
-    const NeighbourCase cases[] = {
-        {".p.qqq.vezu-abc123", Kind::File, true},      {".p.qqq.vezu-ZZZZZZ", Kind::File, true},
-        {".p.qqq.backup", Kind::File, false},          {".p.qqq.AbC123", Kind::File, false},
-        {".p.qqq.vezu-abc12", Kind::File, false},      {".p.qqq.vezu-abc1234", Kind::File, false},
-        {".p.qqq.vezu-abc-12", Kind::File, false},     {"p.qqq.vezu-abc123", Kind::File, false},
-        {".other.qqq.vezu-abc123", Kind::File, false}, {".p.qqq.vezu-folder", Kind::Folder, false},
-        {".p.qqq.vezu-linked", Kind::Link, false},
+    const std::string own = std::to_string(::geteuid());
+    const std::string other = std::to_string(::geteuid() + 1);
+    const std::string longA = std::string(230, 'n') + "a.qqq";
+    const std::string longB = std::string(230, 'n') + "b.qqq";
+    const std::vector<NeighbourCase> cases = {
+        {".p.qqq.vezu-" + own, Kind::File, true},
+        {".p.qqq.vezu-" + other, Kind::File, false},
+        {".p.qqq.vezu-abc123", Kind::File, false},
+        {".p.qqq.backup", Kind::File, false},
+        {".other.qqq.vezu-" + own, Kind::File, false},
+        {".p.qq.vezu-" + own, Kind::File, false},
+        {FilePath::nameOf(SideFiles::tempOf("/" + longB, ::geteuid())), Kind::File, false},
     };
-    TestFolder folder;
-    const std::string dir = folder.bytesPath(u""_s);
-    writeBytes(dir + "/target", "kept");
-    for (const NeighbourCase& c : cases) {
-        const std::string path = dir + "/" + c.name;
-        if (c.kind == Kind::File) {
-            writeBytes(path, "x");
-        } else if (c.kind == Kind::Folder) {
-            ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
-        } else {
-            ASSERT_EQ(::symlink("target", path.c_str()), 0);
+    const std::vector<NeighbourCase> notFiles = {
+        {".p.qqq.vezu-" + own, Kind::Folder, false},
+        {".p.qqq.vezu-" + own, Kind::Link, false},
+        {".p.qqq.vezu-" + own, Kind::OtherUsers, false},
+    };
+    for (const std::string& paperName : {std::string("p.qqq"), longA}) {
+        for (const NeighbourCase& odd : notFiles) {
+            if (odd.kind == Kind::OtherUsers && ::geteuid() != 0) {
+                continue;  // only root can give a file away
+            }
+            SCOPED_TRACE(paperName.substr(0, 20) + " " +
+                         std::to_string(static_cast<int>(odd.kind)));
+            TestFolder folder;
+            const std::string dir = folder.bytesPath(u""_s);
+            writeBytes(dir + "/target", "kept");
+            std::vector<NeighbourCase> all = cases;
+            if (paperName == longA) {
+                all.front().removed = false;  // p.qqq's
+                all.push_back({FilePath::nameOf(SideFiles::tempOf("/" + longA, ::geteuid())),
+                               Kind::File, true});
+            } else {
+                all.front() = odd;
+            }
+            for (const NeighbourCase& c : all) {
+                const std::string path = dir + "/" + c.name;
+                if (c.kind == Kind::Folder) {
+                    ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+                } else if (c.kind == Kind::Link) {
+                    ASSERT_EQ(::symlink("target", path.c_str()), 0);
+                } else {
+                    writeBytes(path, "x");
+                    if (c.kind == Kind::OtherUsers) {
+                        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+                    }
+                }
+            }
+            TIniFile(dir + "/" + paperName).WriteString("Main", "Topic", "x");
+            const std::vector<std::string> names = entryNames(dir);
+            for (const NeighbourCase& c : all) {
+                SCOPED_TRACE(c.name);
+                EXPECT_EQ(std::count(names.begin(), names.end(), c.name), c.removed ? 0 : 1);
+            }
+            EXPECT_EQ(readBytes(dir + "/target"), "kept");
         }
     }
-    TIniFile(dir + "/p.qqq").WriteString("Main", "Topic", "x");
-    const std::vector<std::string> names = entryNames(dir);
-    for (const NeighbourCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(std::count(names.begin(), names.end(), c.name), c.removed ? 0 : 1);
-    }
-    EXPECT_EQ(readBytes(dir + "/target"), "kept");
 }
 
 }  // namespace

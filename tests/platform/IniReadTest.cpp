@@ -4,6 +4,8 @@
 
 #include "IniTestFiles.h"
 #include "TestFolder.h"
+#include "files/SafeFile.h"
+#include "files/TextFile.h"
 #include "ini/VezuError.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +13,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -178,7 +182,8 @@ TEST(IniRead, BinaryGarbageGivesDefaultsAndStaysWritable) {
     EXPECT_EQ(IniTestFiles::readBytes(path).substr(0, garbage.size()), garbage);
 }
 
-// 100,000 sections, and a paper of 50 MB: found at the end, written in place, the rest kept.
+// 100,000 sections, and papers at and over the size limit: found at the end, written in
+// place, the rest kept; over the limit refused.
 TEST(IniRead, HugePapersReadAndWriteAtTheirEnd) {
     TestFolder folder;
     const std::string path = folder.bytesPath(u"p.qqq"_s);
@@ -193,30 +198,39 @@ TEST(IniRead, HugePapersReadAndWriteAtTheirEnd) {
     paper.WriteString("Q100000", "Correct", "c");
     EXPECT_EQ(IniTestFiles::readBytes(path), many + "Correct=c\r\n");
 
-    std::string big = "[Main]\r\nTopic=t\r\n";
-    const std::string filler = "Filler=" + std::string(1000, 'f') + "\r\n";
-    big.reserve(50u << 20);
-    while (big.size() < (50u << 20)) {
-        big += filler;
+    // Up to the limit a paper is read and written whole; beyond it neither.
+    for (const bool over : {false, true}) {
+        SCOPED_TRACE(over ? "over the limit" : "at the limit");
+        std::string big = "[Main]\r\nTopic=t\r\n";
+        const std::string last = "Last=end\r\n";
+        big.append(SafeFile::kMaxFileBytes - big.size() - last.size() + (over ? 1 : 0), 'f');
+        big.replace(big.size() - 2, 2, "\r\n");
+        big += last;
+        writeBytes(path, big);
+        EXPECT_EQ(SafeFile::tooLarge(path), over);
+        EXPECT_EQ(paper.ReadString("Main", "Last", kDefault), over ? kDefault : "end");
+        if (over) {
+            EXPECT_THROW(paper.WriteString("Main", "Topic", "History"), EIniFileException);
+            EXPECT_EQ(IniTestFiles::readBytes(path), big);
+        } else {
+            paper.WriteString("Main", "Topic", "H");
+            EXPECT_EQ(IniTestFiles::readBytes(path), "[Main]\r\nTopic=H" + big.substr(15));
+        }
     }
-    big += "Last=end\r\n";
-    writeBytes(path, big);
-    EXPECT_EQ(paper.ReadString("Main", "Last", kDefault), "end");
-    paper.WriteString("Main", "Topic", "History");
-    EXPECT_EQ(IniTestFiles::readBytes(path), "[Main]\r\nTopic=History" + big.substr(15));
 }
 
-// A paper far bigger than memory (a sparse file of 1 TiB): the keys at its start come from
-// its first part, which is all the memory the read may take.
-TEST(IniRead, APaperBiggerThanMemoryReadsItsFirstKeys) {
+// A paper far bigger than memory (a sparse file of 1 TiB) is refused at once: it reads as a
+// paper without keys and takes no memory.
+TEST(IniRead, APaperBiggerThanMemoryIsRefused) {
     TestFolder folder;
     const std::string path = folder.bytesPath(u"p.qqq"_s);
     writeBytes(path, "[Main]\r\nTopic=Rivers\r\nQuestions=3\r\n[Q1]\r\nQuestion=Why?\r\n");
     ASSERT_EQ(::truncate(path.c_str(), off_t{1} << 40), 0);
-    const TIniFile paper(path);
-    EXPECT_EQ(paper.ReadString("Main", "Topic", kDefault), "Rivers");
-    EXPECT_EQ(paper.ReadInteger("Main", "Questions", 0), 3);
-    EXPECT_EQ(paper.ReadString("q1", "question", kDefault), "Why?");
+    TIniFile paper(path);
+    EXPECT_TRUE(SafeFile::tooLarge(path));
+    EXPECT_EQ(paper.ReadString("Main", "Topic", kDefault), kDefault);
+    EXPECT_EQ(paper.ReadInteger("Main", "Questions", 0), 0);
+    EXPECT_THROW(paper.WriteString("Main", "Topic", "x"), EIniFileException);
 }
 
 struct IntegerReadCase {
@@ -254,3 +268,22 @@ TEST(IniRead, IntegersThroughTheFile) {
 }
 
 }  // namespace
+
+// The run-time text files are read only up to their limit: a line without end gigabytes long
+// (a sparse file) is read as its first bytes, and nothing after the limit is seen.
+TEST(TextFileRead, ReadsNoFurtherThanItsLimit) {
+    TestFolder folder;
+    const std::string path = folder.bytesPath(u"settings.dat"_s);
+    const std::string past = std::string(TextFile::kMaxBytes, 'x');
+    writeBytes(path, "A\r\n" + past + "\r\nB\r\n");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(TextFile::readLines(path, 5, 4, lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"A", "xxxx"}));
+
+    writeBytes(path, "Y");
+    ASSERT_EQ(::truncate(path.c_str(), off_t{8} << 30), 0);  // 8 GB of NUL bytes, sparse
+    const auto begin = std::chrono::steady_clock::now();
+    ASSERT_TRUE(TextFile::readLines(path, 3, 4, lines));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
+    EXPECT_EQ(lines, (std::vector<std::string>{std::string("Y\0\0\0", 4)}));
+}

@@ -3,6 +3,7 @@
 
 #include "IniTestFiles.h"
 #include "TestFolder.h"
+#include "ini/VezuError.h"
 
 #include <gtest/gtest.h>
 
@@ -208,3 +209,24 @@ TEST(IniWrite, APaperReachedThroughALinkIsReplacedWhereItLies) {
 }
 
 }  // namespace
+
+// A link that leads nowhere (or in a circle) is not replaced by a file: the write fails with
+// the usual error and the link stays as it was.
+TEST(IniWrite, ALinkThatLeadsNowhereFailsAndStays) {
+    for (const char* to : {"missing.qqq", "link.qqq", "gone/p.qqq"}) {
+        SCOPED_TRACE(to);
+        TestFolder folder;
+        const std::string link = folder.bytesPath(u"link.qqq"_s);
+        ASSERT_EQ(::symlink(to, link.c_str()), 0);
+        try {
+            TIniFile(link).WriteString("Main", "Topic", "b");
+            ADD_FAILURE() << "the write succeeded";
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to write to " + link);
+        }
+        char buffer[64] = {};
+        ASSERT_GT(::readlink(link.c_str(), buffer, sizeof buffer - 1), 0);
+        EXPECT_STREQ(buffer, to);
+        EXPECT_EQ(entryNames(folder.bytesPath(u""_s)), std::vector<std::string>{"link.qqq"});
+    }
+}

@@ -1,0 +1,171 @@
+// The tables of the results window, filled from the attempts and the question figures.
+#include "maker/ResultsForm.h"
+
+#include "results/ClassStats.h"
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTableWidget>
+
+#include <cmath>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kAttemptHeaders = {u"Student"_s,    u"Full name"_s, u"Computer"_s,
+                                     u"When"_s,       u"Score"_s,     u"Out of"_s,
+                                     u"Percentage"_s, u"Band"_s,      u"Changed"_s};
+constexpr int kIdRole = Qt::UserRole + 1;
+
+QString counted(int64_t n, const char* one, const char* many) {
+    return QString(u"%1 %2"_s).arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+QString percentText(double fraction) {
+    return std::isnan(fraction) ? QString(u"-"_s)
+                                : QString::number(std::round(fraction * 100)) + u"%"_s;
+}
+
+QString fixedText(double value, int decimals) {
+    if (std::isnan(value)) {
+        return u"-"_s;
+    }
+    const QString shown = QString::number(value, 'f', decimals);
+    // A small negative value is shown as zero, without its sign.
+    return shown.toDouble() == 0.0 ? QString::number(0.0, 'f', decimals) : shown;
+}
+
+// An item shown as text and sorted by the value given.
+QStandardItem* cell(const QString& shown, const QVariant& sortValue) {
+    auto* item = new QStandardItem(shown);
+    item->setData(sortValue, Qt::UserRole);
+    return item;
+}
+
+std::string questionText(const std::vector<std::string>& questions, int32_t number) {
+    return number >= 1 && static_cast<std::size_t>(number) <= questions.size()
+               ? questions[static_cast<std::size_t>(number) - 1]
+               : std::string();
+}
+
+void setRow(QTableWidget* table, int row, const QStringList& cells) {
+    for (int column = 0; column < cells.size(); ++column) {
+        table->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+}
+
+}  // namespace
+
+void TResultsForm::showAttempts() {
+    const Results::AttemptRecord* selected = selectedAttempt();
+    const std::string keep = selected ? selected->id : std::string();
+    m_attemptModel->clear();
+    m_attemptModel->setHorizontalHeaderLabels(kAttemptHeaders);
+    for (const Results::AttemptRecord& a : m_attempts) {
+        const bool changed = Results::attemptChanged(a, m_questions);
+        QList<QStandardItem*> row = {cell(text(a.login), text(a.login).toLower()),
+                                     cell(text(a.fullName), text(a.fullName).toLower()),
+                                     cell(text(a.computer), text(a.computer).toLower()),
+                                     cell(text(a.when), text(a.when)),
+                                     cell(QString::number(a.score), a.score),
+                                     cell(QString::number(a.count), a.count),
+                                     cell(percentText(a.percentage / 100), a.percentage),
+                                     cell(text(a.band), a.percentage),
+                                     cell(changed ? u"yes"_s : u""_s, changed ? 1 : 0)};
+        row[0]->setData(text(a.id), kIdRole);
+        m_attemptModel->appendRow(row);
+    }
+    AttemptsView->resizeColumnsToContents();
+    for (int row = 0; row < m_sorted->rowCount(); ++row) {
+        if (m_sorted->index(row, 0).data(kIdRole).toString().toStdString() == keep) {
+            AttemptsView->selectRow(row);
+        }
+    }
+    showAnswers();
+}
+
+const Results::AttemptRecord* TResultsForm::selectedAttempt() const {
+    const QModelIndexList rows = AttemptsView->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        return nullptr;
+    }
+    const std::string id = rows.first().data(kIdRole).toString().toStdString();
+    for (const Results::AttemptRecord& a : m_attempts) {
+        if (a.id == id) {
+            return &a;
+        }
+    }
+    return nullptr;
+}
+
+void TResultsForm::showAnswers() {
+    const Results::AttemptRecord* attempt = selectedAttempt();
+    AnswersView->setRowCount(0);
+    if (attempt == nullptr) {
+        return;
+    }
+    AnswersView->setRowCount(static_cast<int>(attempt->answers.size()));
+    int row = 0;
+    for (const Results::AnswerRecord& answer : attempt->answers) {
+        setRow(
+            AnswersView, row++,
+            {QString::number(answer.number), text(answer.question),
+             answer.chosenIndex ? text(answer.chosen) : QString(u"(none)"_s),
+             answer.right ? u"right"_s : u"wrong"_s, answer.timedOut ? u"yes"_s : QString(),
+             QString::number(static_cast<double>(answer.millis) / 1000.0, 'f', 1),
+             answer.question == questionText(m_questions, answer.number) ? QString() : u"yes"_s});
+    }
+    AnswersView->resizeColumnsToContents();
+}
+
+void TResultsForm::showQuestions() {
+    QuestionsView->setRowCount(static_cast<int>(m_stats.size()));
+    int row = 0;
+    for (const Results::QuestionStats& q : m_stats) {
+        const QString wrong =
+            q.commonWrongCount
+                ? QString(u"%1 (%2)"_s).arg(text(q.commonWrong)).arg(q.commonWrongCount)
+                : QString();
+        setRow(
+            QuestionsView, row++,
+            {QString::number(q.number), text(q.question), QString::number(q.attempts),
+             percentText(q.facility), fixedText(q.discrimination, 2), QString::number(q.timeOuts),
+             std::isnan(q.meanSeconds) ? QString(u"-"_s) : fixedText(q.meanSeconds, 1) + u" s"_s,
+             wrong, q.changed ? QString(u"%1 (question changed)"_s).arg(q.changed) : QString()});
+    }
+    QuestionsView->resizeColumnsToContents();
+}
+
+void TResultsForm::showSummary() {
+    std::set<std::string> students;
+    double total = 0;
+    for (const Results::AttemptRecord& a : m_attempts) {
+        students.insert(a.login);
+        total += a.percentage;
+    }
+    QString summary = text(m_topic) + u": "_s +
+                      counted(static_cast<int64_t>(m_attempts.size()), "attempt", "attempts") +
+                      u" by "_s +
+                      counted(static_cast<int64_t>(students.size()), "student", "students");
+    if (!m_attempts.empty()) {
+        summary += QString(u", mean %1"_s).arg(percentText(total / 100 / m_attempts.size()));
+    }
+    const Results::FolderReading& reading = m_reader->reading();
+    if (reading.skippedLines || reading.skippedFiles) {
+        summary += u". Skipped as unreadable: "_s + counted(reading.skippedLines, "line", "lines") +
+                   u", "_s + counted(reading.skippedFiles, "file", "files");
+    }
+    if (m_otherPapers) {
+        summary += QString(u". Records of other papers: %1"_s).arg(m_otherPapers);
+    }
+    SummaryLbl->setText(summary + u"."_s);
+}

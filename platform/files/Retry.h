@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+// Removing or renaming a file that another client of a file server holds open fails with
+// EBUSY for as long as it is open (the server keeps Windows' rules); the readers and
+// writers here hold files open for moments only, so such a call is tried again for a while.
+namespace Retry {
+
+template <typename Call>
+int whileBusy(Call call, std::chrono::milliseconds wait = std::chrono::milliseconds(2000)) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    auto pause = std::chrono::microseconds(100);
+    for (;;) {
+        const int result = call();
+        if (result == 0 || errno != EBUSY || std::chrono::steady_clock::now() >= deadline) {
+            return result;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = pause < std::chrono::microseconds(10000) ? pause * 2 : pause;
+    }
+}
+
+}  // namespace Retry

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/QuestionPaper.h"
+
+#include <string>
+
+// The texts that the tests of shared papers save: every text of one save carries the same
+// mark, so a read that mixed two saves shows it.
+namespace SharedPaperTexts {
+
+inline QuestionSave save(const std::string& mark) {
+    // Lengths that change with the mark, so that a mix of two saves also moves bytes.
+    const std::string pad(mark.size() % 7 * 3, '.');
+    return {"T " + mark,
+            "Which " + mark + pad + "?",
+            {mark + " one", mark + " two" + pad, mark + " three", mark + " four"},
+            mark + " one"};
+}
+
+// The mark of a question read back; empty when its texts are not all of one save.
+inline std::string markOf(const QuestionRecord& record) {
+    const std::string question = record.Question.str();
+    if (!question.starts_with("Which ") || !question.ends_with("?")) {
+        return {};
+    }
+    std::string mark = question.substr(6, question.size() - 7);
+    while (!mark.empty() && mark.back() == '.') {
+        mark.pop_back();
+    }
+    const QuestionSave expected = save(mark);
+    const bool same =
+        record.Question.str() == expected.Question && record.Answer1.str() == expected.Answer[0] &&
+        record.Answer2.str() == expected.Answer[1] && record.Answer3.str() == expected.Answer[2] &&
+        record.Answer4.str() == expected.Answer[3] && record.Correct.str() == expected.Correct;
+    return same ? mark : std::string();
+}
+
+inline bool whole(const QuestionRecord& record) {
+    return !markOf(record).empty();
+}
+
+}  // namespace SharedPaperTexts
