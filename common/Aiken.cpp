@@ -1,6 +1,7 @@
 #include "common/Aiken.h"
 
 #include "common/AikenText.h"
+#include "ini/IniEncoding.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,19 +42,13 @@ std::string shownText(std::string_view bytes) {
 // What the paper would not keep as it stands, for a text of the given limit.
 void checkText(const Text& text, std::size_t line, std::size_t limit, const char* what,
                std::vector<Problem>& problems) {
-    if (text.unheld) {
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*text.unheld));
-        problems.push_back(
-            {line, std::string("a character that Windows-1252 cannot hold (") + code + ")"});
-    }
     if (text.bytes.find('\0') != std::string::npos) {
         problems.push_back({line, "a NUL character, which ends a text in a paper"});
     }
     if (text.bytes.empty()) {
         problems.push_back({line, std::string("an ") + what + " without text"});
     }
-    if (text.bytes.size() > limit) {
+    if (IniEncoding::length(text.bytes) > limit) {
         problems.push_back({line, std::string("the ") + what + " is longer than " +
                                       std::to_string(limit) + " characters"});
     }

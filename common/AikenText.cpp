@@ -1,6 +1,6 @@
 #include "common/AikenText.h"
 
-#include "ini/Win1252.h"
+#include "ini/IniEncoding.h"
 
 namespace AikenText {
 namespace {
@@ -51,23 +51,10 @@ std::size_t sequenceAt(std::string_view s, std::size_t i, char32_t& codePoint) {
     return length;
 }
 
+// The paper's text (UTF-8) of a line's bytes, UTF-8 already or Windows-1252.
 Text decode(std::string_view bytes, bool utf8) {
     Text text;
-    text.bytes.reserve(bytes.size());
-    if (!utf8) {
-        text.bytes.assign(bytes);
-        return text;
-    }
-    for (std::size_t i = 0; i < bytes.size();) {
-        char32_t codePoint = 0;
-        const std::size_t length = sequenceAt(bytes, i, codePoint);
-        i += length == 0 ? 1 : length;  // the caller checked; never 0 here
-        unsigned char byte = '?';
-        if (!Win1252::fromUnicode(codePoint, byte) && !text.unheld) {
-            text.unheld = codePoint;
-        }
-        text.bytes.push_back(static_cast<char>(byte));
-    }
+    text.bytes = utf8 ? std::string(bytes) : IniEncoding::ansiToUtf8(bytes);
     return text;
 }
 
@@ -186,19 +173,7 @@ std::string toPaperText(std::string_view bytes) {
 }
 
 void appendUtf8(std::string& out, std::string_view paperText) {
-    for (char c : paperText) {
-        const char32_t u = Win1252::toUnicode(static_cast<unsigned char>(c));
-        if (u < 0x80) {
-            out.push_back(static_cast<char>(u));
-        } else if (u < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-        }
-    }
+    out.append(paperText);
 }
 
 bool quoted(std::string_view text) {

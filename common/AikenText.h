@@ -7,14 +7,12 @@
 #include <string_view>
 
 // The lines of an Aiken file and the conversion of its texts to and from the paper's
-// Windows-1252 bytes.
+// UTF-8 text.
 namespace AikenText {
 
-// A text in the paper's code page; a character that it cannot hold is kept as "?" and the
-// first such character noted.
+// A text as the paper holds it (UTF-8).
 struct Text {
     std::string bytes;
-    std::optional<char32_t> unheld;
 };
 
 // Short: a line of fewer than two bytes, blanks at the ends dropped, which Moodle skips.
@@ -40,8 +38,7 @@ bool isUtf8(std::string_view bytes);
 // In a file read as Windows-1252 that also holds UTF-8 characters of more than one byte, most
 // likely UTF-8 with a fault: the line of the first byte that is not UTF-8. Otherwise 0.
 std::size_t damagedUtf8Line(std::string_view file);
-// UTF-8 bytes, or Windows-1252 when they are not UTF-8, as Windows-1252 with "?" for
-// characters it cannot hold.
+// UTF-8 bytes, or Windows-1252 when they are not UTF-8, as the paper's UTF-8 text.
 std::string toPaperText(std::string_view bytes);
 void appendUtf8(std::string& out, std::string_view paperText);
 

@@ -4,7 +4,6 @@
 #include "files/SafeFile.h"
 #include "files/StableRead.h"
 #include "ini/VezuError.h"
-#include "ini/Win1252.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -26,13 +25,11 @@ void appendKey(std::string& text, const char* key, const std::string& value) {
 class PaperSnapshot {
 public:
     explicit PaperSnapshot(const std::string& path) {
-        if (StableRead::read(path, m_text) != SafeFile::ReadResult::Ok) {
-            m_text.clear();
+        std::string bytes;
+        if (StableRead::read(path, bytes) == SafeFile::ReadResult::Ok) {
+            IniEncoding::decode(bytes, m_text);  // as far as valid, as the engine reads
         }
-        m_body = m_text;
-        if (m_body.starts_with("\xEF\xBB\xBF")) {
-            m_body.remove_prefix(3);
-        }
+        m_body = m_text.body;
         indexSections();
     }
 
@@ -44,24 +41,19 @@ public:
             return false;
         }
         // From its first header on, the section is the first one: the same search.
-        const IniText::Location loc =
-            IniText::locate(m_body.substr(header->second), section, key, true);
+        const IniText::Location loc = IniText::locate(m_body.substr(header->second), section, key,
+                                                      true, IniText::Letters::Utf8);
         if (!loc.keyFound) {
             return false;
         }
         const std::string_view value = loc.value.substr(0, loc.value.find('\0'));
-        field = std::string(value.substr(0, TIniFile::kMaxValueLength));
+        field = std::string(IniEncoding::prefix(value, TIniFile::kMaxValueLength));
         return true;
     }
 
 private:
-    static std::string folded(std::string_view name) {
-        std::string out(name);
-        for (char& c : out) {
-            c = static_cast<char>(Win1252::upper(static_cast<unsigned char>(c)));
-        }
-        return out;
-    }
+    // Folds the letters Windows-1252 holds, as the engine compares names.
+    static std::string folded(std::string_view name) { return IniEncoding::upper(name); }
 
     static std::string_view trimmed(std::string_view s) {
         const std::size_t begin = s.find_first_not_of(" \t");
@@ -85,7 +77,7 @@ private:
         }
     }
 
-    std::string m_text;
+    IniEncoding::Text m_text;
     std::string_view m_body;
     std::unordered_map<std::string, std::size_t> m_sections;
 };
@@ -167,7 +159,11 @@ std::string PaperFileText(const QuestionPaper& paper) {
 }
 
 void WritePaper(const std::string& path, const QuestionPaper& paper) {
-    if (!SafeFile::mayWrite(path) || !SafeFile::replace(path, PaperFileText(paper))) {
+    IniEncoding::Text text{IniEncoding::Form::Ansi, PaperFileText(paper)};
+    if (!IniEncoding::fits(text.body, text.form)) {
+        text.form = IniEncoding::Form::Utf16Le;
+    }
+    if (!SafeFile::mayWrite(path) || !SafeFile::replace(path, IniEncoding::encode(text))) {
         throw EIniFileException("Unable to write to " + path);
     }
 }

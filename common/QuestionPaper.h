@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ini/IniEncoding.h"
 #include "ini/TIniFile.h"
 
 #include <cstddef>
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// The rules of question papers that both programs share. Texts are Windows-1252 bytes.
+// The rules of question papers that both programs share. Texts are UTF-8.
 namespace Paper {
 
 inline constexpr char kMain[] = "Main";
@@ -28,7 +29,7 @@ inline constexpr char kTooLarge[] =
 
 }  // namespace Paper
 
-// A text field of fixed capacity: whatever is stored is cut to the capacity.
+// A text field of fixed capacity in characters: whatever is stored is cut to the capacity.
 template <std::size_t Capacity>
 class FixedText {
 public:
@@ -40,7 +41,7 @@ public:
         assign(text);
         return *this;
     }
-    void assign(const std::string& text) { m_text = text.substr(0, Capacity); }
+    void assign(const std::string& text) { m_text = IniEncoding::prefix(text, Capacity); }
     const std::string& str() const { return m_text; }
     operator const std::string&() const { return m_text; }  // NOLINT
     bool operator==(const FixedText&) const = default;
@@ -110,7 +111,8 @@ void WriteQuestion(TIniFile& paper, int32_t questionNumber, const QuestionSave& 
 // same bytes as those n editor saves, made at once.
 std::string PaperFileText(const QuestionPaper& paper);
 
-// Writes PaperFileText as the file's whole content in one crash-safe step; a failure throws
+// Writes PaperFileText as the file's whole content in one crash-safe step, in Windows-1252
+// when every text fits it and as UTF-16LE with its mark otherwise; a failure throws
 // EIniFileException "Unable to write to <path>" and leaves the file as it was.
 void WritePaper(const std::string& path, const QuestionPaper& paper);
 

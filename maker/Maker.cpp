@@ -8,6 +8,7 @@
 #include "maker/PaperTextValidator.h"
 #include "app/TApplication.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
@@ -134,7 +135,11 @@ void TMakerForm::SaveFileMMClick() {
 void TMakerForm::RegisterFileTypesMMClick() {
     TApplication::guard([this] {
         RegisterPaperFileTypes();
-        MessageBox::show(this, u"Files Registered"_s, u"Register File Types"_s,
+        MessageBox::show(this,
+                         QCoreApplication::translate(
+                             "TMakerForm", QT_TRANSLATE_NOOP("TMakerForm", "Files Registered")),
+                         QCoreApplication::translate(
+                             "TMakerForm", QT_TRANSLATE_NOOP("TMakerForm", "Register File Types")),
                          MessageBox::Icon::None);
     });
 }

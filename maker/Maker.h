@@ -149,6 +149,7 @@ private:
     void showQuestionNumber();
     void usePaperAtPath();
     void setStatus(const QString& text);
+    void showSaveNote();
     bool allFieldsFilled() const;
     QString unstorableInFields() const;
     bool correctAnswerMatches() const;
@@ -162,6 +163,7 @@ private:
 
     QStringList m_arguments;
     PaperTextValidator* m_validator;
+    bool m_savedAsUnicode = false;  // the last save turned an ANSI paper into UTF-16LE
     QStringList m_savedTexts;
     bool m_ending = false;
     bool m_built = false;

@@ -7,6 +7,7 @@
 #include "maker/MakerLayout.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,13 +46,18 @@ QString withoutMnemonics(const QString& text) {
 
 // A screen reader names a control by its label: the buddy gives the "labelled by"
 // relation, the accessible name the name itself.
+// The window's texts are marked where they are written and translated here.
+QString text(const char* source) {
+    return QCoreApplication::translate("TMakerForm", source);
+}
+
 void labelFor(QLabel* label, QWidget* control) {
     label->setBuddy(control);
     control->setAccessibleName(withoutMnemonics(label->text()));
 }
 
 QAction* addItem(QMenu* menu, const char* name, const char* caption, const char* shortcut) {
-    QAction* item = menu->addAction(QString::fromUtf8(caption));
+    QAction* item = menu->addAction(text(caption));
     item->setObjectName(name);
     item->setShortcut(QKeySequence(QLatin1StringView(shortcut)));
     return item;
@@ -62,26 +68,31 @@ QAction* addItem(QMenu* menu, const char* name, const char* caption, const char*
 void TMakerForm::createMenu() {
     MainMenu = menuBar();
     MainMenu->setObjectName("MainMenu");
-    FileMenu = MainMenu->addMenu(u"&File"_s);
+    FileMenu = MainMenu->addMenu(text(QT_TRANSLATE_NOOP("TMakerForm", "&File")));
     FileMenu->setObjectName("FileMenu");
-    NewFileMM = addItem(FileMenu, "NewFileMM", "&New", "Ctrl+N");
+    NewFileMM = addItem(FileMenu, "NewFileMM", QT_TRANSLATE_NOOP("TMakerForm", "&New"), "Ctrl+N");
     NewFileMM->setIcon(MakerIcons::newPaper());
-    OpenFileMM = addItem(FileMenu, "OpenFileMM", "&Open", "Ctrl+O");
+    OpenFileMM =
+        addItem(FileMenu, "OpenFileMM", QT_TRANSLATE_NOOP("TMakerForm", "&Open"), "Ctrl+O");
     OpenFileMM->setIcon(MakerIcons::openPaper());
-    OpenRecentMM = FileMenu->addMenu(u"Open Recent"_s);
+    OpenRecentMM = FileMenu->addMenu(text(QT_TRANSLATE_NOOP("TMakerForm", "Open Recent")));
     OpenRecentMM->setObjectName("OpenRecentMM");
     OpenRecentMM->menuAction()->setObjectName("OpenRecentItem");
-    SaveFileMM = addItem(FileMenu, "SaveFileMM", "&Save", "Ctrl+S");
+    SaveFileMM =
+        addItem(FileMenu, "SaveFileMM", QT_TRANSLATE_NOOP("TMakerForm", "&Save"), "Ctrl+S");
     SaveFileMM->setIcon(MakerIcons::savePaper());
-    RegisterFileTypesMM = addItem(FileMenu, "RegisterFileTypesMM", "Register File Types", "Ctrl+R");
+    RegisterFileTypesMM = addItem(FileMenu, "RegisterFileTypesMM",
+                                  QT_TRANSLATE_NOOP("TMakerForm", "Register File Types"), "Ctrl+R");
     FileMenu->addSeparator();
-    ImportAikenMM = addItem(FileMenu, "ImportAikenMM", "Import Aiken...", "");
-    ExportAikenMM = addItem(FileMenu, "ExportAikenMM", "Export Aiken...", "");
-    ResultsMM = addItem(FileMenu, "ResultsMM", "Results...", "");
+    ImportAikenMM =
+        addItem(FileMenu, "ImportAikenMM", QT_TRANSLATE_NOOP("TMakerForm", "Import Aiken..."), "");
+    ExportAikenMM =
+        addItem(FileMenu, "ExportAikenMM", QT_TRANSLATE_NOOP("TMakerForm", "Export Aiken..."), "");
+    ResultsMM = addItem(FileMenu, "ResultsMM", QT_TRANSLATE_NOOP("TMakerForm", "Results..."), "");
     FileMenu->addSeparator();
-    PrintMM = addItem(FileMenu, "PrintMM", "Print...", "Ctrl+P");
+    PrintMM = addItem(FileMenu, "PrintMM", QT_TRANSLATE_NOOP("TMakerForm", "Print..."), "Ctrl+P");
     FileMenu->addSeparator();
-    ExitMM = addItem(FileMenu, "ExitMM", "E&xit", "Ctrl+X");
+    ExitMM = addItem(FileMenu, "ExitMM", QT_TRANSLATE_NOOP("TMakerForm", "E&xit"), "Ctrl+X");
 }
 
 QLineEdit* TMakerForm::createEdit(QWidget* parent, const char* name, int maxLength, int top) {
@@ -94,14 +105,14 @@ QLineEdit* TMakerForm::createEdit(QWidget* parent, const char* name, int maxLeng
 }
 
 QLabel* TMakerForm::createLabel(QWidget* parent, const char* name, const char* caption, int top) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    auto* label = new QLabel(text(caption), parent);
     label->setObjectName(name);
     label->setGeometry(kLabelLeft, top, kLabelWidth, kRowHeight);
     return label;
 }
 
 QPushButton* TMakerForm::createButton(const char* name, const char* caption, int left) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), PanelBottom);
+    auto* button = new QPushButton(text(caption), PanelBottom);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(left, kButtonTop, kButtonWidth, kButtonHeight);
@@ -111,13 +122,13 @@ QPushButton* TMakerForm::createButton(const char* name, const char* caption, int
 // The strip's four controls lie on the window itself, over the panel.
 void TMakerForm::createTopStrip(QWidget* client) {
     PanelTop = createPanel(client, "PanelTop", QRect(0, 0, kClientWidth, kTopHeight));
-    TopicLbl = new QLabel(u"Topic Name:"_s, client);
+    TopicLbl = new QLabel(text(QT_TRANSLATE_NOOP("TMakerForm", "Topic Name:")), client);
     TopicLbl->setObjectName("TopicLbl");
     TopicLbl->setGeometry(kLabelLeft, kTopRow, kTopicLabelWidth, kRowHeight);
     TopicNameEd = createEdit(client, "TopicNameEd", Paper::kTopicLimit, 9);
     TopicNameEd->setGeometry(kTopicLeft, kTopRow, kTopicRight - kTopicLeft, kRowHeight);
     TopicNameEd->setFocusPolicy(Qt::ClickFocus);
-    NumberLbl = new QLabel(u"Question Number:"_s, client);
+    NumberLbl = new QLabel(text(QT_TRANSLATE_NOOP("TMakerForm", "Question Number:")), client);
     NumberLbl->setObjectName("NumberLbl");
     NumberLbl->setGeometry(kNumberLabelLeft, kTopRow, kNumberLabelWidth, kRowHeight);
     NoQuestionsEd = new QLineEdit(u"1"_s, client);
@@ -132,23 +143,32 @@ void TMakerForm::createTopStrip(QWidget* client) {
 void TMakerForm::createBottomPanel(QWidget* client) {
     PanelBottom = createPanel(client, "PanelBottom",
                               QRect(0, kTopHeight, kClientWidth, kClientHeight - kTopHeight));
-    QuestionLbl = createLabel(PanelBottom, "QuestionLbl", "Question:", 20);
+    QuestionLbl =
+        createLabel(PanelBottom, "QuestionLbl", QT_TRANSLATE_NOOP("TMakerForm", "Question:"), 20);
     QuestionEd = createEdit(PanelBottom, "QuestionEd", Paper::kQuestionLimit, 20);
-    Answer1Lbl = createLabel(PanelBottom, "Answer1Lbl", "Answer 1:", 62);
+    Answer1Lbl =
+        createLabel(PanelBottom, "Answer1Lbl", QT_TRANSLATE_NOOP("TMakerForm", "Answer 1:"), 62);
     Answer1Ed = createEdit(PanelBottom, "Answer1Ed", Paper::kAnswerLimit, 62);
-    Answer2Lbl = createLabel(PanelBottom, "Answer2Lbl", "Answer 2:", 96);
+    Answer2Lbl =
+        createLabel(PanelBottom, "Answer2Lbl", QT_TRANSLATE_NOOP("TMakerForm", "Answer 2:"), 96);
     Answer2Ed = createEdit(PanelBottom, "Answer2Ed", Paper::kAnswerLimit, 96);
-    Answer3Lbl = createLabel(PanelBottom, "Answer3Lbl", "Answer 3:", 130);
+    Answer3Lbl =
+        createLabel(PanelBottom, "Answer3Lbl", QT_TRANSLATE_NOOP("TMakerForm", "Answer 3:"), 130);
     Answer3Ed = createEdit(PanelBottom, "Answer3Ed", Paper::kAnswerLimit, 130);
-    Answer4Lbl = createLabel(PanelBottom, "Answer4Lbl", "Answer 4:", 164);
+    Answer4Lbl =
+        createLabel(PanelBottom, "Answer4Lbl", QT_TRANSLATE_NOOP("TMakerForm", "Answer 4:"), 164);
     Answer4Ed = createEdit(PanelBottom, "Answer4Ed", Paper::kAnswerLimit, 164);
-    CorrectAnswerLbl = createLabel(PanelBottom, "CorrectAnswerLbl", "Correct Answer:", 210);
+    CorrectAnswerLbl = createLabel(PanelBottom, "CorrectAnswerLbl",
+                                   QT_TRANSLATE_NOOP("TMakerForm", "Correct Answer:"), 210);
     CorrectAnswerEd = createEdit(PanelBottom, "CorrectAnswerEd", Paper::kAnswerLimit, 210);
     const int right = kEditLeft + kEditWidth;
-    ExitBtn = createButton("ExitBtn", "Exit", kLabelLeft);
-    BackBtn = createButton("BackBtn", "< Back", right - 3 * kButtonWidth - 16);
-    SaveBtn = createButton("SaveBtn", "Save", right - 2 * kButtonWidth - 8);
-    NextBtn = createButton("NextBtn", "Next >", right - kButtonWidth);
+    ExitBtn = createButton("ExitBtn", QT_TRANSLATE_NOOP("TMakerForm", "Exit"), kLabelLeft);
+    BackBtn = createButton("BackBtn", QT_TRANSLATE_NOOP("TMakerForm", "< Back"),
+                           right - 3 * kButtonWidth - 16);
+    SaveBtn = createButton("SaveBtn", QT_TRANSLATE_NOOP("TMakerForm", "Save"),
+                           right - 2 * kButtonWidth - 8);
+    NextBtn =
+        createButton("NextBtn", QT_TRANSLATE_NOOP("TMakerForm", "Next >"), right - kButtonWidth);
     NextBtn->setDefault(true);
     StatusBar1 = new QStatusBar(PanelBottom);
     StatusBar1->setObjectName("StatusBar1");
@@ -167,8 +187,8 @@ void TMakerForm::createBottomPanel(QWidget* client) {
     labelFor(Answer4Lbl, Answer4Ed);
     labelFor(CorrectAnswerLbl, CorrectAnswerEd);
     // Said as words, not as "less than Back" and "Next greater than".
-    BackBtn->setAccessibleName(u"Back"_s);
-    NextBtn->setAccessibleName(u"Next"_s);
+    BackBtn->setAccessibleName(text(QT_TRANSLATE_NOOP("TMakerForm", "Back")));
+    NextBtn->setAccessibleName(text(QT_TRANSLATE_NOOP("TMakerForm", "Next")));
     QWidget::setTabOrder(QuestionEd, Answer1Ed);
     QWidget::setTabOrder(Answer1Ed, Answer2Ed);
     QWidget::setTabOrder(Answer2Ed, Answer3Ed);

@@ -3,6 +3,7 @@
 
 #include "app/MessageBox.h"
 #include "common/AnsiText.h"
+#include "common/PaperText.h"
 #include "maker/EditorState.h"
 #include "maker/RecentPapers.h"
 #include "app/PathName.h"
@@ -66,6 +67,7 @@ void TMakerForm::OpenPaperAtPath() {
 // A fresh paper-file object for the path, the path in the caption, the controls shown.
 void TMakerForm::usePaperAtPath() {
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(EditorState.PaperPath));
+    PaperFile->SetUnicodeWhenNeeded();
     setWindowTitle(
         WindowCaption(QString(kCaption) + u" - "_s + PathName::display(EditorState.PaperPath)));
     ShowEditControls();
@@ -75,14 +77,14 @@ void TMakerForm::usePaperAtPath() {
 
 void TMakerForm::LoadQuestion() {
     ReadTopic(*PaperFile, EditorState.PaperTopic);
-    TopicNameEd->setText(AnsiText::toQString(EditorState.PaperTopic));
+    TopicNameEd->setText(PaperText::toQString(EditorState.PaperTopic));
     QuestionRecord& question = EditorState.CurrentQuestion;
     ReadQuestion(*PaperFile, EditorState.SectionName, question);
-    QuestionEd->setText(AnsiText::toQString(question.Question));
+    QuestionEd->setText(PaperText::toQString(question.Question));
     for (int k = 1; k <= 4; ++k) {
-        answerEd(k)->setText(AnsiText::toQString(question.answer(k)));
+        answerEd(k)->setText(PaperText::toQString(question.answer(k)));
     }
-    CorrectAnswerEd->setText(AnsiText::toQString(question.Correct));
+    CorrectAnswerEd->setText(PaperText::toQString(question.Correct));
     markSaved();
 }
 

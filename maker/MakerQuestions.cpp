@@ -1,11 +1,13 @@
 // Saving the question on screen and moving between questions.
 #include "maker/Maker.h"
 
-#include "common/AnsiText.h"
+#include "common/PaperText.h"
 #include "maker/EditorState.h"
 #include "maker/PaperTextValidator.h"
 #include "app/TApplication.h"
+#include "ini/IniEncoding.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStatusBar>
 
@@ -13,12 +15,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QLatin1StringView kFillInAllFields{"You need to fill in all the fields before saving"};
-constexpr QLatin1StringView kNoAnswerMatches{
-    "None of Your Possible Answer Match the Correct Answer"};
-constexpr QLatin1StringView kCannotGoBack{"You can not Go back any further"};
-constexpr QLatin1StringView kNotTaken{"Not taken: a question paper cannot store "};
-constexpr QLatin1StringView kNotSaved{"Not saved: a question paper cannot store "};
+constexpr char kFillInAllFields[] =
+    QT_TRANSLATE_NOOP("TMakerForm", "You need to fill in all the fields before saving");
+constexpr char kNoAnswerMatches[] =
+    QT_TRANSLATE_NOOP("TMakerForm", "None of Your Possible Answer Match the Correct Answer");
+constexpr char kCannotGoBack[] = QT_TRANSLATE_NOOP("TMakerForm", "You can not Go back any further");
+constexpr char kNotTaken[] =
+    QT_TRANSLATE_NOOP("TMakerForm", "Not taken: a question paper cannot store ");
+constexpr char kNotSaved[] =
+    QT_TRANSLATE_NOOP("TMakerForm", "Not saved: a question paper cannot store ");
+constexpr char kSavedAsUnicode[] = QT_TRANSLATE_NOOP(
+    "TMakerForm", "Saved as Unicode (UTF-16): the paper now holds letters outside Windows-1252");
+
+// The window's texts are marked where they are written and translated where they are shown.
+QString text(const char* source) {
+    return QCoreApplication::translate("TMakerForm", source);
+}
 
 // Characters as a message shows them: a control character by its code.
 QString shownCharacters(const QString& characters) {
@@ -37,7 +49,17 @@ QString shownCharacters(const QString& characters) {
 }
 
 std::string paperText(const QLineEdit* edit) {
-    return AnsiText::fromQString(edit->text());
+    return PaperText::fromQString(edit->text());
+}
+
+bool fitsAnsi(const QuestionSave& save) {
+    bool fits = IniEncoding::fits(save.Topic, IniEncoding::Form::Ansi) &&
+                IniEncoding::fits(save.Question, IniEncoding::Form::Ansi) &&
+                IniEncoding::fits(save.Correct, IniEncoding::Form::Ansi);
+    for (const std::string& answer : save.Answer) {
+        fits = fits && IniEncoding::fits(answer, IniEncoding::Form::Ansi);
+    }
+    return fits;
 }
 
 }  // namespace
@@ -62,7 +84,7 @@ void TMakerForm::keepStorable(QLineEdit* edit) {
 }
 
 void TMakerForm::reportUnstorable(const QString& characters) {
-    setStatus(kNotTaken + shownCharacters(characters));
+    setStatus(text(kNotTaken) + shownCharacters(characters));
 }
 
 // Whatever way text came in, a save never writes "?" in place of a character.
@@ -100,12 +122,12 @@ bool TMakerForm::correctAnswerMatches() const {
 
 void TMakerForm::SaveQuestion() {
     if (!allFieldsFilled() || !PaperFile) {
-        setStatus(kFillInAllFields);
+        setStatus(text(kFillInAllFields));
         EditorState.SaveFailed = true;
         return;
     }
     if (const QString unstorable = unstorableInFields(); !unstorable.isEmpty()) {
-        setStatus(kNotSaved + shownCharacters(unstorable));
+        setStatus(text(kNotSaved) + shownCharacters(unstorable));
         EditorState.SaveFailed = true;
         return;
     }
@@ -114,19 +136,31 @@ void TMakerForm::SaveQuestion() {
     for (int k = 1; k <= 4; ++k) {
         save.Answer[k - 1] = paperText(answerEd(k));
     }
+    const bool widens = PaperFile->Form() == IniEncoding::Form::Ansi && !fitsAnsi(save);
     // A write that fails raises and leaves the attempt marked as failed.
     EditorState.SaveFailed = true;
+    m_savedAsUnicode = false;
     WriteQuestion(*PaperFile, EditorState.QuestionNumber, save);
     EditorState.SaveFailed = false;
+    m_savedAsUnicode = widens;
     markSaved();
     // A message left by an earlier attempt no longer holds.
-    ClearStatus();
+    showSaveNote();
+}
+
+// Said once, by the save that changes the paper's form.
+void TMakerForm::showSaveNote() {
+    if (m_savedAsUnicode) {
+        setStatus(text(kSavedAsUnicode));
+    } else {
+        ClearStatus();
+    }
 }
 
 void TMakerForm::NextBtnClick() {
     TApplication::guard([this] {
         if (!correctAnswerMatches()) {
-            setStatus(kNoAnswerMatches);
+            setStatus(text(kNoAnswerMatches));
             return;
         }
         NextQuestion();
@@ -148,13 +182,13 @@ void TMakerForm::NextQuestion() {
     } else {
         ClearQuestionFields();
     }
-    ClearStatus();
+    showSaveNote();
     focusFirstEdit();
 }
 
 void TMakerForm::PreviousQuestion() {
     if (EditorState.QuestionNumber < 2) {
-        setStatus(kCannotGoBack);
+        setStatus(text(kCannotGoBack));
         return;
     }
     if (!EditorState.EditingExisting) {

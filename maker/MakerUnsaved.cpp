@@ -5,6 +5,7 @@
 #include "app/MessageBox.h"
 #include "app/TApplication.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -30,7 +31,10 @@ bool TMakerForm::mayEnd() {
     if (!hasUnsavedEdits()) {
         return true;
     }
-    const QString text = u"Save the changes to question %1?"_s.arg(EditorState.QuestionNumber);
+    const QString text =
+        QCoreApplication::translate(
+            "TMakerForm", QT_TRANSLATE_NOOP("TMakerForm", "Save the changes to question %1?"))
+            .arg(EditorState.QuestionNumber);
     switch (MessageBox::ask(this, text, kCaption)) {
         case MessageBox::Answer::Yes:
             // A write that fails is reported here and keeps the window.

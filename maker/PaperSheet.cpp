@@ -1,6 +1,6 @@
 #include "maker/PaperSheet.h"
 
-#include "common/AnsiText.h"
+#include "common/PaperText.h"
 
 #include <QFont>
 #include <QTextDocument>
@@ -13,7 +13,7 @@ namespace {
 constexpr int kPointSize = 12;
 
 QString shown(const std::string& paperText) {
-    return AnsiText::toQString(paperText).toHtmlEscaped();
+    return PaperText::toQString(paperText).toHtmlEscaped();
 }
 
 QString topicHeading(const QuestionPaper& paper, const QString& suffix) {

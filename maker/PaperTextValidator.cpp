@@ -1,7 +1,5 @@
 #include "maker/PaperTextValidator.h"
 
-#include "common/AnsiText.h"
-
 #include <algorithm>
 
 namespace {
@@ -33,10 +31,12 @@ qsizetype characterLength(const QString& text, qsizetype i) {
     return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
 }
 
-// A paper stores every Windows-1252 character but NUL, where a stored value ends.
+// A paper stores every character but NUL, where a stored value ends, and a lone surrogate,
+// which no Unicode form can hold.
 bool isStorable(QStringView character) {
     const bool nul = character.size() == 1 && character[0] == QChar(u'\0');
-    return !nul && AnsiText::canEncode(character.toString());
+    const bool lone = character.size() == 1 && character[0].isSurrogate();
+    return !nul && !lone;
 }
 
 }  // namespace

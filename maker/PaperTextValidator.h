@@ -6,8 +6,8 @@
 #include <functional>
 
 // Keeps an edit's text storable in a paper as the teacher sees it: a line break (from pasted
-// text) becomes a blank, and a change that brings a character a paper cannot hold (one
-// Windows-1252 lacks, or NUL, where a stored value would end) is refused, so the edit
+// text) becomes a blank, and a change that brings a character a paper cannot hold (NUL,
+// where a stored value would end, or a lone surrogate) is refused, so the edit
 // keeps its text. Each refusal is reported with the characters refused.
 class PaperTextValidator : public QValidator {
 public:

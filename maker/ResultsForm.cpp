@@ -140,10 +140,10 @@ void TResultsForm::OpenPaper(const QString& paperPath) {
 
 void TResultsForm::readPaper() {
     const QuestionPaper paper = ReadPaper(TIniFile(AnsiText::pathBytes(m_paperPath)));
-    m_topic = AnsiText::toQString(paper.Topic).toStdString();
+    m_topic = paper.Topic.str();
     m_questions.clear();
     for (const QuestionRecord& question : paper.Questions) {
-        m_questions.push_back(AnsiText::toQString(question.Question).toStdString());
+        m_questions.push_back(question.Question.str());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "quiz/Desktop.h"
 #include "quiz/Contrast.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
@@ -24,9 +25,15 @@ constexpr QLatin1StringView SansSerif{"MS Sans Serif"};
 
 const QColor Red(255, 0, 0);
 
-const char* const Licence =
+const char* const Licence = QT_TRANSLATE_NOOP(
+    "TAboutBox",
     "Vezu is free for every classroom: you may copy it and share it with your pupils and "
-    "colleagues. It comes with no warranty of any kind; use it at your own risk.";
+    "colleagues. It comes with no warranty of any kind; use it at your own risk.");
+
+// The box's texts are marked where they are written and translated where they are shown.
+QString text(const char* source) {
+    return QCoreApplication::translate("TAboutBox", source);
+}
 
 // An image that runs a function when it is clicked, as the logo does.
 class ClickableImage : public QLabel {
@@ -71,7 +78,7 @@ void SetUrlOpenerForTesting(UrlOpener opener) {
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
-    setWindowTitle(u"About"_s);
+    setWindowTitle(text(QT_TRANSLATE_NOOP("TAboutBox", "About")));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(QFont(SansSerif, 8));
@@ -85,10 +92,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     LogoImage->move((width() - LogoImage->width()) / 2, 272);
     LogoImage->setCursor(Qt::PointingHandCursor);
     // A picture says nothing to a screen reader: the name tells what a click does.
-    LogoImage->setAccessibleName(u"Logo: opens the Vezu web page"_s);
+    LogoImage->setAccessibleName(
+        text(QT_TRANSLATE_NOOP("TAboutBox", "Logo: opens the Vezu web page")));
     LogoImage->setAccessibleDescription(AboutWebAddress());
 
-    OKButton = new QPushButton(u"OK"_s, this);
+    OKButton = new QPushButton(text(QT_TRANSLATE_NOOP("TAboutBox", "OK")), this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry((width() - 75) / 2, 353, 75, 25);
     OKButton->setDefault(true);
@@ -113,16 +121,19 @@ void TAboutBox::buildPanel() {
 void TAboutBox::buildPanelLabels() {
     constexpr int Left = 12;
     constexpr int Right = 148;
-    ProductLbl = panelLabel("ProductLbl", u"Product Name:"_s, Left, 16, false);
+    ProductLbl = panelLabel("ProductLbl", text(QT_TRANSLATE_NOOP("TAboutBox", "Product Name:")),
+                            Left, 16, false);
     ProductName = panelLabel("ProductName", u"Brimwit"_s, Right, 16, true);
-    VersionLbl = panelLabel("VersionLbl", u"Version:"_s, Left, 46, false);
+    VersionLbl =
+        panelLabel("VersionLbl", text(QT_TRANSLATE_NOOP("TAboutBox", "Version:")), Left, 46, false);
     VersionNo = panelLabel("VersionNo", u"3.1"_s, Right, 46, true);
-    CopyrightLbl = panelLabel("CopyrightLbl", u"Copyright:"_s, Left, 76, false);
+    CopyrightLbl = panelLabel("CopyrightLbl", text(QT_TRANSLATE_NOOP("TAboutBox", "Copyright:")),
+                              Left, 76, false);
     Copyright1 = panelLabel("Copyright1", u"The Vezu Team"_s, Right, 76, true);
     Copyright2 = panelLabel("Copyright2", u"Copyright (C) 2026"_s, Right, 100, true);
-    CommentsLbl = panelLabel("CommentsLbl", u"Comments:"_s, Left, 134, false);
-    Label1 =
-        panelLabel("Label1", QString::fromUtf8(Licence), (Panel->width() - 305) / 2, 160, true);
+    CommentsLbl = panelLabel("CommentsLbl", text(QT_TRANSLATE_NOOP("TAboutBox", "Comments:")), Left,
+                             134, false);
+    Label1 = panelLabel("Label1", text(Licence), (Panel->width() - 305) / 2, 160, true);
     Label1->setFont(QFont(SansSerif, 10));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

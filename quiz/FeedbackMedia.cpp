@@ -34,11 +34,13 @@ struct BandMedia {
 };
 
 // In band order: Brilliant, Good, Fair, NotBad, TryAgain.
-constexpr BandMedia kBands[] = {{"Brilliant!", "Brilliant.wav", "clap"},
-                                {"Good!", "Good.wav", ""},
-                                {"Fair!", "Fair.wav", ""},
-                                {"Not too bad!", "NotBad.wav", ""},
-                                {"Read the book again", "TryAgain.wav", "read"}};
+// The messages are translated where they are shown (context "ResultMessage").
+constexpr BandMedia kBands[] = {
+    {QT_TRANSLATE_NOOP("ResultMessage", "Brilliant!"), "Brilliant.wav", "clap"},
+    {QT_TRANSLATE_NOOP("ResultMessage", "Good!"), "Good.wav", ""},
+    {QT_TRANSLATE_NOOP("ResultMessage", "Fair!"), "Fair.wav", ""},
+    {QT_TRANSLATE_NOOP("ResultMessage", "Not too bad!"), "NotBad.wav", ""},
+    {QT_TRANSLATE_NOOP("ResultMessage", "Read the book again"), "TryAgain.wav", "read"}};
 
 const BandMedia& mediaOf(ScoreBand band) {
     return kBands[static_cast<int>(band)];
@@ -129,7 +131,7 @@ QString ResultMessage(ScoreBand band) {
             return AnsiText::toQString(lines[static_cast<int>(band)]);
         }
     }
-    return QString::fromUtf8(mediaOf(band).message);
+    return QCoreApplication::translate("ResultMessage", mediaOf(band).message);
 }
 
 void ShowResultMessage(ScoreBand band) {

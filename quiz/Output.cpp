@@ -62,6 +62,20 @@ QFont messageFont() {
     return font;
 }
 
+// Texts the user sees, translated where they are shown (context "TOutputForm").
+constexpr char kYouScored[] = QT_TRANSLATE_NOOP("TOutputForm", "You Scored:");
+constexpr char kOutOf[] = QT_TRANSLATE_NOOP("TOutputForm", "out of");
+constexpr char kYouGot[] = QT_TRANSLATE_NOOP("TOutputForm", "You Got:");
+constexpr char kMessagePlaceholder[] = QT_TRANSLATE_NOOP("TOutputForm", "Read The Book Again!");
+constexpr char kReset[] = QT_TRANSLATE_NOOP("TOutputForm", "Reset");
+constexpr char kExit[] = QT_TRANSLATE_NOOP("TOutputForm", "Exit");
+constexpr char kNew[] = QT_TRANSLATE_NOOP("TOutputForm", "New Vezu");
+constexpr char kReview[] = QT_TRANSLATE_NOOP("TOutputForm", "Review");
+
+QString text(const char* source) {
+    return QCoreApplication::translate("TOutputForm", source);
+}
+
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
@@ -117,15 +131,15 @@ TOutputForm::TOutputForm(QWidget* parent) : QWidget(parent) {
 }
 
 void TOutputForm::buildControls() {
-    YouScoredtextLbl = makeLabel(this, "YouScoredtextLbl", u"You Scored:"_s);
+    YouScoredtextLbl = makeLabel(this, "YouScoredtextLbl", text(kYouScored));
     ScoreLbl = makeLabel(this, "ScoreLbl", u"10"_s);
-    OutOftextLbl = makeLabel(this, "OutOftextLbl", u"out of"_s);
+    OutOftextLbl = makeLabel(this, "OutOftextLbl", text(kOutOf));
     NoOfQuestionsLbl = makeLabel(this, "NoOfQuestionsLbl", u"10"_s);
-    YouGottextLbl = makeLabel(this, "YouGottextLbl", u"You Got:"_s);
+    YouGottextLbl = makeLabel(this, "YouGottextLbl", text(kYouGot));
     PercentageLbl = makeLabel(this, "PercentageLbl", u"100%"_s);
 
     // A teacher's message is shown as written, never read as markup.
-    MessageLbl = makeLabel(this, "MessageLbl", u"Read The Book Again!"_s);
+    MessageLbl = makeLabel(this, "MessageLbl", text(kMessagePlaceholder));
     MessageLbl->setFont(messageFont());
     MessageLbl->setFixedSize(297, 30);
     MessageLbl->setAlignment(Qt::AlignCenter);
@@ -138,10 +152,10 @@ void TOutputForm::buildControls() {
     MessageLbl->setForegroundRole(QPalette::WindowText);
     MessageLbl->setAutoFillBackground(true);
 
-    ResetBtn = makeButton(this, "ResetBtn", u"Reset"_s);
-    ExitBtn = makeButton(this, "ExitBtn", u"Exit"_s);
-    NewBtn = makeButton(this, "NewBtn", u"New Vezu"_s);
-    ReviewBtn = makeButton(this, "ReviewBtn", u"Review"_s);
+    ResetBtn = makeButton(this, "ResetBtn", text(kReset));
+    ExitBtn = makeButton(this, "ExitBtn", text(kExit));
+    NewBtn = makeButton(this, "NewBtn", text(kNew));
+    ReviewBtn = makeButton(this, "ReviewBtn", text(kReview));
     setTabOrder(ResetBtn, ExitBtn);
     setTabOrder(ExitBtn, NewBtn);
     setTabOrder(NewBtn, ReviewBtn);

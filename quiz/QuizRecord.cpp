@@ -53,8 +53,9 @@ int64_t now() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string utf8(const std::string& ansi) {
-    return AnsiText::toQString(ansi).toStdString();
+// Paper texts are UTF-8 already, whatever the paper's form.
+std::string utf8(const std::string& paperText) {
+    return paperText;
 }
 
 const char* bandName(ScoreBand band) {

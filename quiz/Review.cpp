@@ -2,33 +2,51 @@
 
 #include "quiz/Contrast.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCaption = u"Review"_s;
-const QString kRight = u"Right"_s;
-const QString kWrong = u"Wrong"_s;
-const QString kNoAnswer = u"(no answer)"_s;
-const QStringList kColumns = {u"No."_s, u"Question"_s, u"Your answer"_s, u"Right answer"_s,
-                              u"Result"_s};
+// Texts the user sees, translated where they are shown (context "TReviewBox").
+constexpr char kCaption[] = QT_TRANSLATE_NOOP("TReviewBox", "Review");
+constexpr char kRight[] = QT_TRANSLATE_NOOP("TReviewBox", "Right");
+constexpr char kWrong[] = QT_TRANSLATE_NOOP("TReviewBox", "Wrong");
+constexpr char kNoAnswer[] = QT_TRANSLATE_NOOP("TReviewBox", "(no answer)");
+constexpr const char* kColumns[] = {
+    QT_TRANSLATE_NOOP("TReviewBox", "No."), QT_TRANSLATE_NOOP("TReviewBox", "Question"),
+    QT_TRANSLATE_NOOP("TReviewBox", "Your answer"), QT_TRANSLATE_NOOP("TReviewBox", "Right answer"),
+    QT_TRANSLATE_NOOP("TReviewBox", "Result")};
+
+QString text(const char* source) {
+    return QCoreApplication::translate("TReviewBox", source);
+}
+
+QStringList columnTitles() {
+    QStringList titles;
+    for (const char* title : kColumns) {
+        titles << text(title);
+    }
+    return titles;
+}
 enum Column { Number, Question, Chosen, Correct, Result };
 
 }  // namespace
 
 TReviewBox::TReviewBox(QWidget* parent) : QDialog(parent) {
     setObjectName("ReviewBox");
-    setWindowTitle(kCaption);
+    setWindowTitle(text(kCaption));
     ReviewList = new QTreeWidget(this);
     ReviewList->setObjectName("ReviewList");
-    ReviewList->setAccessibleName(kCaption);
-    ReviewList->setColumnCount(kColumns.size());
-    ReviewList->setHeaderLabels(kColumns);
+    ReviewList->setAccessibleName(text(kCaption));
+    ReviewList->setColumnCount(static_cast<int>(std::size(kColumns)));
+    ReviewList->setHeaderLabels(columnTitles());
     ReviewList->setRootIsDecorated(false);
     ReviewList->setWordWrap(true);
     ReviewList->setUniformRowHeights(false);
@@ -37,7 +55,7 @@ TReviewBox::TReviewBox(QWidget* parent) : QDialog(parent) {
     ReviewList->header()->setStretchLastSection(false);
     ReviewList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ReviewList->header()->setSectionResizeMode(Question, QHeaderView::Stretch);
-    OKButton = new QPushButton(u"OK"_s, this);
+    OKButton = new QPushButton(text(QT_TRANSLATE_NOOP("TReviewBox", "OK")), this);
     OKButton->setObjectName("OKButton");
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -54,9 +72,9 @@ void TReviewBox::showAnswers(const std::vector<AnsweredQuestion>& answers) {
         auto* row = new QTreeWidgetItem(ReviewList);
         row->setText(Number, QString::number(++number));
         row->setText(Question, answer.question);
-        row->setText(Chosen, answer.chosen.isEmpty() ? kNoAnswer : answer.chosen);
+        row->setText(Chosen, answer.chosen.isEmpty() ? text(kNoAnswer) : answer.chosen);
         row->setText(Correct, answer.correct);
-        row->setText(Result, answer.right ? kRight : kWrong);
+        row->setText(Result, text(answer.right ? kRight : kWrong));
         // The whole text stays at hand where a column is too narrow for it.
         for (int column = Question; column <= Correct; ++column) {
             row->setToolTip(column, row->text(column));

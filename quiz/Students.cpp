@@ -11,6 +11,7 @@
 #include "quiz/FullScreen.h"
 
 #include "common/AnsiText.h"
+#include "common/PaperText.h"
 #include "ini/IntegerText.h"
 #include "common/QuestionPaper.h"
 #include "app/TApplication.h"
@@ -20,6 +21,7 @@
 #include "app/WindowCaption.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,8 +37,19 @@ namespace {
 
 const QString kCaption = u"Vezu"_s;
 const QString kCaptionPrefix = u"Vezu - "_s;
-const QString kWellDone = u"Well Done!!"_s;
-const QString kCorrectWas = u"The correct answer was : "_s;
+// Texts the user sees, translated where they are shown (context "TStudentsForm").
+constexpr char kWellDone[] = QT_TRANSLATE_NOOP("TStudentsForm", "Well Done!!");
+constexpr char kCorrectWas[] = QT_TRANSLATE_NOOP("TStudentsForm", "The correct answer was : ");
+constexpr char kQuestionPlaceholder[] = QT_TRANSLATE_NOOP("TStudentsForm", "What is the question?");
+constexpr char kTimeLeft[] = QT_TRANSLATE_NOOP("TStudentsForm", "Time Left:");
+constexpr char kScore[] = QT_TRANSLATE_NOOP("TStudentsForm", "Score :");
+constexpr char kNext[] = QT_TRANSLATE_NOOP("TStudentsForm", "Next");
+constexpr char kCorrectAnswer[] = QT_TRANSLATE_NOOP("TStudentsForm", "Correct Answer");
+constexpr char kAnswerNumber[] = QT_TRANSLATE_NOOP("TStudentsForm", "Answer %1");
+
+QString text(const char* source) {
+    return QCoreApplication::translate("TStudentsForm", source);
+}
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 constexpr int kRedFrom = 10;
@@ -89,7 +102,7 @@ protected:
 void showAnswer(QRadioButton* button, int k, const QString& answer) {
     FittedText::showCaption(button, answer);
     if (answer.trimmed().isEmpty()) {
-        button->setAccessibleName(u"Answer %1"_s.arg(k));
+        button->setAccessibleName(text(kAnswerNumber).arg(k));
     }
 }
 
@@ -121,16 +134,16 @@ QRadioButton* TStudentsForm::answerButton(int k) const {
 }
 
 void TStudentsForm::createControls() {
-    TextLbl = newLabel(this, "TextLbl", u"What is the question?"_s, QRect(96, 14, 441, 73));
+    TextLbl = newLabel(this, "TextLbl", text(kQuestionPlaceholder), QRect(96, 14, 441, 73));
     TextLbl->setWordWrap(true);
     // A question too long for the label loses its end, never its beginning.
     TextLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TextLbl->setFont(tahoma(19));
     createAnswers();
     const QFont status = tahoma(16);
-    TimelefttextLbl = newLabel(this, "TimelefttextLbl", u"Time Left:"_s, QRect(96, 244, 90, 28));
+    TimelefttextLbl = newLabel(this, "TimelefttextLbl", text(kTimeLeft), QRect(96, 244, 90, 28));
     CountDownLbl = newLabel(this, "CountDownLbl", u"30"_s, QRect(190, 244, 60, 28));
-    ScoretextLbl = newLabel(this, "ScoretextLbl", u"Score :"_s, QRect(300, 244, 70, 28));
+    ScoretextLbl = newLabel(this, "ScoretextLbl", text(kScore), QRect(300, 244, 70, 28));
     ScoreLbl = newLabel(this, "ScoreLbl", u" 0"_s, QRect(372, 244, 70, 28));
     for (QLabel* label : {TimelefttextLbl, CountDownLbl, ScoretextLbl, ScoreLbl}) {
         label->setFont(status);
@@ -139,7 +152,7 @@ void TStudentsForm::createControls() {
         label->setFont(tahoma(16, true));
         setColour(label, kBlue);
     }
-    NextBtn = new QPushButton(u"Next"_s, this);
+    NextBtn = new QPushButton(text(kNext), this);
     NextBtn->setObjectName("NextBtn");
     NextBtn->setGeometry(456, 282, 81, 32);
     NextBtn->setAutoDefault(false);
@@ -148,11 +161,11 @@ void TStudentsForm::createControls() {
             [this] { TApplication::guard([this] { NextQuestionBtn(); }); });
     setTabOrder(Answer4RBtn, NextBtn);
 
-    PreviousAnswerGbox = new QGroupBox(u"Correct Answer"_s, this);
+    PreviousAnswerGbox = new QGroupBox(text(kCorrectAnswer), this);
     PreviousAnswerGbox->setObjectName("PreviousAnswerGbox");
     PreviousAnswerGbox->setGeometry(0, height() - 125, width(), 125);
     PreviousAnswerLbl =
-        newLabel(PreviousAnswerGbox, "PreviousAnswerLbl", kWellDone, QRect(20, 26, 593, 89));
+        newLabel(PreviousAnswerGbox, "PreviousAnswerLbl", text(kWellDone), QRect(20, 26, 593, 89));
     PreviousAnswerLbl->setAlignment(Qt::AlignCenter);
     PreviousAnswerLbl->setWordWrap(true);
     PreviousAnswerLbl->setFont(status);
@@ -192,7 +205,7 @@ void TStudentsForm::createAnswers() {
     const char* names[4] = {"Answer1RBtn", "Answer2RBtn", "Answer3RBtn", "Answer4RBtn"};
     QRadioButton** buttons[4] = {&Answer1RBtn, &Answer2RBtn, &Answer3RBtn, &Answer4RBtn};
     for (int k = 0; k < 4; ++k) {
-        auto* button = new AnswerButton(u"Answer %1"_s.arg(k + 1), this);
+        auto* button = new AnswerButton(text(kAnswerNumber).arg(k + 1), this);
         button->setObjectName(names[k]);
         // As wide as the window allows, so that an answer of 59 characters shows whole.
         button->setGeometry(96, 96 + k * 36, 521, 32);
@@ -263,7 +276,7 @@ void TStudentsForm::FormShow() {
 void TStudentsForm::OpenQuizPaper() {
     PaperFile.reset();
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(QuizState.PaperPath));
-    setWindowTitle(WindowCaption(kCaptionPrefix + AnsiText::toQString(QuizState.PaperTopic)));
+    setWindowTitle(WindowCaption(kCaptionPrefix + PaperText::toQString(QuizState.PaperTopic)));
 }
 
 void TStudentsForm::ResetQuiz() {
@@ -285,10 +298,10 @@ std::string TStudentsForm::NextSection() {
 void TStudentsForm::LoadNextQuestion() {
     QuestionRecord& question = QuizState.CurrentQuestion;
     ReadQuestion(*PaperFile, NextSection(), question);
-    FittedText::showWrapped(TextLbl, AnsiText::toQString(question.Question));
+    FittedText::showWrapped(TextLbl, PaperText::toQString(question.Question));
     for (int k = 1; k <= 4; ++k) {
         showAnswer(answerButton(k), k,
-                   AnsiText::toQString(question.answer(m_order.answers()[k - 1])));
+                   PaperText::toQString(question.answer(m_order.answers()[k - 1])));
     }
     Counter->setEnabled(true);
 }
@@ -327,16 +340,17 @@ void TStudentsForm::TakeChosenAnswer() {
 void TStudentsForm::CheckAnswer() {
     const std::string& correct = QuizState.CurrentQuestion.Correct.str();
     const bool right = correct == QuizState.ChosenAnswer;
-    m_answered.push_back({AnsiText::toQString(QuizState.CurrentQuestion.Question),
-                          AnsiText::toQString(QuizState.ChosenAnswer), AnsiText::toQString(correct),
-                          right});
+    m_answered.push_back({PaperText::toQString(QuizState.CurrentQuestion.Question),
+                          PaperText::toQString(QuizState.ChosenAnswer),
+                          PaperText::toQString(correct), right});
     if (right) {
-        PreviousAnswerLbl->setText(kWellDone);
+        PreviousAnswerLbl->setText(text(kWellDone));
         ++QuizState.Score;
         ScoreLbl->setText(QString::number(QuizState.Score));
         PlayAnswerSound(u"correct"_s);
     } else {
-        FittedText::showWrapped(PreviousAnswerLbl, kCorrectWas + AnsiText::toQString(correct));
+        FittedText::showWrapped(PreviousAnswerLbl,
+                                text(kCorrectWas) + PaperText::toQString(correct));
         PlayAnswerSound(u"wrong"_s);
     }
 }

@@ -10,6 +10,7 @@
 #include "quiz/FittedText.h"
 
 #include "common/AnsiText.h"
+#include "common/PaperText.h"
 #include "common/FileTypes.h"
 #include "app/MessageBox.h"
 #include "common/QuestionPaper.h"
@@ -24,6 +25,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -38,8 +40,13 @@ namespace {
 
 const QString kCaption = u"Vezu"_s;
 const QString kPaperMask = u"*.qqq"_s;
-const QString kMustSelect = u"You Must Select A File"_s;
-const QString kFileNotFound = u"File Not Found"_s;
+constexpr char kMustSelect[] = QT_TRANSLATE_NOOP("TTeachersForm", "You Must Select A File");
+constexpr char kFileNotFound[] = QT_TRANSLATE_NOOP("TTeachersForm", "File Not Found");
+
+// The window's texts are marked where they are written and translated where they are shown.
+QString text(const char* source) {
+    return QCoreApplication::translate("TTeachersForm", source);
+}
 
 QFont tahoma8() {
     return QFont(u"Tahoma"_s, 8);
@@ -94,18 +101,23 @@ void TTeachersForm::createControls() {
     auto* client = new QWidget(this);
     setCentralWidget(client);
     FileSelectionGbox =
-        named(new QGroupBox(u"Select Topic"_s, client), "FileSelectionGbox", QRect(8, 6, 393, 206));
+        named(new QGroupBox(text(QT_TRANSLATE_NOOP("TTeachersForm", "Select Topic")), client),
+              "FileSelectionGbox", QRect(8, 6, 393, 206));
     TimerSelectGbox =
-        named(new QGroupBox(u"Timer"_s, client), "TimerSelectGbox", QRect(8, 218, 200, 58));
-    TimeLbl =
-        named(new QLabel(u"Set Time Limit"_s, TimerSelectGbox), "TimeLbl", QRect(12, 24, 110, 22));
+        named(new QGroupBox(text(QT_TRANSLATE_NOOP("TTeachersForm", "Timer")), client),
+              "TimerSelectGbox", QRect(8, 218, 200, 58));
+    TimeLbl = named(
+        new QLabel(text(QT_TRANSLATE_NOOP("TTeachersForm", "Set Time Limit")), TimerSelectGbox),
+        "TimeLbl", QRect(12, 24, 110, 22));
     // The lists and the spin edit lie on the window over the group boxes.
     DirectoryList = named(new TDirectoryListBox(client), "DirectoryList", QRect(18, 26, 180, 146));
     FileList = named(new TFileListBox(client, kPaperMask), "FileList", QRect(208, 26, 183, 176));
     DriveList = named(new TDriveComboBox(client), "DriveList", QRect(18, 178, 180, 24));
     TimeSelect = named(new TSpinEdit(client), "TimeSelect", QRect(132, 240, 64, 24));
-    TopicName = named(new QLabel(u"Topic Name"_s, client), "TopicName", QRect(12, 284, 286, 24));
-    StartBtn = named(new QPushButton(u"Start"_s, client), "StartBtn", QRect(316, 240, 85, 30));
+    TopicName = named(new QLabel(text(QT_TRANSLATE_NOOP("TTeachersForm", "Topic Name")), client),
+                      "TopicName", QRect(12, 284, 286, 24));
+    StartBtn = named(new QPushButton(text(QT_TRANSLATE_NOOP("TTeachersForm", "Start")), client),
+                     "StartBtn", QRect(316, 240, 85, 30));
     TopicName->setTextFormat(Qt::PlainText);
     QFont topicFont = tahoma8();
     topicFont.setBold(true);
@@ -119,11 +131,11 @@ void TTeachersForm::createControls() {
     TimeSelect->setValue(30);
     TimeSelect->setEditorEnabled(false);
     TimeLbl->setBuddy(TimeSelect);
-    DirectoryList->setAccessibleName(u"Folders"_s);
+    DirectoryList->setAccessibleName(text(QT_TRANSLATE_NOOP("TTeachersForm", "Folders")));
     // The hidden header still reaches screen readers, which would say "1".
     DirectoryList->setHeaderLabels({DirectoryList->accessibleName()});
-    FileList->setAccessibleName(u"Question papers"_s);
-    DriveList->setAccessibleName(u"Drives"_s);
+    FileList->setAccessibleName(text(QT_TRANSLATE_NOOP("TTeachersForm", "Question papers")));
+    DriveList->setAccessibleName(text(QT_TRANSLATE_NOOP("TTeachersForm", "Drives")));
     // On Linux a combo box's name is its current text (a label relation names it), so the
     // description says what the list is.
     DriveList->setAccessibleDescription(DriveList->accessibleName());
@@ -177,33 +189,40 @@ void TTeachersForm::createMenu() {
         menu->setFont(tahoma8());
         return menu;
     };
-    FileMenu = newMenu("FileMenu", u"&File"_s);
-    StartQuiz = addItem(FileMenu, "StartQuiz", u"&Start"_s, QKeySequence(u"Ctrl+S"_s),
-                        &TTeachersForm::StartQuizClick);
-    EndQuiz = addItem(FileMenu, "EndQuiz", u"E&xit"_s, QKeySequence(u"Ctrl+X"_s),
-                      &TTeachersForm::EndQuizMenu);
-    Tools1 = newMenu("Tools1", u"Tools"_s);
-    RegisterFileTypes = addItem(Tools1, "RegisterFileTypes", u"Register File Types"_s,
+    FileMenu = newMenu("FileMenu", text(QT_TRANSLATE_NOOP("TTeachersForm", "&File")));
+    StartQuiz = addItem(FileMenu, "StartQuiz", text(QT_TRANSLATE_NOOP("TTeachersForm", "&Start")),
+                        QKeySequence(u"Ctrl+S"_s), &TTeachersForm::StartQuizClick);
+    EndQuiz = addItem(FileMenu, "EndQuiz", text(QT_TRANSLATE_NOOP("TTeachersForm", "E&xit")),
+                      QKeySequence(u"Ctrl+X"_s), &TTeachersForm::EndQuizMenu);
+    Tools1 = newMenu("Tools1", text(QT_TRANSLATE_NOOP("TTeachersForm", "Tools")));
+    RegisterFileTypes = addItem(Tools1, "RegisterFileTypes",
+                                text(QT_TRANSLATE_NOOP("TTeachersForm", "Register File Types")),
                                 QKeySequence(u"Ctrl+R"_s), &TTeachersForm::RegisterFileTypesClick);
-    UseCustomText = addItem(Tools1, "UseCustomText", u"Use Custom Text"_s, QKeySequence(),
-                            &TTeachersForm::UseCustomTextClick);
-    UseCustomSounds = addItem(Tools1, "UseCustomSounds", u"Use Custom Sounds"_s, QKeySequence(),
-                              &TTeachersForm::UseCustomSoundsClick);
-    ShuffleQuestions = addItem(Tools1, "ShuffleQuestions", u"Shuffle questions and answers"_s,
-                               QKeySequence(), &TTeachersForm::ShuffleQuestionsClick);
+    UseCustomText = addItem(Tools1, "UseCustomText",
+                            text(QT_TRANSLATE_NOOP("TTeachersForm", "Use Custom Text")),
+                            QKeySequence(), &TTeachersForm::UseCustomTextClick);
+    UseCustomSounds = addItem(Tools1, "UseCustomSounds",
+                              text(QT_TRANSLATE_NOOP("TTeachersForm", "Use Custom Sounds")),
+                              QKeySequence(), &TTeachersForm::UseCustomSoundsClick);
+    ShuffleQuestions =
+        addItem(Tools1, "ShuffleQuestions",
+                text(QT_TRANSLATE_NOOP("TTeachersForm", "Shuffle questions and answers")),
+                QKeySequence(), &TTeachersForm::ShuffleQuestionsClick);
     UseCustomText->setCheckable(true);
     UseCustomSounds->setCheckable(true);
     ShuffleQuestions->setCheckable(true);
-    HelpMenu = newMenu("HelpMenu", u"&Help"_s);
-    DisplayHelpContents = addItem(HelpMenu, "DisplayHelpContents", u"&Contents"_s,
+    HelpMenu = newMenu("HelpMenu", text(QT_TRANSLATE_NOOP("TTeachersForm", "&Help")));
+    DisplayHelpContents = addItem(HelpMenu, "DisplayHelpContents",
+                                  text(QT_TRANSLATE_NOOP("TTeachersForm", "&Contents")),
                                   QKeySequence(u"F1"_s), &TTeachersForm::DisplayHelpContentsClick);
     DisplayHelpContents->setIcon(ImageList1[0]);
-    DisplayHelpIndex = addItem(HelpMenu, "DisplayHelpIndex", u"&Index"_s, QKeySequence(),
-                               &TTeachersForm::DisplayHelpIndexClick);
+    DisplayHelpIndex =
+        addItem(HelpMenu, "DisplayHelpIndex", text(QT_TRANSLATE_NOOP("TTeachersForm", "&Index")),
+                QKeySequence(), &TTeachersForm::DisplayHelpIndexClick);
     N1 = HelpMenu->addSeparator();
     N1->setObjectName("N1");
-    AboutBtn = addItem(HelpMenu, "AboutBtn", u"&About..."_s, QKeySequence(),
-                       &TTeachersForm::AboutBtnClick);
+    AboutBtn = addItem(HelpMenu, "AboutBtn", text(QT_TRANSLATE_NOOP("TTeachersForm", "&About...")),
+                       QKeySequence(), &TTeachersForm::AboutBtnClick);
 }
 
 void TTeachersForm::showEvent(QShowEvent* event) {
@@ -298,14 +317,14 @@ void TTeachersForm::ReadPaperHeader() {
     QuizState.PaperPath = FileList->FileName();
     PaperFile = std::make_unique<TIniFile>(AnsiText::pathBytes(QuizState.PaperPath));
     ReadTopic(*PaperFile, QuizState.PaperTopic);
-    FittedText::showLine(TopicName, AnsiText::toQString(QuizState.PaperTopic));
+    FittedText::showLine(TopicName, PaperText::toQString(QuizState.PaperTopic));
     QuizState.QuestionCount = ReadQuestionCount(*PaperFile, QuizState.QuestionCount);
     PaperFile.reset();
 }
 
 void TTeachersForm::BeginQuiz() {
     if (FileList->FileName().isEmpty()) {
-        MessageBox::show(this, kMustSelect, kFileNotFound, MessageBox::Icon::None);
+        MessageBox::show(this, text(kMustSelect), text(kFileNotFound), MessageBox::Icon::None);
         return;
     }
     QuizState.SecondsLeft = TimeSelect->value();

@@ -7,10 +7,12 @@
 
 #include "app/PathName.h"
 #include "app/TApplication.h"
+#include "app/Translations.h"
 #include "help/hh/hh.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
+    Translations::install("vezu");
     HtmlHelpLoad();
     // Each argument as the system gave it, so that a paper's name keeps its bytes.
     // The sound device and the built-in sounds, like the three hidden windows, are not needed

@@ -5,13 +5,18 @@
 // changes no other key and no line but the one it sets or adds; and no read throws,
 // whatever the file holds.
 //
-// Input: a flags byte (bit 0: a UTF-8 byte order mark first; bits 1-2: comment lines put
-// before (1) or after (2) the text, bits 3-7 of them in steps of 700 bytes, so that keys lie
-// beyond the first 8 KB that a read looks at first), the section, the key, the value (see
-// FuzzInput::text), four bytes of an integer, and the rest: the text of the paper.
+// Names, values and the paper's text are Windows-1252 here, written to the file in one of
+// its three forms and handed to the engine as UTF-8, so that one model holds for every form.
+//
+// Input: a flags byte (bit 0: the file is Unicode, UTF-8 or UTF-16LE by bit 0 of the
+// integer; bits 1-2: comment lines put before (1) or after (2) the text, bits 3-7 of them
+// in steps of 700 bytes, so that keys lie beyond the first 8 KB that a read looks at first),
+// the section, the key, the value (see FuzzInput::text), four bytes of an integer, and the
+// rest: the text of the paper.
 #include "FuzzInput.h"
 #include "FuzzSupport.h"
 
+#include "ini/IniEncoding.h"
 #include "ini/TIniFile.h"
 #include "ini/VezuError.h"
 #include "ini/Win1252.h"
@@ -116,9 +121,6 @@ void namesIn(std::string_view text, std::vector<std::string>& sections,
 // name, in it the first key line of the name, its value without blanks and quotes, up to a
 // NUL and at most 2047 characters.
 std::string modelRead(std::string_view text, const std::string& section, const std::string& key) {
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
     bool inSection = false;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -159,7 +161,8 @@ bool sameKey(const Probe& probe, const std::string& section, const std::string& 
 
 std::string readString(const TIniFile& ini, const std::string& section, const std::string& key) {
     try {
-        return ini.ReadString(section, key, kMissing);
+        return IniEncoding::utf8ToAnsi(ini.ReadString(IniEncoding::ansiToUtf8(section),
+                                                      IniEncoding::ansiToUtf8(key), kMissing));
     } catch (...) {
         check(false, "reading never throws");
     }
@@ -168,7 +171,7 @@ std::string readString(const TIniFile& ini, const std::string& section, const st
 
 int32_t readInteger(const TIniFile& ini, const std::string& section, const std::string& key) {
     try {
-        return ini.ReadInteger(section, key, -1);
+        return ini.ReadInteger(IniEncoding::ansiToUtf8(section), IniEncoding::ansiToUtf8(key), -1);
     } catch (...) {
         check(false, "reading never throws");
     }
@@ -178,10 +181,12 @@ int32_t readInteger(const TIniFile& ini, const std::string& section, const std::
 void write(TIniFile& ini, const std::string& section, const std::string& key,
            const std::string* text, int32_t number) {
     try {
+        const std::string s = IniEncoding::ansiToUtf8(section);
+        const std::string k = IniEncoding::ansiToUtf8(key);
         if (text != nullptr) {
-            ini.WriteString(section, key, *text);
+            ini.WriteString(s, k, IniEncoding::ansiToUtf8(*text));
         } else {
-            ini.WriteInteger(section, key, number);
+            ini.WriteInteger(s, k, number);
         }
     } catch (const EIniFileException&) {
         check(false, "a paper in a private folder can be written");
@@ -193,7 +198,7 @@ std::vector<Probe> probesOf(const TIniFile& ini, std::string_view text, const st
                             const std::string& key) {
     std::vector<std::string> sections{section};
     std::vector<std::string> keys{key};
-    namesIn(text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text, sections, keys);
+    namesIn(text, sections, keys);
     std::vector<Probe> probes;
     for (const std::string& s : sections) {
         for (const std::string& k : keys) {
@@ -235,9 +240,6 @@ std::string paperText(uint8_t flags, std::string text) {
     } else if ((flags & 6) == 4) {
         text += comments;
     }
-    if ((flags & 1) != 0) {
-        text.insert(0, "\xEF\xBB\xBF");
-    }
     return text;
 }
 
@@ -254,9 +256,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         number = static_cast<int32_t>(static_cast<uint32_t>(number) << 8 | input.byte());
     }
     const std::string before = paperText(flags, input.rest());
+    IniEncoding::Form form = IniEncoding::Form::Ansi;
+    if ((flags & 1) != 0) {
+        form = (number & 1) != 0 ? IniEncoding::Form::Utf16Le : IniEncoding::Form::Utf8;
+    } else if (IniEncoding::formOf(before) != IniEncoding::Form::Ansi) {
+        return 0;  // such an ANSI text would read as a Unicode file: none is written so
+    }
 
     const std::string path = FuzzSupport::ScratchFolder::path() + "/paper.qqq";
-    FuzzSupport::writeFile(path, before);
+    FuzzSupport::writeFile(path, IniEncoding::encode({form, IniEncoding::ansiToUtf8(before)}));
     TIniFile ini(path);
     readString(ini, rawSection, rawKey);
     readInteger(ini, rawSection, rawKey);
@@ -266,7 +274,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<Probe> probes = probesOf(ini, before, section, key);
 
     write(ini, section, key, &value, 0);
-    const std::string after = FuzzSupport::readFile(path);
+    const std::string afterBytes = FuzzSupport::readFile(path);
+    check(IniEncoding::formOf(afterBytes) == form, "a write keeps the file's form");
+    IniEncoding::Text afterText;
+    check(IniEncoding::decode(afterBytes, afterText), "a write leaves a valid file");
+    const std::string after = IniEncoding::utf8ToAnsi(afterText.body);
     check(changesOneLine(before, after), "a write changes only the line of its key");
     check(readString(ini, section, key) == readBack(value), "a written value reads back");
     check(readString(ini, asciiUpper(section), asciiUpper(key)) == readBack(value),

@@ -1,5 +1,6 @@
 #include "ini/IniText.h"
 
+#include "ini/IniEncoding.h"
 #include "ini/Win1252.h"
 
 #include <cstring>
@@ -76,9 +77,18 @@ bool isLineStart(std::string_view text, std::size_t pos) {
     return pos == 0 || isBreak(text[pos - 1]);
 }
 
-// Whether two bytes may be one letter in either case (Windows-1252).
-bool mayBeSameLetter(unsigned char here, unsigned char want) {
+bool sameName(std::string_view a, std::string_view b, Letters letters) {
+    return letters == Letters::Ansi ? Win1252::equalsIgnoreCase(a, b)
+                                    : IniEncoding::equalsIgnoreCase(a, b);
+}
+
+// Whether two bytes may be one letter in either case (Windows-1252, or part of a letter in
+// UTF-8, where only the whole name tells).
+bool mayBeSameLetter(unsigned char here, unsigned char want, Letters letters) {
     if (here == want) {
+        return true;
+    }
+    if (letters == Letters::Utf8 && (here >= 0x80 || want >= 0x80)) {
         return true;
     }
     // Two different ASCII bytes are one letter only if they differ in the case bit.
@@ -90,7 +100,8 @@ bool mayBeSameLetter(unsigned char here, unsigned char want) {
 // before and after it, then "]". Rejects most headers without reading their lines: the
 // byte after the name is looked at first, then the name from its end, since the sections
 // of a paper differ in their numbers.
-bool mayBeHeaderOf(std::string_view text, std::size_t pos, std::string_view section) {
+bool mayBeHeaderOf(std::string_view text, std::size_t pos, std::string_view section,
+                   Letters letters) {
     while (pos < text.size() && isBlank(text[pos])) {
         ++pos;
     }
@@ -103,7 +114,7 @@ bool mayBeHeaderOf(std::string_view text, std::size_t pos, std::string_view sect
     }
     for (std::size_t i = section.size(); i-- > 0;) {
         if (!mayBeSameLetter(static_cast<unsigned char>(text[pos + i]),
-                             static_cast<unsigned char>(section[i]))) {
+                             static_cast<unsigned char>(section[i]), letters)) {
             return false;
         }
     }
@@ -111,8 +122,8 @@ bool mayBeHeaderOf(std::string_view text, std::size_t pos, std::string_view sect
 }
 
 // The first header line of the named section, found by looking only at the "[" characters.
-bool findSection(std::string_view text, std::string_view section, bool whole, Line& header,
-                 bool& decided) {
+bool findSection(std::string_view text, std::string_view section, bool whole, Letters letters,
+                 Line& header, bool& decided) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         const void* hit = std::memchr(text.data() + pos, '[', text.size() - pos);
@@ -120,7 +131,7 @@ bool findSection(std::string_view text, std::string_view section, bool whole, Li
             break;
         }
         pos = static_cast<const char*>(hit) - text.data();
-        if (!mayBeHeaderOf(text, pos + 1, section)) {
+        if (!mayBeHeaderOf(text, pos + 1, section, letters)) {
             ++pos;
         } else if (isLineStart(text, pos)) {
             std::size_t begin = pos;
@@ -134,7 +145,7 @@ bool findSection(std::string_view text, std::string_view section, bool whole, Li
             }
             std::string_view name;
             if (sectionName(text.substr(line.begin, line.end - line.begin), name) &&
-                Win1252::equalsIgnoreCase(name, section)) {
+                sameName(name, section, letters)) {
                 header = line;
                 return true;
             }
@@ -149,12 +160,12 @@ bool findSection(std::string_view text, std::string_view section, bool whole, Li
 
 }  // namespace
 
-Location locate(std::string_view text, std::string_view section, std::string_view ident,
-                bool whole) {
+Location locate(std::string_view text, std::string_view section, std::string_view ident, bool whole,
+                Letters letters) {
     Location loc;
     Line header{};
     loc.decided = true;
-    if (!findSection(text, section, whole, header, loc.decided)) {
+    if (!findSection(text, section, whole, letters, header, loc.decided)) {
         return loc;
     }
     loc.sectionFound = true;
@@ -178,7 +189,7 @@ Location locate(std::string_view text, std::string_view section, std::string_vie
         }
         const std::size_t eq = trimmed.find('=');
         if (!trimmed.empty() && trimmed.front() != ';' && eq != std::string_view::npos &&
-            Win1252::equalsIgnoreCase(trim(trimmed.substr(0, eq)), ident)) {
+            sameName(trim(trimmed.substr(0, eq)), ident, letters)) {
             loc.keyFound = true;
             loc.keyName = trim(trimmed.substr(0, eq));
             loc.value = unquote(trim(trimmed.substr(eq + 1)));
@@ -195,8 +206,8 @@ Location locate(std::string_view text, std::string_view section, std::string_vie
 }
 
 std::string withValue(std::string_view text, std::string_view section, std::string_view ident,
-                      std::string_view value) {
-    const Location loc = locate(text, section, ident, true);
+                      std::string_view value, Letters letters) {
+    const Location loc = locate(text, section, ident, true, letters);
     std::string result;
     result.reserve(text.size() + section.size() + ident.size() + value.size() + 8);
     if (loc.keyFound) {

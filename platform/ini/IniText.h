@@ -9,6 +9,10 @@
 // line starting with ";" is a comment; of duplicate sections or keys the first wins.
 namespace IniText {
 
+// How names compare without regard to case: as Windows-1252 bytes, or as UTF-8 text whose
+// letters from Windows-1252 fold the same way.
+enum class Letters { Ansi, Utf8 };
+
 struct Location {
     bool decided = false;  // false: the text ended before the answer was known
     bool sectionFound = false;
@@ -23,11 +27,11 @@ struct Location {
 
 // Looks the key up. With whole false, text is only the first part of the file, and the
 // answer is left undecided when it could depend on the rest.
-Location locate(std::string_view text, std::string_view section, std::string_view ident,
-                bool whole);
+Location locate(std::string_view text, std::string_view section, std::string_view ident, bool whole,
+                Letters letters = Letters::Ansi);
 
 // The file text after setting the key to the value (line breaks already removed).
 std::string withValue(std::string_view text, std::string_view section, std::string_view ident,
-                      std::string_view value);
+                      std::string_view value, Letters letters = Letters::Ansi);
 
 }  // namespace IniText

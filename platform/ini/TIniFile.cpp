@@ -1,5 +1,7 @@
 #include "ini/TIniFile.h"
 
+#include "ini/IniEncoding.h"
+#include "ini/IniRead.h"
 #include "ini/IniText.h"
 #include "ini/IntegerText.h"
 #include "files/RollbackJournal.h"
@@ -14,16 +16,9 @@
 
 namespace {
 
-std::string_view withoutByteOrderMark(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
-    return text;
-}
-
 std::string valueText(std::string_view value) {
     value = value.substr(0, value.find('\0'));
-    return std::string(value.substr(0, TIniFile::kMaxValueLength));
+    return std::string(IniEncoding::prefix(value, TIniFile::kMaxValueLength));
 }
 
 // A line break inside a value would start new keys or sections in the file.
@@ -40,6 +35,19 @@ std::string oneLine(std::string value) {
 
 TIniFile::TIniFile(std::string fileName) : m_fileName(std::move(fileName)) {}
 
+IniEncoding::Form TIniFile::Form() const {
+    std::string start;
+    bool complete = false;
+    SafeFile::readStart(m_fileName, 3, start, complete);
+    return IniEncoding::formOf(start);
+}
+
+void TIniFile::widen(IniEncoding::Form& form, const std::string& value) const {
+    if (m_unicodeWhenNeeded && !IniEncoding::fits(value, form)) {
+        form = IniEncoding::Form::Utf16Le;
+    }
+}
+
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
                                  const std::string& defaultValue) const {
     std::vector<std::string> values{defaultValue};
@@ -53,11 +61,10 @@ void TIniFile::ReadStrings(const std::string& section, const std::vector<std::st
     if (StableRead::read(m_fileName, text) != SafeFile::ReadResult::Ok) {
         return;
     }
-    const std::string_view body = withoutByteOrderMark(text);
-    for (std::size_t i = 0; i < idents.size() && i < values.size(); ++i) {
-        const IniText::Location loc = IniText::locate(body, section, idents[i], true);
-        if (loc.keyFound) {
-            values[i] = valueText(loc.value);
+    const std::vector<IniRead::Found> found = IniRead::findAll(text, section, idents);
+    for (std::size_t i = 0; i < found.size() && i < values.size(); ++i) {
+        if (found[i].keyFound) {
+            values[i] = valueText(found[i].value);
         }
     }
 }
@@ -99,12 +106,16 @@ void TIniFile::WriteStrings(const std::vector<Key>& keys) {
         }
         content = file.text();
     }
-    const std::size_t markLength = content.size() - withoutByteOrderMark(content).size();
-    std::string body = content.substr(markLength);
-    for (const Key& key : keys) {
-        body = IniText::withValue(body, key.section, key.ident, oneLine(key.value));
+    IniEncoding::Text text;
+    if (!IniEncoding::decode(content, text)) {
+        throw failure;  // bytes its form does not allow: never written into
     }
-    if (!SafeFile::replaceHeld(target, content.substr(0, markLength) + body)) {
+    for (const Key& key : keys) {
+        text.body = IniText::withValue(text.body, key.section, key.ident, oneLine(key.value),
+                                       IniText::Letters::Utf8);
+        widen(text.form, key.value);
+    }
+    if (!SafeFile::replaceHeld(target, IniEncoding::encode(text))) {
         throw failure;
     }
 }

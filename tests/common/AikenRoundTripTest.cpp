@@ -3,6 +3,7 @@
 
 #include "common/QuestionPaper.h"
 #include "TestFolder.h"
+#include "ini/IniEncoding.h"
 #include "ini/VezuError.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +27,15 @@ std::ostream& operator<<(std::ostream& out, const LeftOut& q) {
 
 namespace {
 
+// A question from texts given in Windows-1252, which every test here writes in.
 QuestionRecord record(const std::string& question, const std::vector<std::string>& answers,
                       const std::string& correct) {
     QuestionRecord r;
-    r.Question = question;
+    r.Question = IniEncoding::ansiToUtf8(question);
     for (int k = 1; k <= 4; ++k) {
-        r.answer(k) = answers[static_cast<std::size_t>(k - 1)];
+        r.answer(k) = IniEncoding::ansiToUtf8(answers[static_cast<std::size_t>(k - 1)]);
     }
-    r.Correct = correct;
+    r.Correct = IniEncoding::ansiToUtf8(correct);
     return r;
 }
 
@@ -142,7 +144,7 @@ public:
         if (s.back() == ' ' || s.back() == '\t') {
             s.back() = 'y';
         }
-        return s;
+        return IniEncoding::ansiToUtf8(s);
     }
 
     // Sometimes the same text as another, so that equal wrong answers occur.
@@ -190,10 +192,11 @@ QuestionRecord validQuestion(PaperTexts& texts) {
     for (std::size_t k = 0; k < 4; ++k) {
         if (k != right && answers[k] == answers[right]) {
             std::string other = answers[k];
-            if (other.size() < Paper::kAnswerLimit) {
+            if (IniEncoding::length(other) < Paper::kAnswerLimit) {
                 other += "!";
             } else {
-                other.back() = other.back() == '!' ? '?' : '!';
+                const char last = other.back() == '!' ? '?' : '!';
+                other = std::string(IniEncoding::prefix(other, Paper::kAnswerLimit - 1)) + last;
             }
             q.answer(static_cast<int>(k + 1)) = other;
         }
@@ -263,8 +266,10 @@ TEST(PaperFileText, EqualsTheEditorsSavesByteForByte) {
     TestFolder folder;
     // Values that the engine must write as they stand: blanks, quotes, INI syntax.
     const std::vector<std::string> hostile = {
-        " lead",  "trail\t", "\"quoted\"",  "'q'",          "a=b",       "[Q2]", "; comment",
-        "[Main]", "x\r\ny",  "Questions=9", "\xE9\x80\xFF", "Correct=1", "",
+        " lead",  "trail\t",     "\"quoted\"",         "'q'",
+        "a=b",    "[Q2]",        "; comment",          "[Main]",
+        "x\r\ny", "Questions=9", "\u00e9\u20ac\u00ff", "Correct=1",
+        "",
     };
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
@@ -281,7 +286,8 @@ TEST(PaperFileText, EqualsTheEditorsSavesByteForByte) {
         QuestionPaper paper = paperOf(questions);
         paper.Topic = seed % 2 ? "Capital Cities" : hostile[texts.pick(hostile.size())];
         QFile::remove(folder.file(u"saved.qqq"_s));
-        EXPECT_EQ(PaperFileText(paper), savedOneByOne(folder, paper));
+        EXPECT_EQ(IniEncoding::encode({IniEncoding::Form::Ansi, PaperFileText(paper)}),
+                  savedOneByOne(folder, paper));
     }
 }
 
@@ -301,6 +307,30 @@ TEST(PaperFileText, IsMainThenEachQuestionsKeysInOrderWithCrLf) {
               "[Q2]\r\nQuestion=Which city is the capital of Wales?\r\n"
               "Answer1=Cardiff\r\nAnswer2=Swansea\r\nAnswer3=Newport\r\nAnswer4=Bangor\r\n"
               "Correct=Cardiff\r\n");
+}
+
+// A paper whose texts Windows-1252 holds is written in it, byte for byte; any other as
+// UTF-16LE with its mark; both read back whole, through Aiken again too.
+TEST(WritePaper, ChoosesTheFormTheTextsNeed) {
+    TestFolder folder;
+    QuestionPaper polish = paperOf({record("Q?", {"a", "b", "c", "d"}, "a")});
+    polish.Questions[0].Question = std::string("Kt\u00f3re miasto? \u0141\u00f3d\u017a \U0001F600");
+    polish.Questions[0].Answer2 = std::string("\u0391\u03b8\u03ae\u03bd\u03b1");
+    const QuestionPaper ansi = paperOf({record("Caf\xE9?", {"\x80", "b", "c", "d"}, "\x80")});
+    for (const bool unicode : {false, true}) {
+        const QuestionPaper& paper = unicode ? polish : ansi;
+        WritePaper(folder.bytesPath(u"p.qqq"_s), paper);
+        const QByteArray bytes = folder.read(u"p.qqq"_s);
+        EXPECT_EQ(bytes.startsWith("\xFF\xFE"), unicode);
+        if (!unicode) {
+            EXPECT_EQ(bytes.toStdString(),
+                      IniEncoding::encode({IniEncoding::Form::Ansi, PaperFileText(paper)}));
+        }
+        const QuestionPaper read = ReadPaper(TIniFile(folder.bytesPath(u"p.qqq"_s)));
+        EXPECT_EQ(read.Questions, paper.Questions);
+        const Aiken::ImportResult again = Aiken::FromAiken(Aiken::ToAiken(read).text, "T");
+        EXPECT_EQ(again.paper.Questions, paper.Questions);
+    }
 }
 
 TEST(WritePaper, ReplacesTheWholeFileAndReadsBack) {

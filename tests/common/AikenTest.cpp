@@ -17,7 +17,7 @@ std::ostream& operator<<(std::ostream& out, const Problem& p) {
 
 namespace {
 
-// One paper question: the question, four answers, the right one's text (Windows-1252).
+// One paper question: the question, four answers, the right one's text (UTF-8).
 struct Q {
     std::string question, a1, a2, a3, a4, correct;
     bool operator==(const Q&) const = default;
@@ -153,28 +153,43 @@ INSTANTIATE_TEST_SUITE_P(
                                   return s;
                               }(),
                           "B) b", "C) c", "D) d", "ANSWER: B"}),
-                   {{"Q?", std::string(59, '\x80'), "b", "c", "d", "b"}}},
+                   {{"Q?",
+                     [] {
+                         std::string s;
+                         for (int i = 0; i < 59; ++i) {
+                             s += "\u20ac";
+                         }
+                         return s;
+                     }(),
+                     "b", "c", "d", "b"}}},
         AcceptCase{"Utf8",
                    lines({"Caf\xC3\xA9 \xE2\x80\x9Cna\xC3\xAFve\xE2\x80\x9D?", "A) \xE2\x82\xAC",
                           "B) \xC5\x93", "C) \xC3\xBF", "D) \xC2\xA0", "ANSWER: A"}),
-                   {{"Caf\xE9 \x93na\xEFve\x94?", "\x80", "\x9C", "\xFF", "\xA0", "\x80"}}},
+                   {{"Caf\u00e9 \u201cna\u00efve\u201d?", "\u20ac", "\u0153", "\u00ff", "\u00a0",
+                     "\u20ac"}}},
         AcceptCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBF" + kCapital, {kCapitalQ}},
         AcceptCase{"Windows1252",
                    lines({"Caf\xE9 \x93na\xEFve\x94?", "A) \x80", "B) \x9C", "C) \xFF", "D) \x81",
                           "ANSWER: A"}),
-                   {{"Caf\xE9 \x93na\xEFve\x94?", "\x80", "\x9C", "\xFF", "\x81", "\x80"}}},
+                   {{"Caf\u00e9 \u201cna\u00efve\u201d?", "\u20ac", "\u0153", "\u00ff", "\u0081",
+                     "\u20ac"}}},
         AcceptCase{"Windows1252AfterAByteOrderMark",
                    "\xEF\xBB\xBF" + lines({"Q\xE9?", "A) a", "B) b", "C) c", "D) d", "ANSWER: B"}),
-                   {{"Q\xE9?", "a", "b", "c", "d", "b"}}},
+                   {{"Q\u00e9?", "a", "b", "c", "d", "b"}}},
         AcceptCase{"OverlongUtf8IsWindows1252",
                    lines({"Q\xC0\xAF?", "A) a", "B) b", "C) c", "D) d", "ANSWER: B"}),
-                   {{"Q\xC0\xAF?", "a", "b", "c", "d", "b"}}},
+                   {{"Q\u00c0\u00af?", "a", "b", "c", "d", "b"}}},
         AcceptCase{"EncodedSurrogateIsWindows1252",
                    lines({"Q\xED\xA0\x80?", "A) a", "B) b", "C) c", "D) d", "ANSWER: B"}),
-                   {{"Q\xED\xA0\x80?", "a", "b", "c", "d", "b"}}},
+                   {{"Q\u00ed\u00a0\u20ac?", "a", "b", "c", "d", "b"}}},
         AcceptCase{"CutUtf8SequenceIsWindows1252",
                    lines({"Q?", "A) a", "B) b", "C) c", "D) d\xC3", "ANSWER: B"}),
-                   {{"Q?", "a", "b", "c", "d\xC3", "b"}}},
+                   {{"Q?", "a", "b", "c", "d\u00c3", "b"}}},
+        AcceptCase{"CharactersOfEveryScript",
+                   lines({"Q \xE4\xB8\xAD?", "A) a", "B) \xF0\x9F\x98\x80", "C) \xC5\x81\xC3\xB3" "d\xC5\xBA",
+                          "D) \xCE\xB1\xCE\xB2", "ANSWER: C"}),
+                   {{"Q \u4e2d?", "a", "\U0001F600", "\u0141\u00f3d\u017a", "\u03b1\u03b2",
+                     "\u0141\u00f3d\u017a"}}},
         AcceptCase{"EmptyFile", "", {}}, AcceptCase{"OnlyBlankLines", "\n\r\n  \t\r\r", {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -285,16 +300,6 @@ INSTANTIATE_TEST_SUITE_P(
                           "C) c", "D) d", "ANSWER: A"}),
                    {{3, "the option is longer than 59 characters"}},
                    {}},
-        RefuseCase{
-            "CharacterWindows1252CannotHold",
-            lines({"Q \xE4\xB8\xAD?", "A) a", "B) \xF0\x9F\x98\x80", "C) c", "D) d", "ANSWER: A"}),
-            {{1, "a character that Windows-1252 cannot hold (U+4E2D)"},
-             {3, "a character that Windows-1252 cannot hold (U+1F600)"}},
-            {}},
-        RefuseCase{"LineSeparatorCannotBeHeld",
-                   lines({"Q\xE2\x80\xA8?", "A) a", "B) b", "C) c", "D) d", "ANSWER: A"}),
-                   {{1, "a character that Windows-1252 cannot hold (U+2028)"}},
-                   {}},
         RefuseCase{"TwoOptionsWithTheRightText",
                    lines({"Q?", "A) x", "B) b", "C) x", "D) d", "ANSWER: A"}) + kGood,
                    {{4, kSameAsRight}},
@@ -381,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"TwoBytesOfUtf8AreAQuestion",
                  lines({"\xC3\xA9", "A) a", "B) b", "C) c", "D) d", "ANSWER: B"}),
                  {},
-                 {{"\xE9", "a", "b", "c", "d", "b"}}},
+                 {{"\u00e9", "a", "b", "c", "d", "b"}}},
         NoteCase{"TwoCharactersAreAQuestion",
                  lines({"Q?", "A) a", "B) b", "C) c", "D) d", "ANSWER: B"}),
                  {},
@@ -405,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"AnswerTailInWindows1252",
                  lines({"Q\xE9?", "A) a", "B) b", "C) c", "D) d", "ANSWER: B caf\xE9"}),
                  {{6, answerNote('B', "caf\xC3\xA9")}},
-                 {{"Q\xE9?", "a", "b", "c", "d", "b"}}},
+                 {{"Q\u00e9?", "a", "b", "c", "d", "b"}}},
         NoteCase{"BothInOneFile",
                  lines({"Q?", "!", "A) a", "B) b", "C) c", "D) d", "ANSWER: BB"}) + kGood,
                  {{2, kSkipped}, {7, answerNote('B', "B")}},
@@ -437,12 +442,12 @@ TEST(AikenEncoding, DamagedUtf8IsNamedByItsLine) {
     const Aiken::ImportResult result =
         Aiken::FromAiken("Caf\xC3\xA9?\nA) a\nB) b\nC) c\nD) \xE9\nANSWER: A\n", "T");
     ASSERT_EQ(result.paper.Questions.size(), 1u);
-    EXPECT_EQ(result.paper.Questions[0].Question.str(), "Caf\xC3\xA9?");
+    EXPECT_EQ(result.paper.Questions[0].Question.str(), "Caf\u00c3\u00a9?");
     EXPECT_EQ(result.damagedUtf8Line, 5u);
 }
 
 struct TopicCase {
-    const char* path;
+    std::string path;
     std::string topic;
 };
 
@@ -454,9 +459,10 @@ TEST(AikenTopic, ComesFromTheFileName) {
         {"/a.b/noextension", "noextension"},
         {"/t/.txt", ".txt"},
         {"/t/  padded\t.txt", "padded"},
-        {"/t/Caf\xC3\xA9 \xE2\x82\xAC.txt", "Caf\xE9 \x80"},
-        {"/t/Caf\xE9.txt", "Caf\xE9"},
-        {"/t/\xE4\xB8\xAD\xE6\x96\x87.txt", "??"},
+        {"/t/Caf\xC3\xA9 \xE2\x82\xAC.txt", "Caf\u00e9 \u20ac"},
+        {"/t/Caf\xE9.txt", "Caf\u00e9"},
+        {"/t/\xE4\xB8\xAD\xE6\x96\x87.txt", "\u4e2d\u6587"},
+        {"/t/" + std::string(29, 'x') + "\xC5\x81\xC5\x81.txt", std::string(29, 'x') + "\u0141"},
         {"/t/123456789012345678901234567890123456789.txt", "123456789012345678901234567890"},
     };
     for (const TopicCase& c : cases) {

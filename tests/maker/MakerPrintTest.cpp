@@ -44,7 +44,7 @@ TEST(PaperSheet, ListsTheQuestionsThenTheirAnswerKey) {
     paper.Topic = "Capitals & <Rivers>";
     paper.Questions = {
         question("Capital of France?", {"Lyon", "Paris", "Nice", "Metz"}, "Paris"),
-        question("<b>not bold</b> \xe9t\xe9?", {"a & b", "c", "d", "e"}, "e"),
+        question("<b>not bold</b> \u00e9t\u00e9?", {"a & b", "c", "d", "e"}, "e"),
         question("Broken?", {"x", "y", "z", "w"}, "v"),
     };
     const QStringList expected = {

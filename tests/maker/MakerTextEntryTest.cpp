@@ -3,7 +3,7 @@
 #include "MakerFixture.h"
 
 #include "Accessibility.h"
-#include "common/AnsiText.h"
+#include "common/PaperText.h"
 #include "maker/PaperTextValidator.h"
 
 #include <QAccessible>
@@ -58,26 +58,28 @@ void PrintTo(const WayIn& way, std::ostream* out) {
     *out << way.name;
 }
 
-const QString kHan = QString::fromUtf8("c日d");
+// NUL is the one character a paper cannot store: a stored value would end there.
+const QString kNul = u"c"_s + QChar(u'\0') + u"d"_s;
+const QString kNulShown = u"U+0000"_s;
 
 const WayIn kWaysIn[] = {
-    {"TypedKeys", typeText, kHan, u"abcd"_s, QString::fromUtf8("日")},
+    // Keys cannot type a NUL or a surrogate without its pair: typing is tested with the edits.
     {"Paste",
      [](QLineEdit* edit, const QString& text) {
          QApplication::clipboard()->setText(text);
          edit->paste();
      },
-     kHan, u"ab"_s, QString::fromUtf8("日")},
-    {"InputMethodCommit", commitThroughInputMethod, kHan, u"ab"_s, QString::fromUtf8("日")},
-    {"InputMethodComposeThenCommit", composeThroughInputMethod, QString::fromUtf8("日本"), u"ab"_s,
-     QString::fromUtf8("日 本")},
+     kNul, u"ab"_s, kNulShown},
+    {"InputMethodCommit", commitThroughInputMethod, kNul, u"ab"_s, kNulShown},
+    {"InputMethodComposeThenCommit", composeThroughInputMethod,
+     QString::fromUtf8("日") + QChar(u'\0') + QString::fromUtf8("本"), u"ab"_s, kNulShown},
     {"AccessibleInsertText",
      [](QLineEdit* edit, const QString& text) {
          if (auto* e = editable(edit)) {
              e->insertText(2, text);
          }
      },
-     kHan, u"abcd"_s, QString::fromUtf8("日")},
+     kNul, u"abcd"_s, kNulShown},
     // How the AT-SPI bridge carries out SetTextContents, which dictation tools use.
     {"AccessibleSetTextContents",
      [](QLineEdit* edit, const QString& text) {
@@ -85,21 +87,22 @@ const WayIn kWaysIn[] = {
              e->replaceText(0, edit->text().size(), text);
          }
      },
-     QString::fromUtf8("Ωmega 😀 ok"), u"mega  ok"_s, QString::fromUtf8("Ω 😀")},
+     QString::fromUtf8("Ω") + QChar(u'\0') + QString::fromUtf8("mega 😀 ok"),
+     QString::fromUtf8("Ωmega 😀 ok"), kNulShown},
     {"AccessibleReplacePart",
      [](QLineEdit* edit, const QString& text) {
          if (auto* e = editable(edit)) {
              e->replaceText(1, 2, text);
          }
      },
-     QString::fromUtf8("→x"), u"ax"_s, QString::fromUtf8("→")},
+     QString(QChar(u'\0')) + u"x"_s, u"ax"_s, kNulShown},
     {"AccessibleSetValue",
      [](QLineEdit* edit, const QString& text) {
          if (QAccessibleInterface* iface = accessible(edit)) {
              iface->setText(QAccessible::Value, text);
          }
      },
-     kHan, u"ab"_s, QString::fromUtf8("日")},
+     kNul, u"ab"_s, kNulShown},
     // A NUL would end the value where the paper stores it.
     {"AccessibleInsertNul",
      [](QLineEdit* edit, const QString& text) {
@@ -128,8 +131,8 @@ TEST_P(TextEntry, KeepsOutWhatAPaperCannotStoreAndSaysWhy) {
 
         click("SaveBtn");
         EXPECT_FALSE(EditorState.SaveFailed);
-        EXPECT_EQ(stored(u"p.qqq"_s, "Q1", "Answer1"), AnsiText::fromQString(way.expected));
-        EXPECT_EQ(AnsiText::toQString(stored(u"p.qqq"_s, "Q1", "Answer1")), ed->text());
+        EXPECT_EQ(stored(u"p.qqq"_s, "Q1", "Answer1"), PaperText::fromQString(way.expected));
+        EXPECT_EQ(PaperText::toQString(stored(u"p.qqq"_s, "Q1", "Answer1")), ed->text());
     }
 }
 
@@ -140,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Maker, TextEntry, ::testing::ValuesIn(kWaysIn),
 TEST_F(MakerTest, StorableTextComesInUnchangedEveryWay) {
     start();
     newPaper(u"p.qqq"_s);
-    const QString text = QString::fromUtf8("café € “x” … Œuvre");
+    const QString text = QString::fromUtf8("café € “x” … Œuvre łódź Ωμέγα 😀");
     for (const WayIn& way : kWaysIn) {
         SCOPED_TRACE(way.name);
         QLineEdit* ed = edit("QuestionEd");
@@ -192,10 +195,10 @@ TEST_F(MakerTest, SaveRefusesTextAPaperCannotStore) {
     QLineEdit* ed = edit("Answer3Ed");
     ed->setValidator(nullptr);
     QObject::disconnect(ed, &QLineEdit::textChanged, form.get(), nullptr);
-    ed->setText(QString::fromUtf8("C日"));
+    ed->setText(u"C"_s + QChar(u'\0'));
     click("SaveBtn");
     EXPECT_TRUE(EditorState.SaveFailed);
-    EXPECT_EQ(status(), QString::fromUtf8("Not saved: a question paper cannot store 日"));
+    EXPECT_EQ(status(), QString::fromUtf8("Not saved: a question paper cannot store U+0000"));
     EXPECT_EQ(stored(u"p.qqq"_s, "Main", "Topic"), "<none>");
     click("NextBtn");
     EXPECT_EQ(number(), u"1"_s);
@@ -229,7 +232,7 @@ TEST(PaperTextValidatorProperties, StorableTextKeepsWhatAPaperHoldsAndTheCursorI
         int pos = std::uniform_int_distribution<int>(0, int(text.size()))(random);
         const QString kept = PaperTextValidator::storable(text, pos);
         EXPECT_TRUE(PaperTextValidator::unstorable(kept).isEmpty());
-        EXPECT_EQ(AnsiText::toQString(AnsiText::fromQString(kept)), kept);
+        EXPECT_EQ(PaperText::toQString(PaperText::fromQString(kept)), kept);
         EXPECT_FALSE(kept.contains(QChar(u'\0')));
         EXPECT_GE(pos, 0);
         EXPECT_LE(pos, kept.size());
