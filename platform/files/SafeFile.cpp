@@ -24,8 +24,7 @@ ReadResult FileText::open(const std::string& path) {
         return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
     }
     struct stat st {};
-    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<unsigned long long>(st.st_size) > kMaxFileBytes) {
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         return ReadResult::Failed;
     }
     m_openedSize = static_cast<std::size_t>(st.st_size);

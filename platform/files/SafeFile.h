@@ -35,6 +35,7 @@ public:
     // a write in place since then would have changed them.
     bool unchanged() const;
     int fd() const { return m_fd; }
+    std::size_t openedSize() const { return m_openedSize; }
     std::string_view text() const { return {m_data.get(), m_size}; }
 
 private:

@@ -33,7 +33,7 @@ Attempt attempt(const std::string& target, std::chrono::steady_clock::time_point
     {
         SafeFile::FileText file;
         const SafeFile::ReadResult opened = file.open(target);
-        if (opened != SafeFile::ReadResult::Ok) {
+        if (opened != SafeFile::ReadResult::Ok || file.openedSize() > SafeFile::kMaxFileBytes) {
             return opened == SafeFile::ReadResult::Missing ? Attempt::Missing : Attempt::Failed;
         }
         const auto left =

@@ -101,7 +101,8 @@ void TIniFile::WriteStrings(const std::vector<Key>& keys) {
         SafeFile::FileText file;
         const SafeFile::ReadResult read = file.open(target);
         if (read == SafeFile::ReadResult::Failed ||
-            (read == SafeFile::ReadResult::Ok && !file.readUpTo(SIZE_MAX))) {
+            (read == SafeFile::ReadResult::Ok &&
+             (file.openedSize() > SafeFile::kMaxFileBytes || !file.readUpTo(SIZE_MAX)))) {
             throw failure;
         }
         content = file.text();

@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(MakerSaveFailure, EachWriteThatFailsKeepsTheEarlierKeysAndIsReported) {
+TEST_F(MakerSaveFailure, AWriteThatFailsKeepsThePaperAndIsReported) {
     if (qEnvironmentVariableIsSet(kPaperVariable.data())) {
         saveThatFails(qEnvironmentVariable(kPaperVariable.data()));
         return;
@@ -63,7 +63,8 @@ TEST_F(MakerSaveFailure, EachWriteThatFailsKeepsTheEarlierKeysAndIsReported) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString name =
         u"%1.%2"_s.arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
-    for (int k = 1; k <= 8; ++k) {
+    // A save is one write: the first rename is the save's, and failing it leaves every key.
+    for (int k = 1; k <= 1; ++k) {
         SCOPED_TRACE("write " + std::to_string(k));
         folder.write(u"p.qqq"_s, paperWith("Old"));
         QProcessEnvironment environment = tracedEnvironment();

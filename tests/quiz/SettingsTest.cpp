@@ -55,7 +55,8 @@ TEST_F(Settings, LoadingFollowsTheLineRules) {
         {"Ctrl+Z ends the text", "Y\r\n\x1aY\r\n20\r\n", true, false, 30},
         {"binary", QByteArray("\x00\xff\x1b\r\n\x80\x81\r\n\x00\x00", 10), false, false, 30},
         {"huge", "Y\r\nY\r\n19\r\n" + QByteArray(8 << 20, 'x'), true, true, 19},
-        {"huge first line", QByteArray(8 << 20, 'Y') + "\r\nY\r\n19\r\n", false, true, 19},
+        // Beyond the reader's limit nothing is read: the lines after it keep their defaults.
+        {"huge first line", QByteArray(8 << 20, 'Y') + "\r\nY\r\n19\r\n", false, false, 30},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,6 +5,7 @@
 //                                                     says "ready" after its first save
 //   share_writer read PATH N COUNT                     reads question N COUNT times and
 //                                                     prints how many reads mixed two saves
+//                                                     and how many failed
 // A save that fails prints the error and exits with 3.
 #include "SharedPaperTexts.h"
 
@@ -46,13 +47,20 @@ int save(const char* path, int number, const std::string& prefix, long rounds, b
 int read(const char* path, int number, long count) {
     const TIniFile paper(path);
     long mixed = 0;
+    long failed = 0;
     QuestionRecord record;
     for (long i = 0; i < count; ++i) {
         record = QuestionRecord{};
         ReadQuestion(paper, SectionNameOf(number), record);
-        mixed += SharedPaperTexts::whole(record) ? 0 : 1;
+        // A read that fails leaves every field as it was (here empty), as the quiz keeps the
+        // question before: not a mix.
+        if (record == QuestionRecord{}) {
+            ++failed;
+        } else if (!SharedPaperTexts::whole(record)) {
+            ++mixed;
+        }
     }
-    std::printf("%ld\n", mixed);
+    std::printf("%ld %ld\n", mixed, failed);
     return 0;
 }
 

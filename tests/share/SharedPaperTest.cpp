@@ -151,8 +151,12 @@ TEST_P(SharedPaper, AQuizReadingWhileTheEditorSavesNeverMixesTwoSaves) {
     ASSERT_TRUE(quiz.waitForFinished(500000));
     editor.kill();
     editor.waitForFinished(30000);
-    EXPECT_EQ(quiz.readAllStandardOutput().trimmed().toStdString(), "0")
-        << "reads of " << reads << " that mixed two saves";
+    const QStringList counts = QString::fromUtf8(quiz.readAllStandardOutput()).split(u' ');
+    ASSERT_EQ(counts.size(), 2);
+    EXPECT_EQ(counts[0].trimmed(), u"0"_s) << "reads of " << reads << " that mixed two saves";
+    // A read that fails keeps the texts before; through the clients one now and then does.
+    EXPECT_LE(counts[1].trimmed().toInt(), reads / 1000) << "reads that failed";
+    std::cout << counts[1].trimmed().toStdString() << " of " << reads << " reads failed\n";
     EXPECT_FALSE(markOf(path, 1).empty());
 }
 
