@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>PaperSheet</name>
+    <message>
+        <source>Answer Key</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>none of the answers (%1)</source>
+        <translation>keine der Antworten (%1)</translation>
+    </message>
+</context>
+<context>
     <name>TMakerForm</name>
     <message>
         <source>&amp;File</source>
@@ -134,6 +145,22 @@
     <message>
         <source>Results...</source>
         <translation>Ergebnisse...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Create or open a paper before printing it.</source>
+        <translation>Bitte erst einen Fragebogen anlegen oder öffnen, dann drucken.</translation>
+    </message>
+    <message>
+        <source>This paper holds no saved question to print.</source>
+        <translation>Dieser Fragebogen enthält noch keine gespeicherte Frage zum Drucken.</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>PaperSheet</name>
+    <message>
+        <source>Answer Key</source>
+        <translation>Solucionario</translation>
+    </message>
+    <message>
+        <source>none of the answers (%1)</source>
+        <translation>ninguna de las respuestas (%1)</translation>
+    </message>
+</context>
+<context>
     <name>TMakerForm</name>
     <message>
         <source>&amp;File</source>
@@ -134,6 +145,22 @@
     <message>
         <source>Results...</source>
         <translation>Resultados...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Create or open a paper before printing it.</source>
+        <translation>Cree o abra un cuestionario antes de imprimirlo.</translation>
+    </message>
+    <message>
+        <source>This paper holds no saved question to print.</source>
+        <translation>Este cuestionario no contiene ninguna pregunta guardada que imprimir.</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Guardar como PDF...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>PaperSheet</name>
+    <message>
+        <source>Answer Key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>none of the answers (%1)</source>
+        <translation>aucune des réponses (%1)</translation>
+    </message>
+</context>
+<context>
     <name>TMakerForm</name>
     <message>
         <source>&amp;File</source>
@@ -134,6 +145,22 @@
     <message>
         <source>Results...</source>
         <translation>Résultats...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Create or open a paper before printing it.</source>
+        <translation>Créez ou ouvrez un questionnaire avant de l&apos;imprimer.</translation>
+    </message>
+    <message>
+        <source>This paper holds no saved question to print.</source>
+        <translation>Ce questionnaire ne contient aucune question enregistrée à imprimer.</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Enregistrer en PDF...</translation>
     </message>
 </context>
 <context>
@@ -332,7 +359,7 @@
     </message>
     <message>
         <source>. Records of other papers: %1</source>
-        <translation>. Résultats d'autres questionnaires : %1</translation>
+        <translation>. Résultats d&apos;autres questionnaires : %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
+    <name>PaperSheet</name>
+    <message>
+        <source>Answer Key</source>
+        <translation>Klucz odpowiedzi</translation>
+    </message>
+    <message>
+        <source>none of the answers (%1)</source>
+        <translation>żadna z odpowiedzi (%1)</translation>
+    </message>
+</context>
+<context>
     <name>TMakerForm</name>
     <message>
         <source>&amp;File</source>
@@ -134,6 +145,22 @@
     <message>
         <source>Results...</source>
         <translation>Wyniki...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukowanie</translation>
+    </message>
+    <message>
+        <source>Create or open a paper before printing it.</source>
+        <translation>Przed drukowaniem utwórz lub otwórz test.</translation>
+    </message>
+    <message>
+        <source>This paper holds no saved question to print.</source>
+        <translation>Ten test nie zawiera jeszcze żadnego zapisanego pytania do wydrukowania.</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Zapisz jako PDF...</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,16 @@
 // exists, every label, button and status message no wider than its room, and under "C" and
 // English every text as written.
 #include "MakerFixture.h"
+#include "maker/PaperSheet.h"
 #include "maker/ResultsForm.h"
 
 #include "app/Translations.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QTextDocument>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
@@ -211,6 +216,53 @@ TEST_P(ResultsTranslated, EveryTextOfTheResultsWindowIsInTheLanguage) {
                   u"."_s;
     EXPECT_EQ(window->SummaryLbl->text(), summary);
     EXPECT_EQ(summary.contains(u"attempt"_s), english());
+}
+
+// File, Print: the boxes, the preview's Save as PDF and the answer key's texts.
+TEST_P(MakerTranslated, PrintIsInTheLanguage) {
+    const auto expected = [this](const char* context, const char* source) {
+        const QString translated = QCoreApplication::translate(context, source);
+        EXPECT_EQ(translated == QString::fromUtf8(source), english()) << source;
+        return english() ? QString::fromUtf8(source) : translated;
+    };
+    start();
+    form->PrintMM->trigger();
+    ASSERT_EQ(MessageBox::recorded().size(), 1u);
+    EXPECT_EQ(MessageBox::recorded()[0].text,
+              expected("TMakerForm", "Create or open a paper before printing it."));
+    EXPECT_EQ(MessageBox::recorded()[0].caption, expected("TMakerForm", "Print"));
+    newPaper(u"p.qqq"_s);
+    form->PrintMM->trigger();
+    ASSERT_EQ(MessageBox::recorded().size(), 2u);
+    EXPECT_EQ(MessageBox::recorded()[1].text,
+              expected("TMakerForm", "This paper holds no saved question to print."));
+    fill({u"Maths"_s, u"Q"_s, u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"a"_s});
+    click("SaveBtn");
+    QString action, title;
+    QTimer::singleShot(0, [&action, &title] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        auto* save = preview->findChild<QAction*>(u"SavePdfAction"_s);
+        action = save ? save->text() : u"<none>"_s;
+        title = preview->windowTitle();
+        preview->reject();
+    });
+    form->PrintMM->trigger();
+    EXPECT_EQ(action, expected("TMakerForm", "Save as PDF..."));
+    EXPECT_EQ(title, expected("TMakerForm", "Print"));
+
+    QuestionPaper paper;
+    paper.Topic = "Maths";
+    QuestionRecord q;
+    q.Question = "Q";
+    q.answer(1) = "a";
+    q.Correct = "x";
+    paper.Questions.push_back(q);
+    const QString text = PaperSheet::document(paper)->toPlainText();
+    EXPECT_TRUE(text.contains(u"Maths - "_s + expected("PaperSheet", "Answer Key")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(expected("PaperSheet", "none of the answers (%1)").arg(u"x"_s)))
+        << text.toStdString();
 }
 
 // Each language's plural forms of the counts in the results window's summary.
