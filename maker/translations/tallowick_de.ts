@@ -162,6 +162,10 @@
         <source>Save as PDF...</source>
         <translation>Als PDF speichern...</translation>
     </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 ist nicht mehr vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>TResultsForm</name>

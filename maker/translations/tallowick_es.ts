@@ -162,6 +162,10 @@
         <source>Save as PDF...</source>
         <translation>Guardar como PDF...</translation>
     </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 ya no existe.</translation>
+    </message>
 </context>
 <context>
     <name>TResultsForm</name>

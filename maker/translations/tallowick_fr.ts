@@ -162,6 +162,10 @@
         <source>Save as PDF...</source>
         <translation>Enregistrer en PDF...</translation>
     </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 n'existe plus.</translation>
+    </message>
 </context>
 <context>
     <name>TResultsForm</name>

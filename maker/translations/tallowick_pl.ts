@@ -162,6 +162,10 @@
         <source>Save as PDF...</source>
         <translation>Zapisz jako PDF...</translation>
     </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>Plik %1 już nie istnieje.</translation>
+    </message>
 </context>
 <context>
     <name>TResultsForm</name>

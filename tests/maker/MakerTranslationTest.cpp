@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -263,6 +264,26 @@ TEST_P(MakerTranslated, PrintIsInTheLanguage) {
         << text.toStdString();
     EXPECT_TRUE(text.contains(expected("PaperSheet", "none of the answers (%1)").arg(u"x"_s)))
         << text.toStdString();
+}
+
+// File, Open Recent: the box saying a recent paper has gone.
+TEST_P(MakerTranslated, GoneRecentPaperIsSaidInTheLanguage) {
+    folder.write(u"p.qqq"_s, numberedPaper(1));
+    start();
+    openPaper(u"p.qqq"_s);
+    auto* item = form->findChild<QAction*>(u"RecentPaper1"_s);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(QFile::remove(folder.file(u"p.qqq"_s)));
+    item->trigger();
+    ASSERT_EQ(MessageBox::recorded().size(), 1u);
+    const QString text = QCoreApplication::translate("TMakerForm", "%1 is no longer there.");
+    EXPECT_EQ(text == u"%1 is no longer there."_s, english());
+    EXPECT_EQ(MessageBox::recorded()[0].text,
+              (english() ? u"%1 is no longer there."_s : text).arg(folder.file(u"p.qqq"_s)));
+    EXPECT_EQ(
+        MessageBox::recorded()[0].caption,
+        english() ? u"Open Recent"_s : QCoreApplication::translate("TMakerForm", "Open Recent"));
+    EXPECT_EQ(MessageBox::recorded()[0].caption == u"Open Recent"_s, english());
 }
 
 // Each language's plural forms of the counts in the results window's summary.
