@@ -126,6 +126,7 @@ void TResultsForm::showAnswers() {
     const Results::AttemptRecord* attempt = selectedAttempt();
     AnswersView->setRowCount(0);
     if (attempt == nullptr) {
+        AnswersView->resizeColumnsToContents();  // so that each heading shows whole
         return;
     }
     AnswersView->setRowCount(static_cast<int>(attempt->answers.size()));

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -176,11 +177,15 @@ protected:
         EXPECT_EQ(translated == QString::fromUtf8(source), same) << source;
         return translated;
     }
-    void expectHeaders(const QAbstractItemModel* model, const char* const* sources, int count) {
-        ASSERT_EQ(model->columnCount(), count);
+    // Each heading as expected and whole in its column.
+    void expectHeaders(const QTableView* view, const char* const* sources, int count) {
+        ASSERT_EQ(view->model()->columnCount(), count);
+        const QHeaderView* header = view->horizontalHeader();
         for (int column = 0; column < count; ++column) {
-            EXPECT_EQ(model->headerData(column, Qt::Horizontal).toString(),
-                      expected(sources[column]));
+            const QString shown = view->model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_EQ(shown, expected(sources[column]));
+            EXPECT_LE(header->fontMetrics().horizontalAdvance(shown), header->sectionSize(column))
+                << shown.toStdString();
         }
     }
 };
@@ -203,9 +208,9 @@ TEST_P(ResultsTranslated, EveryTextOfTheResultsWindowIsInTheLanguage) {
         EXPECT_LE(buttons[k]->fontMetrics().horizontalAdvance(buttons[k]->text()),
                   buttons[k]->width() - 8);
     }
-    expectHeaders(window->AttemptsView->model(), kAttemptHeaders, std::size(kAttemptHeaders));
-    expectHeaders(window->AnswersView->model(), kAnswerHeaders, std::size(kAnswerHeaders));
-    expectHeaders(window->QuestionsView->model(), kQuestionHeaders, std::size(kQuestionHeaders));
+    expectHeaders(window->AttemptsView, kAttemptHeaders, std::size(kAttemptHeaders));
+    expectHeaders(window->AnswersView, kAnswerHeaders, std::size(kAnswerHeaders));
+    expectHeaders(window->QuestionsView, kQuestionHeaders, std::size(kQuestionHeaders));
     const QString summary =
         english()
             ? u"Maths: 0 attempts by 0 students."_s
