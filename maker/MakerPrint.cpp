@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -22,9 +23,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QLatin1StringView kPrintCaption{"Print"};
-constexpr QLatin1StringView kNoPaperOpen{"Create or open a paper before printing it."};
-constexpr QLatin1StringView kNoQuestion{"This paper holds no saved question to print."};
+constexpr char kPrintCaption[] = QT_TRANSLATE_NOOP("TMakerForm", "Print");
+constexpr char kNoPaperOpen[] =
+    QT_TRANSLATE_NOOP("TMakerForm", "Create or open a paper before printing it.");
+constexpr char kNoQuestion[] =
+    QT_TRANSLATE_NOOP("TMakerForm", "This paper holds no saved question to print.");
+
+QString text(const char* source) {
+    return QCoreApplication::translate("TMakerForm", source);
+}
 
 // Written in one crash-safe step; the path's bytes are the system's.
 void savePdf(const QTextDocument& document, const QString& path) {
@@ -65,12 +72,14 @@ void TMakerForm::PrintMMClick() {
 
 void TMakerForm::PrintPaper() {
     if (!PaperFile) {
-        MessageBox::show(this, kNoPaperOpen, kPrintCaption, MessageBox::Icon::Information);
+        MessageBox::show(this, text(kNoPaperOpen), text(kPrintCaption),
+                         MessageBox::Icon::Information);
         return;
     }
     const QuestionPaper paper = ReadPaper(*PaperFile);
     if (paper.Questions.empty()) {
-        MessageBox::show(this, kNoQuestion, kPrintCaption, MessageBox::Icon::Information);
+        MessageBox::show(this, text(kNoQuestion), text(kPrintCaption),
+                         MessageBox::Icon::Information);
         return;
     }
     const std::unique_ptr<QTextDocument> document = PaperSheet::document(paper);
@@ -79,11 +88,12 @@ void TMakerForm::PrintPaper() {
     printer.setDocName(windowTitle());
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(u"PrintPreview"_s);
-    preview.setWindowTitle(kPrintCaption);
+    preview.setWindowTitle(text(kPrintCaption));
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [&document](QPrinter* target) { document->print(target); });
     if (auto* tools = preview.findChild<QToolBar*>()) {
-        QAction* pdf = new QAction(u"Save as PDF..."_s, &preview);
+        QAction* pdf =
+            new QAction(text(QT_TRANSLATE_NOOP("TMakerForm", "Save as PDF...")), &preview);
         pdf->setObjectName(u"SavePdfAction"_s);
         connect(pdf, &QAction::triggered, &preview, [this, &document] {
             TApplication::guard([this, &document] {

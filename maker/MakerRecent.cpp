@@ -40,8 +40,8 @@ void TMakerForm::OpenRecentClick(const QString& path) {
         if (!RecentPapers::exists(path)) {
             RecentPapers::remove(path);
             updateRecentMenu();
-            MessageBox::show(this, PathName::display(path) + u" is no longer there."_s,
-                             u"Open Recent"_s, MessageBox::Icon::Warning);
+            MessageBox::show(this, tr("%1 is no longer there.").arg(PathName::display(path)),
+                             tr("Open Recent"), MessageBox::Icon::Warning);
             return;
         }
         EditorState.PaperPath = path;

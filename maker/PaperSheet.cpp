@@ -2,6 +2,7 @@
 
 #include "common/PaperText.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QTextDocument>
 
@@ -11,6 +12,13 @@ namespace {
 
 // Large enough to read on paper at arm's length.
 constexpr int kPointSize = 12;
+
+constexpr char kAnswerKey[] = QT_TRANSLATE_NOOP("PaperSheet", "Answer Key");
+constexpr char kNoneOfTheAnswers[] = QT_TRANSLATE_NOOP("PaperSheet", "none of the answers (%1)");
+
+QString translated(const char* source) {
+    return QCoreApplication::translate("PaperSheet", source);
+}
 
 QString shown(const std::string& paperText) {
     return PaperText::toQString(paperText).toHtmlEscaped();
@@ -38,13 +46,13 @@ QString sheet(const QuestionPaper& paper) {
 }
 
 QString answerKey(const QuestionPaper& paper) {
-    QString html = topicHeading(paper, u"Answer Key"_s);
+    QString html = topicHeading(paper, translated(kAnswerKey));
     int number = 0;
     for (const QuestionRecord& q : paper.Questions) {
         const char letter = PaperSheet::correctLetter(q);
         const QString answer =
             letter ? u"%1. %2"_s.arg(QLatin1Char(letter)).arg(shown(q.Correct.str()))
-                   : u"none of the answers ("_s + shown(q.Correct.str()) + u")"_s;
+                   : translated(kNoneOfTheAnswers).arg(shown(q.Correct.str()));
         html += u"<p><b>%1.</b> %2</p>"_s.arg(++number).arg(answer);
     }
     return html;

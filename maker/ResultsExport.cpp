@@ -21,8 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr char kCsvFilter[] = "CSV Files (*.csv)";
-constexpr char kPdfFilter[] = "PDF Files (*.pdf)";
+constexpr char kCsvFilter[] = QT_TRANSLATE_NOOP("TResultsForm", "CSV Files (*.csv)");
+constexpr char kPdfFilter[] = QT_TRANSLATE_NOOP("TResultsForm", "PDF Files (*.pdf)");
 
 std::string answerMark(const Results::AttemptRecord& attempt, std::size_t k,
                        const std::vector<std::string>& questions, std::string& chosen) {
@@ -102,7 +102,7 @@ std::string TResultsForm::csvText() const {
 }
 
 void TResultsForm::ExportCsvBtnClick() {
-    FileDialog dialog(FileDialog::Kind::Save, this, QLatin1String(kCsvFilter), u"csv"_s);
+    FileDialog dialog(FileDialog::Kind::Save, this, tr(kCsvFilter), u"csv"_s);
     if (dialog.Execute()) {
         writeFile(dialog.FileName(), csvText());
     }
@@ -124,16 +124,17 @@ std::unique_ptr<QTextDocument> TResultsForm::report() const {
                           QString::number(q.changed)});
     }
     auto document = std::make_unique<QTextDocument>();
-    document->setHtml(
-        u"<h2>"_s + escaped(m_topic) + u"</h2><p>"_s + SummaryLbl->text().toHtmlEscaped() +
-        u"</p><h3>Attempts</h3>"_s +
-        htmlTable({u"Student"_s, u"Full name"_s, u"Computer"_s, u"When"_s, u"Score"_s, u"Out of"_s,
-                   u"Percentage"_s, u"Band"_s},
-                  attempts) +
-        u"<h3>Questions</h3>"_s +
-        htmlTable({u"No."_s, u"Question"_s, u"Answers"_s, u"Facility"_s, u"Discrimination"_s,
-                   u"Time-outs"_s, u"Mean seconds"_s, u"Most chosen wrong answer"_s, u"Left out"_s},
-                  questions));
+    document->setHtml(u"<h2>"_s + escaped(m_topic) + u"</h2><p>"_s +
+                      SummaryLbl->text().toHtmlEscaped() + u"</p><h3>"_s +
+                      tr("Attempts").toHtmlEscaped() + u"</h3>"_s +
+                      htmlTable({tr("Student"), tr("Full name"), tr("Computer"), tr("When"),
+                                 tr("Score"), tr("Out of"), tr("Percentage"), tr("Band")},
+                                attempts) +
+                      u"<h3>"_s + tr("Questions").toHtmlEscaped() + u"</h3>"_s +
+                      htmlTable({tr("No."), tr("Question"), tr("Answers"), tr("Facility"),
+                                 tr("Discrimination"), tr("Time-outs"), tr("Mean seconds"),
+                                 tr("Most chosen wrong answer"), tr("Left out")},
+                                questions));
     return document;
 }
 
@@ -159,7 +160,7 @@ void TResultsForm::writePdf(const QString& path) const {
 }
 
 void TResultsForm::SavePdfBtnClick() {
-    FileDialog dialog(FileDialog::Kind::Save, this, QLatin1String(kPdfFilter), u"pdf"_s);
+    FileDialog dialog(FileDialog::Kind::Save, this, tr(kPdfFilter), u"pdf"_s);
     if (dialog.Execute()) {
         writePdf(dialog.FileName());
     }

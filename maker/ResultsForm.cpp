@@ -8,6 +8,7 @@
 #include "ini/TIniFile.h"
 #include "results/ResultStore.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -40,7 +41,7 @@ QTableWidget* makeTable(QWidget* parent, const char* name, const QStringList& he
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QLatin1String(caption), parent);
+    auto* button = new QPushButton(QCoreApplication::translate("TResultsForm", caption), parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
@@ -82,19 +83,20 @@ void TResultsForm::buildControls() {
     AttemptsView->verticalHeader()->setDefaultSectionSize(AttemptsView->fontMetrics().height() + 8);
     AttemptsView->horizontalHeader()->setStretchLastSection(true);
     AnswersView = makeTable(splitter, "AnswersView",
-                            {u"No."_s, u"Question"_s, u"Answer chosen"_s, u"Right"_s, u"Time-out"_s,
-                             u"Seconds"_s, u"Question changed since"_s});
-    tabs->addTab(splitter, u"Attempts"_s);
-    QuestionsView =
-        makeTable(tabs, "QuestionsView",
-                  {u"No."_s, u"Question"_s, u"Answers"_s, u"Facility"_s, u"Discrimination"_s,
-                   u"Time-outs"_s, u"Mean time"_s, u"Most chosen wrong answer"_s, u"Left out"_s});
-    tabs->addTab(QuestionsView, u"Questions"_s);
+                            {tr("No."), tr("Question"), tr("Answer chosen"), tr("Right"),
+                             tr("Time-out"), tr("Seconds"), tr("Question changed since")});
+    tabs->addTab(splitter, tr("Attempts"));
+    QuestionsView = makeTable(
+        tabs, "QuestionsView",
+        {tr("No."), tr("Question"), tr("Answers"), tr("Facility"), tr("Discrimination"),
+         tr("Time-outs"), tr("Mean time"), tr("Most chosen wrong answer"), tr("Left out")});
+    tabs->addTab(QuestionsView, tr("Questions"));
 
-    ExportCsvBtn = makeButton(this, "ExportCsvBtn", "Export CSV...");
-    PrintBtn = makeButton(this, "PrintBtn", "Print...");
-    SavePdfBtn = makeButton(this, "SavePdfBtn", "Save PDF...");
-    CloseBtn = makeButton(this, "CloseBtn", "Close");
+    ExportCsvBtn =
+        makeButton(this, "ExportCsvBtn", QT_TRANSLATE_NOOP("TResultsForm", "Export CSV..."));
+    PrintBtn = makeButton(this, "PrintBtn", QT_TRANSLATE_NOOP("TResultsForm", "Print..."));
+    SavePdfBtn = makeButton(this, "SavePdfBtn", QT_TRANSLATE_NOOP("TResultsForm", "Save PDF..."));
+    CloseBtn = makeButton(this, "CloseBtn", QT_TRANSLATE_NOOP("TResultsForm", "Close"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {ExportCsvBtn, PrintBtn, SavePdfBtn}) {
         buttons->addWidget(button);
@@ -132,7 +134,7 @@ void TResultsForm::OpenPaper(const QString& paperPath) {
     m_reader = std::make_unique<Results::ResultReader>(
         std::vector<std::string>{Results::localResultsFolder(XdgFolders::dataHome().toStdString()),
                                  Results::sharedFolderFor(bytes)});
-    setWindowTitle(u"Results - "_s + QString::fromStdString(m_topic));
+    setWindowTitle(tr("Results - %1").arg(QString::fromStdString(m_topic)));
     m_reader->refresh();
     takeReading();
     RefreshTimer->start();

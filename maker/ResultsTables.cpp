@@ -3,6 +3,7 @@
 
 #include "results/ClassStats.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QSortFilterProxyModel>
@@ -17,12 +18,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kAttemptHeaders = {u"Student"_s,    u"Full name"_s, u"Computer"_s,
-                                     u"When"_s,       u"Score"_s,     u"Out of"_s,
-                                     u"Percentage"_s, u"Band"_s,      u"Changed"_s};
+const char* const kAttemptHeaders[] = {
+    QT_TRANSLATE_NOOP("TResultsForm", "Student"),    QT_TRANSLATE_NOOP("TResultsForm", "Full name"),
+    QT_TRANSLATE_NOOP("TResultsForm", "Computer"),   QT_TRANSLATE_NOOP("TResultsForm", "When"),
+    QT_TRANSLATE_NOOP("TResultsForm", "Score"),      QT_TRANSLATE_NOOP("TResultsForm", "Out of"),
+    QT_TRANSLATE_NOOP("TResultsForm", "Percentage"), QT_TRANSLATE_NOOP("TResultsForm", "Band"),
+    QT_TRANSLATE_NOOP("TResultsForm", "Changed")};
 constexpr int kIdRole = Qt::UserRole + 1;
 
-QString counted(int64_t n, const char* one, const char* many) {
+// A count with its noun. A translation gives its language's plural forms for "%n ..."; the
+// English text keeps its own two forms.
+QString counted(int64_t n, const char* numerus, const char* one, const char* many) {
+    const QString translated =
+        QCoreApplication::translate("TResultsForm", numerus, nullptr, static_cast<int>(n));
+    if (translated != QString::fromLatin1(numerus).replace(u"%n"_s, QString::number(n))) {
+        return translated;
+    }
     return QString(u"%1 %2"_s).arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
@@ -69,7 +80,11 @@ void TResultsForm::showAttempts() {
     const Results::AttemptRecord* selected = selectedAttempt();
     const std::string keep = selected ? selected->id : std::string();
     m_attemptModel->clear();
-    m_attemptModel->setHorizontalHeaderLabels(kAttemptHeaders);
+    QStringList headers;
+    for (const char* header : kAttemptHeaders) {
+        headers.append(tr(header));
+    }
+    m_attemptModel->setHorizontalHeaderLabels(headers);
     for (const Results::AttemptRecord& a : m_attempts) {
         const bool changed = Results::attemptChanged(a, m_questions);
         QList<QStandardItem*> row = {cell(text(a.login), text(a.login).toLower()),
@@ -80,7 +95,7 @@ void TResultsForm::showAttempts() {
                                      cell(QString::number(a.count), a.count),
                                      cell(percentText(a.percentage / 100), a.percentage),
                                      cell(text(a.band), a.percentage),
-                                     cell(changed ? u"yes"_s : u""_s, changed ? 1 : 0)};
+                                     cell(changed ? tr("yes") : QString(), changed ? 1 : 0)};
         row[0]->setData(text(a.id), kIdRole);
         m_attemptModel->appendRow(row);
     }
@@ -111,6 +126,7 @@ void TResultsForm::showAnswers() {
     const Results::AttemptRecord* attempt = selectedAttempt();
     AnswersView->setRowCount(0);
     if (attempt == nullptr) {
+        AnswersView->resizeColumnsToContents();  // so that each heading shows whole
         return;
     }
     AnswersView->setRowCount(static_cast<int>(attempt->answers.size()));
@@ -119,10 +135,10 @@ void TResultsForm::showAnswers() {
         setRow(
             AnswersView, row++,
             {QString::number(answer.number), text(answer.question),
-             answer.chosenIndex ? text(answer.chosen) : QString(u"(none)"_s),
-             answer.right ? u"right"_s : u"wrong"_s, answer.timedOut ? u"yes"_s : QString(),
+             answer.chosenIndex ? text(answer.chosen) : tr("(none)"),
+             answer.right ? tr("right") : tr("wrong"), answer.timedOut ? tr("yes") : QString(),
              QString::number(static_cast<double>(answer.millis) / 1000.0, 'f', 1),
-             answer.question == questionText(m_questions, answer.number) ? QString() : u"yes"_s});
+             answer.question == questionText(m_questions, answer.number) ? QString() : tr("yes")});
     }
     AnswersView->resizeColumnsToContents();
 }
@@ -140,7 +156,7 @@ void TResultsForm::showQuestions() {
             {QString::number(q.number), text(q.question), QString::number(q.attempts),
              percentText(q.facility), fixedText(q.discrimination, 2), QString::number(q.timeOuts),
              std::isnan(q.meanSeconds) ? QString(u"-"_s) : fixedText(q.meanSeconds, 1) + u" s"_s,
-             wrong, q.changed ? QString(u"%1 (question changed)"_s).arg(q.changed) : QString()});
+             wrong, q.changed ? tr("%1 (question changed)").arg(q.changed) : QString()});
     }
     QuestionsView->resizeColumnsToContents();
 }
@@ -152,20 +168,28 @@ void TResultsForm::showSummary() {
         students.insert(a.login);
         total += a.percentage;
     }
-    QString summary = text(m_topic) + u": "_s +
-                      counted(static_cast<int64_t>(m_attempts.size()), "attempt", "attempts") +
-                      u" by "_s +
-                      counted(static_cast<int64_t>(students.size()), "student", "students");
+    QString summary = tr("%1: %2 by %3")
+                          .arg(text(m_topic),
+                               counted(static_cast<int64_t>(m_attempts.size()),
+                                       QT_TRANSLATE_N_NOOP("TResultsForm", "%n attempt(s)"),
+                                       "attempt", "attempts"),
+                               counted(static_cast<int64_t>(students.size()),
+                                       QT_TRANSLATE_N_NOOP("TResultsForm", "%n student(s)"),
+                                       "student", "students"));
     if (!m_attempts.empty()) {
-        summary += QString(u", mean %1"_s).arg(percentText(total / 100 / m_attempts.size()));
+        summary += tr(", mean %1").arg(percentText(total / 100 / m_attempts.size()));
     }
     const Results::FolderReading& reading = m_reader->reading();
     if (reading.skippedLines || reading.skippedFiles) {
-        summary += u". Skipped as unreadable: "_s + counted(reading.skippedLines, "line", "lines") +
-                   u", "_s + counted(reading.skippedFiles, "file", "files");
+        summary +=
+            tr(". Skipped as unreadable: %1, %2")
+                .arg(counted(reading.skippedLines,
+                             QT_TRANSLATE_N_NOOP("TResultsForm", "%n line(s)"), "line", "lines"),
+                     counted(reading.skippedFiles,
+                             QT_TRANSLATE_N_NOOP("TResultsForm", "%n file(s)"), "file", "files"));
     }
     if (m_otherPapers) {
-        summary += QString(u". Records of other papers: %1"_s).arg(m_otherPapers);
+        summary += tr(". Records of other papers: %1").arg(m_otherPapers);
     }
     SummaryLbl->setText(summary + u"."_s);
 }

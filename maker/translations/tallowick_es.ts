@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>PaperSheet</name>
+    <message>
+        <source>Answer Key</source>
+        <translation>Solucionario</translation>
+    </message>
+    <message>
+        <source>none of the answers (%1)</source>
+        <translation>ninguna de las respuestas (%1)</translation>
+    </message>
+</context>
+<context>
     <name>TMakerForm</name>
     <message>
         <source>&amp;File</source>
@@ -134,6 +145,225 @@
     <message>
         <source>Results...</source>
         <translation>Resultados...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Create or open a paper before printing it.</source>
+        <translation>Cree o abra un cuestionario antes de imprimirlo.</translation>
+    </message>
+    <message>
+        <source>This paper holds no saved question to print.</source>
+        <translation>Este cuestionario no contiene ninguna pregunta guardada que imprimir.</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Guardar como PDF...</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 ya no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>TResultsForm</name>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Out of</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation>Facilidad</translation>
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation>Discriminación</translation>
+    </message>
+    <message>
+        <source>Time-outs</source>
+        <translation>Tiempo agotado</translation>
+    </message>
+    <message>
+        <source>Mean seconds</source>
+        <translation>Segundos (media)</translation>
+    </message>
+    <message>
+        <source>Most chosen wrong answer</source>
+        <translation>Respuesta incorrecta más elegida</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>No contadas</translation>
+    </message>
+    <message>
+        <source>Answer chosen</source>
+        <translation>Respuesta elegida</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Time-out</source>
+        <translation>Tiempo agotado</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Question changed since</source>
+        <translation>Pregunta modificada después</translation>
+    </message>
+    <message>
+        <source>Mean time</source>
+        <translation>Tiempo medio</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save PDF...</source>
+        <translation>Guardar PDF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Results - %1</source>
+        <translation>Resultados - %1</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Cambiado</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>correcta</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>incorrecta</translation>
+    </message>
+    <message>
+        <source>%1 (question changed)</source>
+        <translation>%1 (pregunta modificada)</translation>
+    </message>
+    <message>
+        <source>%1: %2 by %3</source>
+        <translation>%1: %2 de %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n intento</numerusform>
+            <numerusform>%n intentos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n student(s)</source>
+        <translation>
+            <numerusform>%n alumno</numerusform>
+            <numerusform>%n alumnos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, mean %1</source>
+        <translation>, media %1</translation>
+    </message>
+    <message>
+        <source>. Skipped as unreadable: %1, %2</source>
+        <translation>. Omitidos por ilegibles: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n línea</numerusform>
+            <numerusform>%n líneas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>. Records of other papers: %1</source>
+        <translation>. Registros de otros cuestionarios: %1</translation>
     </message>
 </context>
 </TS>

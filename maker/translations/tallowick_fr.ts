@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>PaperSheet</name>
+    <message>
+        <source>Answer Key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>none of the answers (%1)</source>
+        <translation>aucune des réponses (%1)</translation>
+    </message>
+</context>
+<context>
     <name>TMakerForm</name>
     <message>
         <source>&amp;File</source>
@@ -93,7 +104,7 @@
     </message>
     <message>
         <source>You need to fill in all the fields before saving</source>
-        <translation>Remplissez tous les champs avant d'enregistrer</translation>
+        <translation>Remplissez tous les champs avant d&apos;enregistrer</translation>
     </message>
     <message>
         <source>None of Your Possible Answer Match the Correct Answer</source>
@@ -134,6 +145,225 @@
     <message>
         <source>Results...</source>
         <translation>Résultats...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Create or open a paper before printing it.</source>
+        <translation>Créez ou ouvrez un questionnaire avant de l&apos;imprimer.</translation>
+    </message>
+    <message>
+        <source>This paper holds no saved question to print.</source>
+        <translation>Ce questionnaire ne contient aucune question enregistrée à imprimer.</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 n'existe plus.</translation>
+    </message>
+</context>
+<context>
+    <name>TResultsForm</name>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Tentatives</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Out of</source>
+        <translation>Sur</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation>Taux de réussite</translation>
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation>Discrimination</translation>
+    </message>
+    <message>
+        <source>Time-outs</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Mean seconds</source>
+        <translation>Secondes (moyenne)</translation>
+    </message>
+    <message>
+        <source>Most chosen wrong answer</source>
+        <translation>Mauvaise réponse la plus choisie</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Non comptées</translation>
+    </message>
+    <message>
+        <source>Answer chosen</source>
+        <translation>Réponse choisie</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Time-out</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Question changed since</source>
+        <translation>Question modifiée depuis</translation>
+    </message>
+    <message>
+        <source>Mean time</source>
+        <translation>Temps moyen</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save PDF...</source>
+        <translation>Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Results - %1</source>
+        <translation>Résultats - %1</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fausse</translation>
+    </message>
+    <message>
+        <source>%1 (question changed)</source>
+        <translation>%1 (question modifiée)</translation>
+    </message>
+    <message>
+        <source>%1: %2 by %3</source>
+        <translation>%1 : %2 par %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n tentative</numerusform>
+            <numerusform>%n tentatives</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n student(s)</source>
+        <translation>
+            <numerusform>%n élève</numerusform>
+            <numerusform>%n élèves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, mean %1</source>
+        <translation>, moyenne %1</translation>
+    </message>
+    <message>
+        <source>. Skipped as unreadable: %1, %2</source>
+        <translation>. Illisibles, ignorés : %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>. Records of other papers: %1</source>
+        <translation>. Résultats d&apos;autres questionnaires : %1</translation>
     </message>
 </context>
 </TS>
