@@ -218,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
         Garbage{"Empty", ""}, Garbage{"Text", "garbage\r\n"}, Garbage{"MagicOnly", kMagic},
         Garbage{"CutNumbers", kMagic + std::string(13, '\x01')},
         Garbage{"HugeNumbers", kMagic + std::string(32, '\xff')},
-        // Plausible numbers with a wrong hash: trusted, it would cut the paper to nothing.
-        Garbage{"WrongHash", kMagic + numbers(0, 0, 5, 12345) + "ABCDE"},
+        // Plausible numbers with a wrong hash: trusted, it would leave the paper "ABCDE".
+        Garbage{"WrongHash", kMagic + numbers(5, 0, 5, 12345) + "ABCDE"},
         Garbage{"ShortBytes", kMagic + numbers(10, 0, 1000, 0) + "AB"},
         Garbage{"OffsetPastEnd", kMagic + numbers(1u << 30, 1u << 29, 1, 7) + "A"}),
     [](const auto& p) { return std::string(p.param.name); });
