@@ -45,29 +45,11 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// A paper of 10 questions, each of the texts "startK".
 std::string startPaper() {
-    QuestionPaper paper;
-    paper.Topic = "T start";
-    paper.QuestionCount = 10;
-    for (int k = 1; k <= 10; ++k) {
-        const QuestionSave s = SharedPaperTexts::save("start" + std::to_string(k));
-        QuestionRecord r;
-        r.Question = s.Question;
-        for (int a = 1; a <= 4; ++a) {
-            r.answer(a) = s.Answer[a - 1];
-        }
-        r.Correct = s.Correct;
-        paper.Questions.push_back(r);
-    }
-    return PaperFileText(paper);
+    return SharedPaperTexts::startPaper(10);
 }
 
-std::string markOf(const std::string& path, int number) {
-    QuestionRecord record;
-    ReadQuestion(TIniFile(path), SectionNameOf(number), record);
-    return SharedPaperTexts::markOf(record);
-}
+using SharedPaperTexts::markOf;
 
 // What saving question 3 as "new" into the start paper leaves, made in a folder of its own.
 std::string savedPaper() {

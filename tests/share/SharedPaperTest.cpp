@@ -57,29 +57,11 @@ void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// A paper of 50 questions, each of the texts "start-k".
 std::string startPaper() {
-    QuestionPaper paper;
-    paper.Topic = "T start";
-    paper.QuestionCount = 50;
-    for (int k = 1; k <= 50; ++k) {
-        const QuestionSave s = SharedPaperTexts::save("start" + std::to_string(k));
-        QuestionRecord r;
-        r.Question = s.Question;
-        for (int a = 1; a <= 4; ++a) {
-            r.answer(a) = s.Answer[a - 1];
-        }
-        r.Correct = s.Correct;
-        paper.Questions.push_back(r);
-    }
-    return PaperFileText(paper);
+    return SharedPaperTexts::startPaper(50);
 }
 
-std::string markOf(const std::string& path, int number) {
-    QuestionRecord record;
-    ReadQuestion(TIniFile(path), SectionNameOf(number), record);
-    return SharedPaperTexts::markOf(record);
-}
+using SharedPaperTexts::markOf;
 
 QStringList withPlace(QStringList arguments, const Place& place) {
     if (place.inPlace) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/QuestionPaper.h"
+#include "ini/TIniFile.h"
 
 #include <string>
 
@@ -37,6 +38,31 @@ inline std::string markOf(const QuestionRecord& record) {
 
 inline bool whole(const QuestionRecord& record) {
     return !markOf(record).empty();
+}
+
+// A paper of `count` questions, question k saved with the mark "startK".
+inline std::string startPaper(int count) {
+    QuestionPaper paper;
+    paper.Topic = "T start";
+    paper.QuestionCount = count;
+    for (int k = 1; k <= count; ++k) {
+        const QuestionSave s = save("start" + std::to_string(k));
+        QuestionRecord r;
+        r.Question = s.Question;
+        for (int a = 1; a <= 4; ++a) {
+            r.answer(a) = s.Answer[a - 1];
+        }
+        r.Correct = s.Correct;
+        paper.Questions.push_back(r);
+    }
+    return PaperFileText(paper);
+}
+
+// The mark of question `number` of the paper at `path`, read as the quiz reads it.
+inline std::string markOf(const std::string& path, int number) {
+    QuestionRecord record;
+    ReadQuestion(TIniFile(path), SectionNameOf(number), record);
+    return markOf(record);
 }
 
 }  // namespace SharedPaperTexts

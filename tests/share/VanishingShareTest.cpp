@@ -24,27 +24,10 @@ namespace {
 using namespace Qt::StringLiterals;
 
 std::string startPaper() {
-    QuestionPaper paper;
-    paper.Topic = "T start";
-    paper.QuestionCount = 20;
-    for (int k = 1; k <= 20; ++k) {
-        const QuestionSave s = SharedPaperTexts::save("start" + std::to_string(k));
-        QuestionRecord r;
-        r.Question = s.Question;
-        for (int a = 1; a <= 4; ++a) {
-            r.answer(a) = s.Answer[a - 1];
-        }
-        r.Correct = s.Correct;
-        paper.Questions.push_back(r);
-    }
-    return PaperFileText(paper);
+    return SharedPaperTexts::startPaper(20);
 }
 
-std::string markOf(const std::string& path, int number) {
-    QuestionRecord record;
-    ReadQuestion(TIniFile(path), SectionNameOf(number), record);
-    return SharedPaperTexts::markOf(record);
-}
+using SharedPaperTexts::markOf;
 
 bool control(const char* command) {
     const char* ctl = std::getenv("VEZU_SHARE_CTL");
