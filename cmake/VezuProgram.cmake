@@ -40,6 +40,10 @@ function(vezu_test file)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEZU_BIN_DIR=${VEZU_BIN_DIR}"
         TIMEOUT 600 LABELS ${ARG_LABEL})
+    if(ARG_LABEL STREQUAL "share")
+        # One at a time on the one test file server: some of them stop and restart it.
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK vezu_test_file_server)
+    endif()
 endfunction()
 
 # A sound test program runs once on each of the tests' sound servers: NAME_pulseaudio on the

@@ -56,7 +56,12 @@ private:
     std::string m_b;
 };
 
+// Where CI runs, the test file server must be there: a test bed that failed to start is a
+// failure, not a skip.
 #define SKIP_UNLESS_USABLE(folder)                                                          \
     if (!(folder).usable()) {                                                               \
+        if (std::getenv("CI") != nullptr) {                                                 \
+            FAIL() << "no test file server: scripts/test-services starts one (samba.sh)";   \
+        }                                                                                   \
         GTEST_SKIP() << "no test file server: scripts/test-services starts one (samba.sh)"; \
     }
