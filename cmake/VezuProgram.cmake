@@ -41,8 +41,11 @@ function(vezu_test file)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEZU_BIN_DIR=${VEZU_BIN_DIR}"
         TIMEOUT 600 LABELS ${ARG_LABEL})
     if(ARG_LABEL STREQUAL "share")
-        # One at a time on the one test file server: some of them stop and restart it.
-        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK vezu_test_file_server)
+        # One at a time on the one test file server, since some stop and restart it, and with
+        # no other test beside them: a writer waits at most 2 s for a paper's lock, which a
+        # machine busy with the other tests' builds and runs now and then held up longer.
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK vezu_test_file_server
+                             RUN_SERIAL TRUE)
     endif()
 endfunction()
 
