@@ -3,7 +3,9 @@
 #include "common/QuestionPaper.h"
 #include "ini/TIniFile.h"
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 // The texts that the tests of shared papers save: every text of one save carries the same
 // mark, so a read that mixed two saves shows it.
@@ -58,11 +60,21 @@ inline std::string startPaper(int count) {
     return PaperFileText(paper);
 }
 
-// The mark of question `number` of the paper at `path`, read as the quiz reads it.
+// The mark of question `number` of the paper at `path`, read as the quiz reads it, once no
+// writer is left. Through a FUSE SMB client a read now and then fails outright just after the
+// file was replaced; on a paper nobody writes any more a whole read comes soon, and a
+// mixed question stays mixed however often it is read.
 inline std::string markOf(const std::string& path, int number) {
-    QuestionRecord record;
-    ReadQuestion(TIniFile(path), SectionNameOf(number), record);
-    return markOf(record);
+    std::string mark;
+    for (int attempt = 0; attempt < 10 && mark.empty(); ++attempt) {
+        if (attempt > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        QuestionRecord record;
+        ReadQuestion(TIniFile(path), SectionNameOf(number), record);
+        mark = markOf(record);
+    }
+    return mark;
 }
 
 }  // namespace SharedPaperTexts
