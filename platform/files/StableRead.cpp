@@ -6,10 +6,13 @@
 #include "files/WriteLock.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <thread>
+#include <utility>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace StableRead {
 namespace {
@@ -27,8 +30,13 @@ void recoverStale(const std::string& target) {
     }
 }
 
+enum class Taken { Whole, Failed, Changed };
+
+// Opens the file, takes its lock shared and reads it with readFile; Done when what was
+// read is one state of the file.
+template <typename ReadFile>
 Attempt attempt(const std::string& target, std::chrono::steady_clock::time_point deadline,
-                std::string& text) {
+                ReadFile readFile) {
     bool journal = false;
     {
         SafeFile::FileText file;
@@ -43,7 +51,8 @@ Attempt attempt(const std::string& target, std::chrono::steady_clock::time_point
         if (locked == RangeLock::Result::Busy) {
             return Attempt::Again;
         }
-        if (!file.readUpTo(SIZE_MAX)) {
+        const Taken taken = readFile(file);
+        if (taken == Taken::Failed) {
             return Attempt::Failed;
         }
         journal = RollbackJournal::present(target);
@@ -51,8 +60,7 @@ Attempt attempt(const std::string& target, std::chrono::steady_clock::time_point
         const bool whole = journal
                                ? locked == RangeLock::Result::Held && WriteLock::heldBeside(target)
                                : file.unchanged();
-        if (whole) {
-            text = file.text();
+        if (whole && taken == Taken::Whole) {
             return Attempt::Done;
         }
     }
@@ -63,9 +71,8 @@ Attempt attempt(const std::string& target, std::chrono::steady_clock::time_point
     return Attempt::Again;
 }
 
-}  // namespace
-
-SafeFile::ReadResult read(const std::string& path, std::string& text) {
+template <typename ReadFile>
+SafeFile::ReadResult readStable(const std::string& path, ReadFile readFile) {
     std::string target;
     if (!SafeFile::targetOf(path, target)) {
         return SafeFile::ReadResult::Missing;
@@ -73,7 +80,7 @@ SafeFile::ReadResult read(const std::string& path, std::string& text) {
     const auto deadline = std::chrono::steady_clock::now() + WriteLock::kWait;
     auto pause = std::chrono::microseconds(50);
     for (;;) {
-        switch (attempt(target, deadline, text)) {
+        switch (attempt(target, deadline, readFile)) {
             case Attempt::Done:
                 return SafeFile::ReadResult::Ok;
             case Attempt::Missing:
@@ -89,6 +96,57 @@ SafeFile::ReadResult read(const std::string& path, std::string& text) {
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::microseconds(2000));
     }
+}
+
+// The file in parts until the consumer needs no more. Up to one byte more than the file had
+// when opened is asked for, so that the read which meets its end is short and needs no other
+// read to say so, and a file that grew is seen.
+Taken readParts(const SafeFile::FileText& file, Consumer& consumer, std::size_t chunkBytes) {
+    consumer.restart();
+    const std::size_t size = file.openedSize();
+    std::size_t total = 0;
+    for (;;) {
+        const std::size_t want = std::min(chunkBytes, size + 1 - total);
+        const ssize_t n = ::read(file.fd(), consumer.room(want), want);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return Taken::Failed;
+        }
+        total += static_cast<std::size_t>(n);
+        if (total > size) {
+            return Taken::Changed;
+        }
+        const bool end = n == 0 || (static_cast<std::size_t>(n) < want && total == size);
+        if (consumer.take(static_cast<std::size_t>(n), end) || end) {
+            return Taken::Whole;
+        }
+    }
+}
+
+}  // namespace
+
+SafeFile::ReadResult read(const std::string& path, std::string& text) {
+    std::string kept;
+    const SafeFile::ReadResult result = readStable(path, [&](SafeFile::FileText& file) {
+        if (!file.readUpTo(SIZE_MAX)) {
+            return Taken::Failed;
+        }
+        kept = file.text();
+        return Taken::Whole;
+    });
+    if (result == SafeFile::ReadResult::Ok) {
+        text = std::move(kept);
+    }
+    return result;
+}
+
+SafeFile::ReadResult scan(const std::string& path, Consumer& consumer, std::size_t chunkBytes) {
+    chunkBytes = std::max<std::size_t>(chunkBytes, 1);
+    return readStable(path, [&](const SafeFile::FileText& file) {
+        return readParts(file, consumer, chunkBytes);
+    });
 }
 
 }  // namespace StableRead

@@ -168,8 +168,8 @@ bool asciiUnits(const char* p, char* out) {
 
 // Decodes UTF-16LE into out; Ok, or where and why it stopped. Text is gathered in a block
 // of its own and appended a block at a time, so that ASCII costs a copy of every other byte.
-Step utf16ToUtf8(std::string_view s, std::string& out) {
-    out.reserve(s.size() / 2 + 16);
+Step utf16ToUtf8(std::string_view s, std::string& out, std::size_t& taken) {
+    out.reserve(out.size() + s.size() / 2 + 16);
     char block[4096];
     std::size_t used = 0;
     const auto flush = [&] {
@@ -219,6 +219,7 @@ Step utf16ToUtf8(std::string_view s, std::string& out) {
     if (step == Step::Ok && pos != s.size()) {
         step = Step::Cut;
     }
+    taken = pos;
     return step;
 }
 
@@ -276,7 +277,8 @@ bool decode(std::string_view bytes, Text& text, bool whole) {
         }
         case Form::Utf16Le: {
             bytes.remove_prefix(kUtf16Mark.size());
-            const Step step = utf16ToUtf8(bytes, text.body);
+            std::size_t taken = 0;
+            const Step step = utf16ToUtf8(bytes, text.body, taken);
             return step == Step::Ok || (step == Step::Cut && !whole);
         }
     }
@@ -289,6 +291,19 @@ std::string_view utf8Body(std::string_view bytes, bool whole, bool& valid) {
     const std::size_t length = validUtf8(bytes, cut);
     valid = length == bytes.size() || (cut && !whole);
     return bytes.substr(0, length);
+}
+
+std::size_t validUtf8Start(std::string_view bytes, bool& invalid) {
+    bool cut = false;
+    const std::size_t length = validUtf8(bytes, cut);
+    invalid = length < bytes.size() && !cut;
+    return length;
+}
+
+std::size_t appendUtf16Start(std::string_view bytes, std::string& out, bool& invalid) {
+    std::size_t taken = 0;
+    invalid = utf16ToUtf8(bytes, out, taken) == Step::Invalid;
+    return taken;
 }
 
 std::string encode(const Text& text) {

@@ -30,6 +30,14 @@ bool decode(std::string_view bytes, Text& text, bool whole = true);
 // decode returns it.
 std::string_view utf8Body(std::string_view bytes, bool whole, bool& valid);
 
+// For a file read a part at a time, bytes without the mark. The number of bytes at their start
+// that are valid UTF-8; invalid tells whether they stop being valid there whatever follows
+// (a sequence UTF-8 does not allow), rather than in a sequence the bytes leave unfinished.
+std::size_t validUtf8Start(std::string_view bytes, bool& invalid);
+// The same for UTF-16LE: the valid start decoded and appended to out as UTF-8; the number
+// of bytes it took.
+std::size_t appendUtf16Start(std::string_view bytes, std::string& out, bool& invalid);
+
 // The file's bytes: the mark and the body in the text's form. In ANSI a character that
 // Windows-1252 lacks becomes "?", as a Windows program's code page conversion does.
 std::string encode(const Text& text);

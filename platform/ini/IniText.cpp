@@ -160,28 +160,23 @@ bool findSection(std::string_view text, std::string_view section, bool whole, Le
 
 }  // namespace
 
-Location locate(std::string_view text, std::string_view section, std::string_view ident, bool whole,
-                Letters letters) {
-    Location loc;
-    Line header{};
-    loc.decided = true;
-    if (!findSection(text, section, whole, letters, header, loc.decided)) {
-        return loc;
-    }
-    loc.sectionFound = true;
-    loc.sectionEnd = header.next;
-    loc.sectionEndTerminated = header.terminated;
-    for (std::size_t pos = header.next; pos < text.size();) {
+namespace {
+
+// From pos, inside the section: the key's line, or the header line that ends the section.
+void scanSection(std::string_view text, std::size_t pos, std::string_view ident, bool whole,
+                 Letters letters, Location& loc) {
+    while (pos < text.size()) {
         const Line line = lineAt(text, pos);
         if (!line.terminated && !whole) {
             loc.decided = false;
-            return loc;
+            return;
         }
         const std::string_view content = text.substr(line.begin, line.end - line.begin);
         const std::string_view trimmed = trim(content);
         std::string_view name;
         if (sectionName(content, name)) {
-            return loc;
+            loc.sectionEnded = true;
+            return;
         }
         if (!trimmed.empty()) {
             loc.sectionEnd = line.next;
@@ -195,13 +190,38 @@ Location locate(std::string_view text, std::string_view section, std::string_vie
             loc.value = unquote(trim(trimmed.substr(eq + 1)));
             loc.keyLineBegin = line.begin;
             loc.keyLineEnd = line.end;
-            return loc;
+            return;
         }
         pos = line.next;
     }
     if (!whole) {
         loc.decided = false;
     }
+}
+
+}  // namespace
+
+Location locate(std::string_view text, std::string_view section, std::string_view ident, bool whole,
+                Letters letters) {
+    Location loc;
+    Line header{};
+    loc.decided = true;
+    if (!findSection(text, section, whole, letters, header, loc.decided)) {
+        return loc;
+    }
+    loc.sectionFound = true;
+    loc.sectionEnd = header.next;
+    loc.sectionEndTerminated = header.terminated;
+    loc.sectionStart = header.next;
+    scanSection(text, header.next, ident, whole, letters, loc);
+    return loc;
+}
+
+Location locateInSection(std::string_view lines, std::string_view ident, Letters letters) {
+    Location loc;
+    loc.decided = true;
+    loc.sectionFound = true;
+    scanSection(lines, 0, ident, true, letters, loc);
     return loc;
 }
 

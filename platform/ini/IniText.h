@@ -23,12 +23,20 @@ struct Location {
     std::size_t keyLineEnd = 0;        // before the line's terminator
     std::size_t sectionEnd = 0;        // after the last non-blank line of the section
     bool sectionEndTerminated = true;  // that line has a line terminator
+    std::size_t sectionStart = 0;      // after the section's header line
+    bool sectionEnded = false;         // a header line after it was met
 };
 
 // Looks the key up. With whole false, text is only the first part of the file, and the
 // answer is left undecided when it could depend on the rest.
 Location locate(std::string_view text, std::string_view section, std::string_view ident, bool whole,
                 Letters letters = Letters::Ansi);
+
+// Looks the key up in lines of a section that a header line before them opened: whole lines,
+// the last one ended by its terminator unless it ends the file. Lines split this way, at
+// their terminators, give the answer that locate gives for the text they were taken from.
+Location locateInSection(std::string_view lines, std::string_view ident,
+                         Letters letters = Letters::Ansi);
 
 // The file text after setting the key to the value (line breaks already removed).
 std::string withValue(std::string_view text, std::string_view section, std::string_view ident,

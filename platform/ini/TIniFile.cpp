@@ -1,6 +1,7 @@
 #include "ini/TIniFile.h"
 
 #include "ini/IniEncoding.h"
+#include "ini/IniLookup.h"
 #include "ini/IniRead.h"
 #include "ini/IniText.h"
 #include "ini/IntegerText.h"
@@ -57,11 +58,11 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 
 void TIniFile::ReadStrings(const std::string& section, const std::vector<std::string>& idents,
                            std::vector<std::string>& values) const {
-    std::string text;
-    if (StableRead::read(m_fileName, text) != SafeFile::ReadResult::Ok) {
+    IniLookup lookup(section, idents);
+    if (StableRead::scan(m_fileName, lookup) != SafeFile::ReadResult::Ok) {
         return;
     }
-    const std::vector<IniRead::Found> found = IniRead::findAll(text, section, idents);
+    const std::vector<IniRead::Found>& found = lookup.found();
     for (std::size_t i = 0; i < found.size() && i < values.size(); ++i) {
         if (found[i].keyFound) {
             values[i] = valueText(found[i].value);
