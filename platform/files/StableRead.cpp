@@ -19,6 +19,8 @@ namespace {
 
 using std::chrono::milliseconds;
 
+constexpr std::size_t kFirstPartBytes = 4096;
+
 enum class Attempt { Done, Missing, Failed, Again };
 
 // A journal without a lock, or one whose writer is gone, is rolled back by whoever takes
@@ -105,8 +107,10 @@ Taken readParts(const SafeFile::FileText& file, Consumer& consumer, std::size_t 
     consumer.restart();
     const std::size_t size = file.openedSize();
     std::size_t total = 0;
-    for (;;) {
-        const std::size_t want = std::min(chunkBytes, size + 1 - total);
+    // A key near the start is found in the first page; parts grow from there.
+    std::size_t part = std::min(kFirstPartBytes, chunkBytes);
+    for (;; part = std::min(part * 2, chunkBytes)) {
+        const std::size_t want = std::min(part, size + 1 - total);
         const ssize_t n = ::read(file.fd(), consumer.room(want), want);
         if (n < 0 && errno == EINTR) {
             continue;

@@ -31,6 +31,7 @@ std::size_t wholeLines(std::string_view text) {
 IniLookup::IniLookup(std::string_view section, const std::vector<std::string>& idents)
     : m_utf8Idents(idents),
       m_utf8Section(section),
+      m_headers(section),
       m_found(idents.size()),
       m_left(idents.size()) {}
 
@@ -81,6 +82,12 @@ bool IniLookup::take(std::size_t n, bool end) {
             return true;
         }
     }
+    if (m_form == Form::Utf16Le && !m_inSection && m_headers.usable()) {
+        skipToHeader(end);
+        if (!m_inSection) {
+            return decided();
+        }
+    }
     std::string_view text;
     bool last = false;
     textReady(end, text, last);
@@ -88,8 +95,7 @@ bool IniLookup::take(std::size_t n, bool end) {
     // a part is looked through once.
     const std::size_t from = std::min(m_unbroken, text.size());
     const std::size_t broken = wholeLines(text.substr(from));
-    const std::string_view lines =
-        last ? text : text.substr(0, broken == 0 ? 0 : from + broken);
+    const std::string_view lines = last ? text : text.substr(0, broken == 0 ? 0 : from + broken);
     if (!lines.empty() || last) {
         search(lines, last);
     }
@@ -126,6 +132,32 @@ void IniLookup::startForm() {
             --m_left;
         }
     }
+}
+
+// UTF-16LE before the section: whole lines looked through where they lie, and only what
+// follows the section's header decoded.
+void IniLookup::skipToHeader(bool end) {
+    bool invalid = false;
+    m_valid += Utf16Lines::validStart(
+        std::string_view(m_bytes.get() + m_begin + m_valid, m_size - m_begin - m_valid), invalid);
+    m_over = m_over || invalid || end;
+    const std::string_view units(m_bytes.get() + m_begin, m_valid);
+    const std::size_t whole =
+        m_over ? units.size() : Utf16Lines::wholeLines(units, std::min(m_unbroken, units.size()));
+    const std::size_t after = m_headers.after(units.substr(0, whole));
+    if (after == std::string_view::npos) {
+        m_begin += whole;
+        m_valid -= whole;
+        m_unbroken = m_valid;
+        if (m_over) {
+            decideAll();
+        }
+        return;
+    }
+    m_inSection = true;
+    m_begin += after;
+    m_valid = 0;
+    m_unbroken = 0;
 }
 
 // The text read so far that is valid in the form and not yet searched; last: no more counts.
@@ -180,8 +212,8 @@ void IniLookup::searchSection(std::string_view lines, bool last) {
         const IniText::Location loc = IniText::locateInSection(lines, m_idents[i], m_letters);
         if (loc.keyFound) {
             found.keyFound = true;
-            found.value = m_form == Form::Ansi ? IniEncoding::ansiToUtf8(loc.value)
-                                               : std::string(loc.value);
+            found.value =
+                m_form == Form::Ansi ? IniEncoding::ansiToUtf8(loc.value) : std::string(loc.value);
         }
         if (loc.keyFound || loc.sectionEnded || last) {
             found.decided = true;

@@ -3,6 +3,7 @@
 #include "ini/IniEncoding.h"
 #include "ini/IniRead.h"
 #include "ini/IniText.h"
+#include "ini/Utf16Lines.h"
 #include "files/StableRead.h"
 
 #include <cstddef>
@@ -33,15 +34,17 @@ public:
 
 private:
     void startForm();
+    void skipToHeader(bool end);
     void textReady(bool end, std::string_view& text, bool& last);
     void search(std::string_view lines, bool last);
     void searchSection(std::string_view lines, bool last);
     void decideAll();
 
-    std::string m_section;               // in the form's letters
-    std::vector<std::string> m_idents;   // in the form's letters
+    std::string m_section;              // in the form's letters
+    std::vector<std::string> m_idents;  // in the form's letters
     std::vector<std::string> m_utf8Idents;
     std::string m_utf8Section;
+    Utf16Lines::HeaderSearch m_headers;
     IniText::Letters m_letters = IniText::Letters::Ansi;
     IniEncoding::Form m_form = IniEncoding::Form::Ansi;
     bool m_formKnown = false;
@@ -53,8 +56,8 @@ private:
     std::size_t m_capacity = 0;
     std::size_t m_begin = 0;
     std::size_t m_size = 0;
-    std::size_t m_valid = 0;  // of the bytes from m_begin, how many are valid in the form
-    std::string m_decoded;    // UTF-16LE only: decoded text not yet searched
+    std::size_t m_valid = 0;     // of the bytes from m_begin, how many are valid in the form
+    std::string m_decoded;       // UTF-16LE only: decoded text not yet searched
     std::size_t m_unbroken = 0;  // the first bytes of that text, known to hold no line break
 
     std::vector<IniRead::Found> m_found;
