@@ -37,8 +37,7 @@ void checkSame(const IniLookup& lookup, const std::vector<IniRead::Found>& expec
     check(lookup.decided(), "a lookup given the whole file has its answers");
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const IniRead::Found& got = lookup.found()[i];
-        check(got.decided && got.keyFound == expected[i].keyFound &&
-                  got.value == expected[i].value,
+        check(got.decided && got.keyFound == expected[i].keyFound && got.value == expected[i].value,
               "a lookup in parts answers as the whole file");
     }
 }

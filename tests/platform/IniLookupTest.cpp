@@ -33,8 +33,7 @@ struct Probe {
 };
 
 // The file's bytes handed over in parts of the size; the answers once no more were needed.
-std::vector<IniRead::Found> lookUp(const std::string& bytes, const Probe& probe,
-                                   std::size_t part) {
+std::vector<IniRead::Found> lookUp(const std::string& bytes, const Probe& probe, std::size_t part) {
     IniLookup lookup(probe.section, probe.idents);
     lookup.restart();
     std::size_t at = 0;
@@ -104,15 +103,23 @@ std::vector<std::string> hostileFiles() {
     const std::string utf16 = inForm(text, Form::Utf16Le);
     const std::string utf8 = inForm(text, Form::Utf8);
     std::vector<std::string> files = {
-        "", "\xFF", "\xFF\xFE", "\xFF\xFE[", "\xEF\xBB", "\xEF\xBB\xBF", "\xEF\xBB\xBF\xFF",
-        "\xFF\xFE\x00\xD8", "\xFF\xFE\x00\xDC[\x00", "\xEF\xBB\xBF[Main]\r\nTopic=\xC3",
-        utf16.substr(0, utf16.size() - 1),                      // odd length
-        utf16.substr(0, 40) + "\x00\xDC"s + utf16.substr(40),   // lone low surrogate
-        utf16.substr(0, 40) + "\x3D\xD8"s + utf16.substr(40),   // high without its low one
-        utf16 + "\x3D\xD8"s,                                    // cut pair at the end
-        utf8.substr(0, 60) + "\xFF" + utf8.substr(60),          // a byte UTF-8 never has
-        utf8.substr(0, 60) + "\xC0\xAF" + utf8.substr(60),      // overlong
-        utf8.substr(0, 60) + "\xED\xA0\x80" + utf8.substr(60),  // surrogate
+        "",
+        "\xFF",
+        "\xFF\xFE",
+        "\xFF\xFE[",
+        "\xEF\xBB",
+        "\xEF\xBB\xBF",
+        "\xEF\xBB\xBF\xFF",
+        "\xFF\xFE\x00\xD8",
+        "\xFF\xFE\x00\xDC[\x00",
+        "\xEF\xBB\xBF[Main]\r\nTopic=\xC3",
+        utf16.substr(0, utf16.size() - 1),                          // odd length
+        utf16.substr(0, 40) + "\x00\xDC"s + utf16.substr(40),       // lone low surrogate
+        utf16.substr(0, 40) + "\x3D\xD8"s + utf16.substr(40),       // high without its low one
+        utf16 + "\x3D\xD8"s,                                        // cut pair at the end
+        utf8.substr(0, 60) + "\xFF" + utf8.substr(60),              // a byte UTF-8 never has
+        utf8.substr(0, 60) + "\xC0\xAF" + utf8.substr(60),          // overlong
+        utf8.substr(0, 60) + "\xED\xA0\x80" + utf8.substr(60),      // surrogate
         utf8.substr(0, 60) + "\xF4\x90\x80\x80" + utf8.substr(60),  // beyond U+10FFFF
         utf8 + "\xE2\x82",                                          // cut at the end
         "[Main]\r",
@@ -147,9 +154,12 @@ TEST(IniLookupTest, HostileFilesAnswerAsTheWholeFile) {
 // ASCII, and bytes no form allows.
 std::string randomFile(std::mt19937& random) {
     static const char* const kPieces[] = {
-        "[Main]", "[ main ]", "[Q1]", "[q1", "]", "[", "Topic", "topic", "Correct", "=", " ",
-        "\t", "\r", "\n", "\r\n", "\r\n", "\r\n", ";", "\"", "'", "value", "\xC3\xA9",
-        "\xC3\x89", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xFF", "\x80", "\xC3", "\x00", "x"};
+        "[Main]", "[ main ]", "[Q1]",     "[q1",          "]",
+        "[",      "Topic",    "topic",    "Correct",      "=",
+        " ",      "\t",       "\r",       "\n",           "\r\n",
+        "\r\n",   "\r\n",     ";",        "\"",           "'",
+        "value",  "\xC3\xA9", "\xC3\x89", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+        "\xFF",   "\x80",     "\xC3",     "\x00",         "x"};
     std::string text;
     const std::size_t count = random() % 80;
     for (std::size_t i = 0; i < count; ++i) {
@@ -177,8 +187,8 @@ std::string randomFile(std::mt19937& random) {
 
 TEST(IniLookupTest, RandomFilesAnswerAsTheWholeFile) {
     std::mt19937 random(20270102);
-    const Probe probes[] = {{"Main", {"Topic", "Correct"}}, {"Q1", {"correct", "TOPIC"}},
-                            {"\xC3\xA9", {"value"}}};
+    const Probe probes[] = {
+        {"Main", {"Topic", "Correct"}}, {"Q1", {"correct", "TOPIC"}}, {"\xC3\xA9", {"value"}}};
     for (int round = 0; round < 3000; ++round) {
         const std::string bytes = randomFile(random);
         for (const Probe& probe : probes) {
@@ -222,7 +232,8 @@ TEST(IniLookupTest, ScanReadsTheFileInParts) {
         }
     }
     IniLookup lookup("Main", {"Topic"});
-    EXPECT_EQ(StableRead::scan(folder.bytesPath(u"missing.qqq"_s), lookup), SafeFile::ReadResult::Missing);
+    EXPECT_EQ(StableRead::scan(folder.bytesPath(u"missing.qqq"_s), lookup),
+              SafeFile::ReadResult::Missing);
 }
 
 }  // namespace
