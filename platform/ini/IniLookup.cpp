@@ -49,13 +49,13 @@ void IniLookup::restart() {
 }
 
 char* IniLookup::room(std::size_t n) {
-    if (m_capacity - m_size >= n) {
+    if (m_bytes && m_capacity - m_size >= n) {
         return m_bytes.get() + m_size;
     }
     // What is kept is at most a line and a few bytes: moved to the start, or to more room.
     const std::size_t kept = m_size - m_begin;
-    if (kept + n > m_capacity) {
-        const std::size_t capacity = std::max(kept + n, 2 * m_capacity);
+    if (!m_bytes || kept + n > m_capacity) {
+        const std::size_t capacity = std::max({kept + n, 2 * m_capacity, std::size_t{64}});
         std::unique_ptr<char[]> larger(new char[capacity]);
         std::copy(m_bytes.get() + m_begin, m_bytes.get() + m_size, larger.get());
         m_bytes = std::move(larger);
