@@ -73,6 +73,7 @@ const char kPaper[] =
     "  [ q2 ]  \nQuestion=Second\rA1='two'\r\n;Correct=hidden\r\nCorrect = two\r\n"
     "[Q1]\r\nCorrect=duplicate section\r\n"
     "[\xC3\x89t\xC3\xA9]\r\n\xC3\xA9l\xC3\xA8ve=Zo\xC3\xAB\r\n"
+    "[\xC5\xA1kola]\r\nKey=\xC5\xA1\r\n[\xC3\xBF]\r\nKey=\xC3\xBF\r\n"
     "[Last]\r\nKey=no line end";
 
 const Probe kProbes[] = {
@@ -81,6 +82,8 @@ const Probe kProbes[] = {
     {"Q2", {"Correct", "A1", "Question"}},
     {"\xC3\x89T\xC3\x89", {"\xC3\x89L\xC3\x88VE"}},
     {"Last", {"key", "Other"}},
+    {"\xC5\xA0KOLA", {"KEY"}},  // letters beyond Latin-1 that fold: Š and š
+    {"\xC5\xB8", {"Key"}},      // Ÿ and ÿ, far apart in Unicode
     {"Nowhere", {"Topic"}},
     {"main", {}},
 };
@@ -113,15 +116,16 @@ std::vector<std::string> hostileFiles() {
         "\xFF\xFE\x00\xD8",
         "\xFF\xFE\x00\xDC[\x00",
         "\xEF\xBB\xBF[Main]\r\nTopic=\xC3",
-        utf16.substr(0, utf16.size() - 1),                          // odd length
-        utf16.substr(0, 40) + "\x00\xDC"s + utf16.substr(40),       // lone low surrogate
-        utf16.substr(0, 40) + "\x3D\xD8"s + utf16.substr(40),       // high without its low one
-        utf16 + "\x3D\xD8"s,                                        // cut pair at the end
-        utf8.substr(0, 60) + "\xFF" + utf8.substr(60),              // a byte UTF-8 never has
-        utf8.substr(0, 60) + "\xC0\xAF" + utf8.substr(60),          // overlong
-        utf8.substr(0, 60) + "\xED\xA0\x80" + utf8.substr(60),      // surrogate
-        utf8.substr(0, 60) + "\xF4\x90\x80\x80" + utf8.substr(60),  // beyond U+10FFFF
-        utf8 + "\xE2\x82",                                          // cut at the end
+        utf16.substr(0, utf16.size() - 1),                             // odd length
+        utf16.substr(0, 40) + "\x00\xDC"s + utf16.substr(40),          // lone low surrogate
+        utf16.substr(0, 40) + "\x3D\xD8"s + utf16.substr(40),          // high without its low one
+        utf16 + "\x3D\xD8"s,                                           // cut pair at the end
+        utf16.substr(0, 40) + "\x00\xDC\x00\xDC"s + utf16.substr(40),  // two low ones
+        utf8.substr(0, 60) + "\xFF" + utf8.substr(60),                 // a byte UTF-8 never has
+        utf8.substr(0, 60) + "\xC0\xAF" + utf8.substr(60),             // overlong
+        utf8.substr(0, 60) + "\xED\xA0\x80" + utf8.substr(60),         // surrogate
+        utf8.substr(0, 60) + "\xF4\x90\x80\x80" + utf8.substr(60),     // beyond U+10FFFF
+        utf8 + "\xE2\x82",                                             // cut at the end
         "[Main]\r",
         "[Main]\rTopic=cr only\r",
         "[Main]\nTopic=lf only",
