@@ -12,10 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -238,6 +243,66 @@ TEST(IniLookupTest, ScanReadsTheFileInParts) {
     IniLookup lookup("Main", {"Topic"});
     EXPECT_EQ(StableRead::scan(folder.bytesPath(u"missing.qqq"_s), lookup),
               SafeFile::ReadResult::Missing);
+}
+
+// A consumer that, the first time it is given bytes, changes the file as a writer that
+// shares no lock with it would (one on another computer of a file server).
+class WriterBeside : public StableRead::Consumer {
+public:
+    WriterBeside(std::string path, bool byRename) : m_path(std::move(path)), m_rename(byRename) {}
+
+    char* room(std::size_t n) override {
+        m_bytes.resize(m_size + n);
+        return m_bytes.data() + m_size;
+    }
+    bool take(std::size_t n, bool end) override {
+        m_size += n;
+        if (m_reads++ == 0) {
+            const std::string written = m_rename ? m_path + ".new" : m_path;
+            IniTestFiles::writeBytes(written, "[Main]\r\nTopic=AFTER!\r\n");
+            EXPECT_EQ(std::rename(written.c_str(), m_path.c_str()), 0);
+        }
+        return end;
+    }
+    void restart() override {
+        m_bytes.clear();
+        m_size = 0;
+        ++m_starts;
+    }
+
+    std::string text() const { return m_bytes.substr(0, m_size); }
+    int starts() const { return m_starts; }
+
+private:
+    std::string m_path;
+    bool m_rename;
+    std::string m_bytes;
+    std::size_t m_size = 0;
+    int m_reads = 0;
+    int m_starts = 0;
+};
+
+// What changed while it was read is read again, from the file as it is now, even when only
+// its time of change shows it.
+TEST(IniLookupTest, ScanReadsAgainWhenTheFileChangedWhileRead) {
+    const TestFolder folder;
+    const std::string path = folder.bytesPath(u"paper.qqq"_s);
+    for (bool byRename : {false, true}) {
+        // Of the same length, and older: only its time of change tells the writes apart.
+        IniTestFiles::writeBytes(path, "[Main]\r\nTopic=before\r\n");
+        const timespec past[2] = {{946684800, 0}, {946684800, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), past, 0), 0);
+        WriterBeside consumer(path, byRename);
+        ASSERT_EQ(StableRead::scan(path, consumer, 4), SafeFile::ReadResult::Ok);
+        if (byRename) {
+            // A file replaced by a rename: what was read is one state of the old file.
+            EXPECT_EQ(consumer.starts(), 1);
+            EXPECT_EQ(consumer.text(), "[Main]\r\nTopic=before\r\n");
+        } else {
+            EXPECT_EQ(consumer.starts(), 2);
+            EXPECT_EQ(consumer.text(), "[Main]\r\nTopic=AFTER!\r\n");
+        }
+    }
 }
 
 }  // namespace
