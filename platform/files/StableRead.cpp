@@ -107,9 +107,9 @@ Taken readParts(const SafeFile::FileText& file, Consumer& consumer, std::size_t 
     consumer.restart();
     const std::size_t size = file.openedSize();
     std::size_t total = 0;
-    // A key near the start is found in the first page; parts grow from there.
+    // A key near the start is found in the first page; then fewer reads count more.
     std::size_t part = std::min(kFirstPartBytes, chunkBytes);
-    for (;; part = std::min(part * 2, chunkBytes)) {
+    for (;; part = chunkBytes) {
         const std::size_t want = std::min(part, size + 1 - total);
         const ssize_t n = ::read(file.fd(), consumer.room(want), want);
         if (n < 0 && errno == EINTR) {

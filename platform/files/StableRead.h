@@ -30,11 +30,10 @@ public:
 // The most read at once: small enough to stay in the processor's cache while it is searched.
 inline constexpr std::size_t kChunkBytes = 128u << 10;
 
-// Reads the file as read does, but a part at a time (a page first, then twice as much each
-// time up to chunkBytes), handed to the
-// consumer, and stops reading when the consumer needs no more. Ok only when what the
-// consumer took was read from one state of the file (it is restarted otherwise); then it
-// has taken the whole file or said that it needs no more.
+// Reads the file as read does, but a part at a time (a page first, then chunkBytes at a
+// time), handed to the consumer, and stops reading when the consumer needs no more. Ok only
+// when what the consumer took was read from one state of the file (it is restarted
+// otherwise); then it has taken the whole file or said that it needs no more.
 SafeFile::ReadResult scan(const std::string& path, Consumer& consumer,
                           std::size_t chunkBytes = kChunkBytes);
 
