@@ -10,6 +10,7 @@
 #include "folders/FolderPath.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,7 +59,8 @@ OpenSaveDialog::OpenSaveDialog(QWidget* parent, FileDialog::Kind kind, const QSt
                                const QString& defaultSuffix, const QString& folder)
     : QDialog(parent),
       m_kind(kind),
-      m_filterText(filter),
+      // The known filters are marked in the context "FileDialog" where they are written.
+      m_filterText(QCoreApplication::translate("FileDialog", filter.toUtf8().constData())),
       m_filter(filter),
       m_suffix(defaultSuffix),
       m_model(new FolderModel(this)) {
