@@ -5,11 +5,11 @@
     <name>Error</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Nie można zapisać %1</translation>
+        <translation>Nie można zapisać pliku %1</translation>
     </message>
     <message>
         <source>Unable to read %1</source>
-        <translation>Nie można odczytać %1</translation>
+        <translation>Nie można odczytać pliku %1</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
