@@ -38,6 +38,7 @@ QString reasonText(const Aiken::Wording& wording) {
                               QString::fromStdString(wording.values[1]));
     }
 }
+
 // A box taller than the screen could not be read; the rest is counted.
 constexpr std::size_t kListedProblems = 30;
 
