@@ -100,9 +100,11 @@ SafeFile::ReadResult readStable(const std::string& path, ReadFile readFile) {
     }
 }
 
-// The file in parts until the consumer needs no more. Up to one byte more than the file had
-// when opened is asked for, so that the read which meets its end is short and needs no other
-// read to say so, and a file that grew is seen.
+// The file in parts until the consumer needs no more or the file ends. Up to one byte more
+// than the file had when opened is asked for, so that the read which meets its end is short
+// and needs no other read to say so. A file may hold more bytes than its length said (a
+// file server's client may give a length it kept from before): they are read on, and the
+// length and time of change compared afterwards decide, as for a whole read.
 Taken readParts(const SafeFile::FileText& file, Consumer& consumer, std::size_t chunkBytes) {
     consumer.restart();
     const std::size_t size = file.openedSize();
@@ -110,7 +112,7 @@ Taken readParts(const SafeFile::FileText& file, Consumer& consumer, std::size_t 
     // A key near the start is found in the first page; then fewer reads count more.
     std::size_t part = std::min(kFirstPartBytes, chunkBytes);
     for (;; part = chunkBytes) {
-        const std::size_t want = std::min(part, size + 1 - total);
+        const std::size_t want = total <= size ? std::min(part, size + 1 - total) : part;
         const ssize_t n = ::read(file.fd(), consumer.room(want), want);
         if (n < 0 && errno == EINTR) {
             continue;
@@ -119,10 +121,10 @@ Taken readParts(const SafeFile::FileText& file, Consumer& consumer, std::size_t 
             return Taken::Failed;
         }
         total += static_cast<std::size_t>(n);
-        if (total > size) {
-            return Taken::Changed;
+        if (total > SafeFile::kMaxFileBytes) {
+            return Taken::Changed;  // grew past the limit while read
         }
-        const bool end = n == 0 || (static_cast<std::size_t>(n) < want && total == size);
+        const bool end = n == 0 || (static_cast<std::size_t>(n) < want && total >= size);
         if (consumer.take(static_cast<std::size_t>(n), end) || end) {
             return Taken::Whole;
         }
