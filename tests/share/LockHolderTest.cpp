@@ -35,8 +35,10 @@ std::string readBytes(const std::string& path) {
     return out.str();
 }
 
+// The lock is a file on a local file system, a folder holding "holder" through a file server.
 std::string holderFileOf(const std::string& target) {
-    return SideFiles::lockOf(target) + "/holder";
+    const std::string lock = SideFiles::lockOf(target);
+    return std::filesystem::is_directory(lock) ? lock + "/holder" : lock;
 }
 
 std::string hostName() {
@@ -172,22 +174,26 @@ TEST(LockHolder, AFileSystemMountedOverTheFolderGivesItsDevice) {
     EXPECT_EQ(wrongInLine(path), "");
 }
 
-// A writer that took this lock for stale removed it and took its own: the former holder's
-// release leaves the new lock as it is.
+// A writer that took this lock for stale removed it and took its own, as a file (a writer on
+// this computer) or as a folder (one through a file server): the former holder's release
+// leaves the new lock as it is.
 TEST(LockHolder, ALockTakenOverStaysAtTheFormerHoldersRelease) {
-    const TestFolder folder;
-    const std::string path = folder.bytesPath(u"p.qqq"_s);
-    const std::string lock = SideFiles::lockOf(path);
     const std::string newLine = "vezu,other,elsewhere,1,1,1\n";
-    {
-        const WriteLock held(path);
-        ASSERT_TRUE(held.held());
-        ASSERT_EQ(::unlink(holderFileOf(path).c_str()), 0);
-        ASSERT_EQ(::rmdir(lock.c_str()), 0);
-        ASSERT_EQ(::mkdir(lock.c_str(), 0777), 0);
-        std::ofstream(holderFileOf(path), std::ios::binary) << newLine;
+    for (const bool asFolder : {false, true}) {
+        const TestFolder folder;
+        const std::string path = folder.bytesPath(u"p.qqq"_s);
+        const std::string lock = SideFiles::lockOf(path);
+        {
+            const WriteLock held(path);
+            ASSERT_TRUE(held.held());
+            ASSERT_GT(std::filesystem::remove_all(lock), 0U);
+            if (asFolder) {
+                ASSERT_TRUE(std::filesystem::create_directory(lock));
+            }
+            std::ofstream(asFolder ? lock + "/holder" : lock, std::ios::binary) << newLine;
+        }
+        EXPECT_EQ(readBytes(holderFileOf(path)), newLine) << "as a folder: " << asFolder;
     }
-    EXPECT_EQ(readBytes(holderFileOf(path)), newLine);
 }
 
 }  // namespace
