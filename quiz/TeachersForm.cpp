@@ -91,6 +91,8 @@ TTeachersForm::TTeachersForm(const QStringList& arguments) : m_arguments(argumen
     QApplication::setWindowIcon(VezuIcon());
     setWindowIcon(VezuIcon());
     TApplication::guard([this] { FormCreate(); });
+    // The lists read their folder once, here, unless the command line moved them already.
+    DirectoryList->fillOnce();
 }
 
 TTeachersForm::~TTeachersForm() {
@@ -110,8 +112,11 @@ void TTeachersForm::createControls() {
         new QLabel(text(QT_TRANSLATE_NOOP("TTeachersForm", "Set Time Limit")), TimerSelectGbox),
         "TimeLbl", QRect(12, 24, 110, 22));
     // The lists and the spin edit lie on the window over the group boxes.
-    DirectoryList = named(new TDirectoryListBox(client), "DirectoryList", QRect(18, 26, 180, 146));
-    FileList = named(new TFileListBox(client, kPaperMask), "FileList", QRect(208, 26, 183, 176));
+    // Both lists wait for one reading of their folder, once the command line has been seen.
+    DirectoryList = named(new TDirectoryListBox(client, ListFill::Later), "DirectoryList",
+                          QRect(18, 26, 180, 146));
+    FileList = named(new TFileListBox(client, kPaperMask, ListFill::Later), "FileList",
+                     QRect(208, 26, 183, 176));
     DriveList = named(new TDriveComboBox(client), "DriveList", QRect(18, 178, 180, 24));
     TimeSelect = named(new TSpinEdit(client), "TimeSelect", QRect(132, 240, 64, 24));
     TopicName = named(new QLabel(text(QT_TRANSLATE_NOOP("TTeachersForm", "Topic Name")), client),

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace FolderEntries {
 
@@ -59,7 +60,15 @@ void takeUntyped(int folderFd, const dirent& entry, const Collect& collect, List
     }
 }
 
+std::function<void(const QString&)>& readingWatch() {
+    static std::function<void(const QString&)> watch;
+    return watch;
+}
+
 Listing readListing(const QString& folder, const Collect& collect) {
+    if (readingWatch()) {
+        readingWatch()(folder);
+    }
     Listing listing;
     const std::unique_ptr<DIR, DirCloser> dir(opendir(PathName::toBytes(folder).c_str()));
     if (!dir) {
@@ -132,6 +141,10 @@ std::vector<QString> read(const QString& folder, Kind kind, const Wanted& wanted
 
 Listing readFoldersAndFiles(const QString& folder, const Wanted& wantedFile) {
     return readListing(folder, {true, &wantedFile});
+}
+
+void setReadingWatch(std::function<void(const QString& folder)> watch) {
+    readingWatch() = std::move(watch);
 }
 
 void sortNames(std::vector<QString>& names) {

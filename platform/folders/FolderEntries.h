@@ -32,6 +32,10 @@ struct Listing {
 Listing readFoldersAndFiles(const QString& folder,
                             const std::function<bool(const QString&)>& wantedFile);
 
+// Called with the folder each time a reading of one begins (nothing is called by default): a
+// test counts readings through it. The watch runs on the thread that reads.
+void setReadingWatch(std::function<void(const QString& folder)> watch);
+
 // Sorts names as the lists show them: letter case not counting, then by their code units.
 void sortNames(std::vector<QString>& names);
 

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QTreeWidget(parent) {
+TDirectoryListBox::TDirectoryListBox(QWidget* parent, ListFill fill) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setColumnCount(1);
     setRootIsDecorated(false);
@@ -22,12 +22,17 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QTreeWidget(parent) {
     // single click.
     connect(this, &QTreeWidget::itemDoubleClicked, this, &TDirectoryListBox::open);
     m_directory = FolderPath::clean(PathName::currentFolder());
-    refill(readSubfolders());
+    if (fill == ListFill::Now) {
+        refill(readSubfolders());
+    }
 }
 
 void TDirectoryListBox::setFileList(TFileListBox* fileList) {
     m_fileList = fileList;
     fileList->m_dirList = this;
+    if (!m_filled) {
+        return;
+    }
     // A list that shows this folder already is not read again; it reports as a refill would.
     if (fileList->Directory() == m_directory) {
         FolderPath::makeCurrent(m_directory);
@@ -55,6 +60,12 @@ void TDirectoryListBox::setDirectory(const QString& folder) {
     }
     if (m_fileList != nullptr) {
         m_fileList->showFolder(m_directory, std::move(listing.files));
+    }
+}
+
+void TDirectoryListBox::fillOnce() {
+    if (!m_filled) {
+        setDirectory(m_directory);
     }
 }
 
@@ -107,4 +118,5 @@ void TDirectoryListBox::refill(std::vector<QString> subfolders) {
     expandAll();
     setCurrentItem(current);
     scrollToItem(current);
+    m_filled = true;
 }

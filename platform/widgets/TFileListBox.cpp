@@ -24,7 +24,7 @@ namespace {
 
 }  // namespace
 
-TFileListBox::TFileListBox(QWidget* parent, const QString& mask)
+TFileListBox::TFileListBox(QWidget* parent, const QString& mask, ListFill fill)
     : QListView(parent),
       m_model(new FileListModel(ListIcons::file(), this)),
       m_mask(mask),
@@ -35,7 +35,9 @@ TFileListBox::TFileListBox(QWidget* parent, const QString& mask)
     setUniformItemSizes(true);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFileListBox::changed);
     setMaskPatterns(m_mask);
-    refill();
+    if (fill == ListFill::Now) {
+        refill();
+    }
 }
 
 void TFileListBox::setMaskPatterns(const QString& mask) {
@@ -142,6 +144,11 @@ std::vector<QString> TFileListBox::readMatching(const QString& folder) const {
 }
 
 void TFileListBox::refill() {
+    // A list still waiting for its folder list's first reading is filled by that reading,
+    // through the mask it has then.
+    if (!m_filled && m_dirList != nullptr) {
+        return;
+    }
     fill(readMatching(m_directory));
 }
 
@@ -150,4 +157,5 @@ void TFileListBox::fill(std::vector<QString> names) {
     FolderEntries::sortNames(names);
     // One reset for all the rows; the view reads the rows it draws, when it draws them.
     m_model->setNames(std::move(names));
+    m_filled = true;
 }
