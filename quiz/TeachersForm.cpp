@@ -2,6 +2,7 @@
 
 #include "quiz/About.h"
 #include "quiz/Desktop.h"
+#include "quiz/QuizApp.h"
 #include "help/hh/Help.h"
 #include "quiz/QuizIcons.h"
 #include "quiz/QuizState.h"
@@ -13,6 +14,7 @@
 #include "common/PaperText.h"
 #include "common/FileTypes.h"
 #include "app/MessageBox.h"
+#include "app/PathName.h"
 #include "common/QuestionPaper.h"
 #include "app/TApplication.h"
 #include "files/SafeFile.h"
@@ -72,6 +74,16 @@ QString firstArgument(const QStringList& arguments) {
 }
 
 }  // namespace
+
+QString FirstFolderShown(const QStringList& arguments) {
+    const QString paper = firstArgument(arguments);
+    struct stat status {};
+    if (!paper.isEmpty() && stat(PathName::toBytes(paper).c_str(), &status) == 0 &&
+        S_ISREG(status.st_mode)) {
+        return FolderPath::parent(FolderPath::clean(paper));
+    }
+    return FolderPath::clean(PathName::currentFolder());
+}
 
 TTeachersForm::TTeachersForm(const QStringList& arguments) : m_arguments(arguments) {
     setObjectName("TeachersForm");

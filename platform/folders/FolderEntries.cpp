@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <utility>
 
 namespace FolderEntries {
@@ -139,7 +141,71 @@ std::vector<QString> read(const QString& folder, Kind kind, const Wanted& wanted
     return folders;
 }
 
+struct ReadAhead::Reading {
+    QString folder;
+    Listing listing;  // every subfolder and every file, each sorted
+    std::thread thread;
+};
+
+namespace {
+
+// The reading that the next readFoldersAndFiles takes or spends.
+ReadAhead::Reading*& pendingReading() {
+    static ReadAhead::Reading* reading = nullptr;
+    return reading;
+}
+
+// The pending reading's listing when it is of this folder; either way it is spent.
+std::optional<Listing> takeReadAhead(const QString& folder) {
+    ReadAhead::Reading* reading = std::exchange(pendingReading(), nullptr);
+    if (reading == nullptr) {
+        return std::nullopt;
+    }
+    reading->thread.join();
+    if (reading->folder != folder) {
+        return std::nullopt;
+    }
+    return std::move(reading->listing);
+}
+
+}  // namespace
+
+ReadAhead::ReadAhead(const QString& folder) {
+    if (folder.isEmpty()) {
+        return;
+    }
+    m_reading = std::make_unique<Reading>();
+    m_reading->folder = folder;
+    Reading* reading = m_reading.get();
+    // With folders wanted every entry whose type the directory does not tell is stat'ed, so
+    // taking every file here and leaving out the unwanted ones later gives the same listing.
+    // Sorted here too, the lists find their rows in order.
+    reading->thread = std::thread([reading] {
+        const Wanted everyFile = [](const QString&) { return true; };
+        reading->listing = readListing(reading->folder, {true, &everyFile});
+        sortNames(reading->listing.folders);
+        sortNames(reading->listing.files);
+    });
+    pendingReading() = reading;
+}
+
+ReadAhead::~ReadAhead() {
+    if (!m_reading) {
+        return;
+    }
+    if (pendingReading() == m_reading.get()) {
+        pendingReading() = nullptr;
+    }
+    if (m_reading->thread.joinable()) {
+        m_reading->thread.join();
+    }
+}
+
 Listing readFoldersAndFiles(const QString& folder, const Wanted& wantedFile) {
+    if (std::optional<Listing> ahead = takeReadAhead(folder)) {
+        std::erase_if(ahead->files, [&](const QString& name) { return !wantedFile(name); });
+        return std::move(*ahead);
+    }
     return readListing(folder, {true, &wantedFile});
 }
 
@@ -165,7 +231,7 @@ void sortNames(std::vector<QString>& names) {
         order.push_back(keyAt(keys, offset, ends[k] - offset, static_cast<std::uint32_t>(k)));
         offset = ends[k];
     }
-    std::sort(order.begin(), order.end(), [&](const SortKey& a, const SortKey& b) {
+    const auto before = [&](const SortKey& a, const SortKey& b) {
         if (a.head[0] != b.head[0]) {
             return a.head[0] < b.head[0];
         }
@@ -182,7 +248,12 @@ void sortNames(std::vector<QString>& names) {
             return a.length < b.length;
         }
         return names[a.index] < names[b.index];
-    });
+    };
+    // Names read ahead come sorted already: checking costs one comparison a name.
+    if (std::is_sorted(order.begin(), order.end(), before)) {
+        return;
+    }
+    std::sort(order.begin(), order.end(), before);
     std::vector<QString> sorted;
     sorted.reserve(names.size());
     for (const SortKey& key : order) {

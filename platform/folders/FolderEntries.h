@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The visible entries of one folder, read with readdir so that each name keeps its bytes
@@ -31,6 +32,25 @@ struct Listing {
 // anything else a list does.
 Listing readFoldersAndFiles(const QString& folder,
                             const std::function<bool(const QString&)>& wantedFile);
+
+// A reading of one folder for readFoldersAndFiles begun early, on a thread of its own, while
+// the program does other work (a program's start: connecting to the display, loading fonts).
+// It serves the first readFoldersAndFiles made while it lives, if that asks for the same
+// folder; whatever that call asks, it is then spent, so every later reading reads the folder as
+// it is then. Made, asked and destroyed on one thread; the destructor waits for the reading.
+class ReadAhead {
+public:
+    // An empty folder begins nothing.
+    explicit ReadAhead(const QString& folder);
+    ~ReadAhead();
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    struct Reading;
+
+private:
+    std::unique_ptr<Reading> m_reading;
+};
 
 // Called with the folder each time a reading of one begins (nothing is called by default): a
 // test counts readings through it. The watch runs on the thread that reads.

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -291,27 +292,38 @@ TEST_F(StartQuizWindowsTest, TheProgramsIconIsThereWhenTheWindowShows) {
 }
 
 // Every reading of a folder by the lists, by the folder's canonical path, from construction
-// until the end of the watch.
+// until the end of the watch; a reading ahead is counted on its own thread.
 class ReadingCount {
 public:
     ReadingCount() {
-        FolderEntries::setReadingWatch(
-            [this](const QString& folder) { ++readings[QFileInfo(folder).canonicalFilePath()]; });
+        FolderEntries::setReadingWatch([this](const QString& folder) {
+            const std::lock_guard lock(m_lock);
+            ++m_readings[QFileInfo(folder).canonicalFilePath()];
+        });
     }
     ~ReadingCount() { FolderEntries::setReadingWatch({}); }
     ReadingCount(const ReadingCount&) = delete;
     ReadingCount& operator=(const ReadingCount&) = delete;
 
-    int of(const QString& folder) const {
-        const auto found = readings.find(QFileInfo(folder).canonicalFilePath());
-        return found == readings.end() ? 0 : found->second;
+    std::map<QString, int> readings() const {
+        const std::lock_guard lock(m_lock);
+        return m_readings;
     }
-    std::map<QString, int> readings;
+    int of(const QString& folder) const {
+        const std::map<QString, int> now = readings();
+        const auto found = now.find(QFileInfo(folder).canonicalFilePath());
+        return found == now.end() ? 0 : found->second;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::map<QString, int> m_readings;
 };
 
 // In a folder of papers and subfolders the setup window reads the folder it shows once before
 // its first frame, whether it shows the current folder or the folder of the paper on the
-// command line; a folder it does not show is not read at all. The lists show what they did.
+// command line, and whether the program reads that folder ahead as it starts (main) or not; a
+// folder it does not show is not read at all. The lists show what they did.
 TEST_F(StartQuizWindowsTest, TheFolderShownIsReadOnceBeforeTheFirstFrame) {
     for (const char* name : {"b.qqq", "A.qqq", "c.qqq", "notes.txt"}) {
         write(QString::fromLatin1(name), PaperText("Current", 2, {}));
@@ -345,35 +357,42 @@ TEST_F(StartQuizWindowsTest, TheFolderShownIsReadOnceBeforeTheFirstFrame) {
          u""_s},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        QDir::setCurrent(binPath());
-        QuizState = QuizStateRecord{};
-        ReadingCount count;
-        int runs = 0;
-        std::map<QString, int> beforeFrame;
-        StartQuizWindows(QStringList{u"Vezu"_s} + c.arguments, [&] {
-            beforeFrame = count.readings;
-            ++runs;
-        });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 2000));
-        const QString notShown = c.shown == binPath() ? papers : binPath();
-        EXPECT_EQ(count.of(c.shown), 1) << "readings of the folder shown before the first frame";
-        EXPECT_EQ(count.readings, beforeFrame) << "read again after the first frame";
-        EXPECT_EQ(count.of(notShown), 0);
-        TTeachersForm* form = QuizState.TeachersForm;
-        ASSERT_NE(form->findChild<TFileListBox*>(u"FileList"_s), nullptr);
-        QStringList rows;
-        for (int row = 0; row < form->FileList->count(); ++row) {
-            rows << form->FileList->itemName(row);
+        for (const bool readAhead : {false, true}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(readAhead ? "read ahead" : "not read ahead");
+            QDir::setCurrent(binPath());
+            QuizState = QuizStateRecord{};
+            ReadingCount count;
+            const QStringList arguments = QStringList{u"Vezu"_s} + c.arguments;
+            const FolderEntries::ReadAhead ahead(readAhead ? FirstFolderShown(arguments)
+                                                           : QString());
+            int runs = 0;
+            std::map<QString, int> beforeFrame;
+            StartQuizWindows(arguments, [&] {
+                beforeFrame = count.readings();
+                ++runs;
+            });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 2000));
+            const QString notShown = c.shown == binPath() ? papers : binPath();
+            EXPECT_EQ(count.of(c.shown), 1)
+                << "readings of the folder shown before the first frame";
+            EXPECT_EQ(count.readings(), beforeFrame) << "read again after the first frame";
+            EXPECT_EQ(count.of(notShown), 0);
+            TTeachersForm* form = QuizState.TeachersForm;
+            ASSERT_NE(form->findChild<TFileListBox*>(u"FileList"_s), nullptr);
+            QStringList rows;
+            for (int row = 0; row < form->FileList->count(); ++row) {
+                rows << form->FileList->itemName(row);
+            }
+            EXPECT_EQ(rows, c.files);
+            EXPECT_EQ(form->FileList->FileName(), c.selected);
+            EXPECT_EQ(form->TopicName->text(), c.topic);
+            EXPECT_EQ(form->DirectoryList->Directory(), QFileInfo(c.shown).canonicalFilePath());
+            EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(),
+                      QFileInfo(c.shown).canonicalFilePath());
+            DestroyQuizWindows();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        EXPECT_EQ(rows, c.files);
-        EXPECT_EQ(form->FileList->FileName(), c.selected);
-        EXPECT_EQ(form->TopicName->text(), c.topic);
-        EXPECT_EQ(form->DirectoryList->Directory(), QFileInfo(c.shown).canonicalFilePath());
-        EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(),
-                  QFileInfo(c.shown).canonicalFilePath());
-        DestroyQuizWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
