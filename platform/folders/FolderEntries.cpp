@@ -185,6 +185,7 @@ ReadAhead::ReadAhead(const QString& folder) {
         reading->listing = readListing(reading->folder, {true, &everyFile});
         sortNames(reading->listing.folders);
         sortNames(reading->listing.files);
+        reading->listing.sorted = true;
     });
     pendingReading() = reading;
 }

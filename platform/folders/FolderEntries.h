@@ -25,6 +25,7 @@ std::vector<QString> read(const QString& folder, Kind kind,
 struct Listing {
     std::vector<QString> folders;
     std::vector<QString> files;
+    bool sorted = false;  // both as sortNames leaves them (a reading ahead sorts)
 };
 
 // Every subfolder, and the files that wantedFile accepts, from one reading (a link is stat'ed

@@ -53,13 +53,13 @@ void TDirectoryListBox::setDirectory(const QString& folder) {
     } else {
         listing.folders = readSubfolders();
     }
-    refill(std::move(listing.folders));
+    refill(std::move(listing.folders), listing.sorted);
     FolderPath::makeCurrent(m_directory);
     if (m_drive != nullptr) {
         m_drive->folderShown(m_directory);
     }
     if (m_fileList != nullptr) {
-        m_fileList->showFolder(m_directory, std::move(listing.files));
+        m_fileList->showFolder(m_directory, std::move(listing.files), listing.sorted);
     }
 }
 
@@ -93,7 +93,7 @@ std::vector<QString> TDirectoryListBox::readSubfolders() const {
                                [](const QString&) { return true; });
 }
 
-void TDirectoryListBox::refill(std::vector<QString> subfolders) {
+void TDirectoryListBox::refill(std::vector<QString> subfolders, bool sorted) {
     const QSignalBlocker quiet(this);
     clear();
     const QIcon openIcon = ListIcons::folderOpen();
@@ -109,12 +109,19 @@ void TDirectoryListBox::refill(std::vector<QString> subfolders) {
     }
     QTreeWidgetItem* current = item;
     const QIcon closedIcon = ListIcons::folderClosed();
-    FolderEntries::sortNames(subfolders);
+    if (!sorted) {
+        FolderEntries::sortNames(subfolders);
+    }
+    // Added at once: one insertion for the view, not one a subfolder.
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(subfolders.size()));
     for (const QString& name : subfolders) {
-        auto* sub = new QTreeWidgetItem(current, QStringList{PathName::display(name)});
+        auto* sub = new QTreeWidgetItem(QStringList{PathName::display(name)});
         sub->setIcon(0, closedIcon);
         sub->setData(0, Qt::UserRole, FolderPath::join(m_directory, name));
+        items.append(sub);
     }
+    current->addChildren(items);
     expandAll();
     setCurrentItem(current);
     scrollToItem(current);

@@ -39,7 +39,7 @@ protected:
 private:
     friend class TDriveComboBox;
     std::vector<QString> readSubfolders() const;
-    void refill(std::vector<QString> subfolders);
+    void refill(std::vector<QString> subfolders, bool sorted = false);
     void open(QTreeWidgetItem* item);
 
     TDriveComboBox* m_drive = nullptr;

@@ -77,12 +77,12 @@ bool TFileListBox::matchesMask(const QString& fileName) const {
 
 void TFileListBox::setDirectory(const QString& folder) {
     const QString shown = FolderPath::existing(folder);
-    showFolder(shown, readMatching(shown));
+    showFolder(shown, readMatching(shown), false);
 }
 
-void TFileListBox::showFolder(const QString& folder, std::vector<QString> names) {
+void TFileListBox::showFolder(const QString& folder, std::vector<QString> names, bool sorted) {
     m_directory = folder;
-    fill(std::move(names));
+    fill(std::move(names), sorted);
     FolderPath::makeCurrent(m_directory);
     emit changed();
 }
@@ -152,9 +152,11 @@ void TFileListBox::refill() {
     fill(readMatching(m_directory));
 }
 
-void TFileListBox::fill(std::vector<QString> names) {
+void TFileListBox::fill(std::vector<QString> names, bool sorted) {
     const QSignalBlocker quiet(this);
-    FolderEntries::sortNames(names);
+    if (!sorted) {
+        FolderEntries::sortNames(names);
+    }
     // One reset for all the rows; the view reads the rows it draws, when it draws them.
     m_model->setNames(std::move(names));
     m_filled = true;

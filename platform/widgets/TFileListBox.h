@@ -62,8 +62,9 @@ private:
     std::vector<QString> readMatching(const QString& folder) const;
     void refill();
     // Shows these names of the folder, read by the linked folder list: no second reading.
-    void showFolder(const QString& folder, std::vector<QString> names);
-    void fill(std::vector<QString> names);
+    // sorted: the names come in the order sortNames gives.
+    void showFolder(const QString& folder, std::vector<QString> names, bool sorted);
+    void fill(std::vector<QString> names, bool sorted = false);
 
     FileListModel* m_model;
     TDirectoryListBox* m_dirList = nullptr;
