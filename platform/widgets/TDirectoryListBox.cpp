@@ -112,16 +112,11 @@ void TDirectoryListBox::refill(std::vector<QString> subfolders, bool sorted) {
     if (!sorted) {
         FolderEntries::sortNames(subfolders);
     }
-    // Added at once: one insertion for the view, not one a subfolder.
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(subfolders.size()));
     for (const QString& name : subfolders) {
-        auto* sub = new QTreeWidgetItem(QStringList{PathName::display(name)});
+        auto* sub = new QTreeWidgetItem(current, QStringList{PathName::display(name)});
         sub->setIcon(0, closedIcon);
         sub->setData(0, Qt::UserRole, FolderPath::join(m_directory, name));
-        items.append(sub);
     }
-    current->addChildren(items);
     expandAll();
     setCurrentItem(current);
     scrollToItem(current);
