@@ -250,7 +250,8 @@ void sortNames(std::vector<QString>& names) {
         }
         return names[a.index] < names[b.index];
     };
-    // Names read ahead come sorted already: checking costs one comparison a name.
+    // Names that come in order (a listing read ahead, sorted again by a dialog) stay as they
+    // are: checking costs one comparison a name.
     if (std::is_sorted(order.begin(), order.end(), before)) {
         return;
     }

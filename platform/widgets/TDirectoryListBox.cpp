@@ -34,7 +34,7 @@ void TDirectoryListBox::setFileList(TFileListBox* fileList) {
         return;
     }
     // A list that shows this folder already is not read again; it reports as a refill would.
-    if (fileList->Directory() == m_directory) {
+    if (fileList->Directory() == m_directory && fileList->m_filled) {
         FolderPath::makeCurrent(m_directory);
         emit fileList->changed();
     } else {

@@ -264,6 +264,40 @@ TEST_F(FileListRows, ScreenReadersReadEachRowByItsText) {
     EXPECT_EQ(Accessibility::unnamedControls(&files), std::vector<std::string>());
 }
 
+// Lists made to fill at once or later, in every pairing, show the current folder once the
+// folder list has been linked and asked to fill, from one reading where both wait for it.
+TEST_F(FileListRows, ListsThatFillNowOrLaterShowTheCurrentFolder) {
+    const struct {
+        ListFill dirs;
+        ListFill files;
+        int readings;
+    } cases[] = {
+        {ListFill::Now, ListFill::Now, 2},
+        {ListFill::Now, ListFill::Later, 2},
+        {ListFill::Later, ListFill::Now, 2},
+        {ListFill::Later, ListFill::Later, 1},
+    };
+    QDir::setCurrent(mix);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.dirs) * 2 + static_cast<int>(c.files));
+        int readings = 0;
+        FolderEntries::setReadingWatch([&](const QString&) { ++readings; });
+        TDirectoryListBox dirs(nullptr, c.dirs);
+        TFileListBox files(nullptr, u"*.qqq"_s, c.files);
+        QSignalSpy changes(&files, &TFileListBox::changed);
+        dirs.setFileList(&files);
+        dirs.fillOnce();
+        dirs.fillOnce();
+        FolderEntries::setReadingWatch({});
+        EXPECT_EQ(nameBytes(files), kMixPapers);
+        EXPECT_EQ(subfolders(dirs),
+                  (QStringList{u"folder.qqq"_s, u"link-to-folder.qqq"_s, u"sub"_s}));
+        EXPECT_EQ(files.Directory(), mix);
+        EXPECT_EQ(changes.count(), 1);
+        EXPECT_EQ(readings, c.readings);
+    }
+}
+
 // A folder read ahead gives the lists what their own reading gives, once: the next move reads
 // the folder as it is then. A reading of another folder than the lists ask for is spent
 // unused.
