@@ -158,6 +158,9 @@ private:
         return piece == m_arrivals.begin() ? 0 : std::prev(piece)->first;
     }
     int sample(qsizetype at) const {
+        if (at < 0 || 2 * at + 2 > m_samples.size()) {
+            return 0;
+        }
         qint16 value;
         std::memcpy(&value, m_samples.constData() + 2 * at, 2);
         return value;
