@@ -1,7 +1,11 @@
 // Delay from the play call to the first sound at the sink, with the tests' sound server
 // (scripts/test-services): the monitor of its null sink is recorded with parec, and both
-// ends are time-stamped on one clock. Prints median, worst and the means of the first and
-// last ten plays for each way of playing, and how many plays were heard cut or not at all.
+// ends are time-stamped on one clock. Two delays for each play: "played", when the sink
+// played its first sample, timed on the recording's own sample clock (so that waits of parec
+// or of this program for the scheduler do not count), and "arrived", when that sample
+// arrived here. Prints the median and worst of each for each way of playing (which play was
+// the worst, and how many times the median), and how many plays were heard cut or not at
+// all; VEZU_BENCH_EACH=1 prints every play's delays as well.
 //
 //   sound_bench [--plays N] [--mode NAME]... [--server pulseaudio|pipewire]...
 //
@@ -35,6 +39,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -88,10 +93,14 @@ public:
         }
     }
 
-    // Seconds from `from` to the first sample of the first loud step that stands out from
-    // silence, and the length of sound from that step on; -1 when nothing is heard before
-    // `until`.
-    std::pair<double, double> soundAfter(double from, double until) const {
+    struct Heard {
+        double arrived = -1;   // seconds from the call until its piece arrived here
+        double rendered = -1;  // seconds from the call until the sink played it
+        double length = -1;    // the length of sound from the first loud step on
+    };
+    // The first sample of the first loud step that stands out from silence after `from`, or
+    // nothing heard (all -1) before `until`.
+    Heard soundAfter(double from, double until) const {
         // The sink renders a little ahead of the clock, so the search starts a little early;
         // the silence after the last sound is longer than that.
         const qsizetype first = index(from) - qsizetype(0.15 * kRate), last = index(until);
@@ -106,13 +115,13 @@ public:
             }
         }
         if (onset < 0) {
-            return {-1, -1};
+            return {};
         }
         qsizetype start = onset;
         while (start < onset + kStepSamples && std::abs(sample(start)) < kOnsetLevel) {
             ++start;
         }
-        return {arrival(start) - from, double(end - onset) / kRate};
+        return {arrival(start) - from, rendered(start) - from, double(end - onset) / kRate};
     }
 
 private:
@@ -127,6 +136,19 @@ private:
             [](const std::pair<qsizetype, double>& a, qsizetype s) { return a.first <= s; });
         return piece == m_arrivals.end() ? now() : piece->second;
     }
+    // When the sink played a sample, on the recording's own sample clock: each piece arrives
+    // some time after the sink played its last sample, the least of those delays within a
+    // second either side is taken as the recording's own, so that a piece that waited for
+    // parec or for this thread to be scheduled does not count.
+    double rendered(qsizetype sample) const {
+        double offset = std::numeric_limits<double>::max();
+        for (const auto& [count, time] : m_arrivals) {
+            if (std::abs(count - sample) <= kRate) {
+                offset = std::min(offset, time - double(count) / kRate);
+            }
+        }
+        return offset + double(sample) / kRate;
+    }
     qsizetype sampleCount() const { return m_samples.size() / 2; }
     // The samples that had arrived by then.
     qsizetype index(double time) const {
@@ -136,6 +158,9 @@ private:
         return piece == m_arrivals.begin() ? 0 : std::prev(piece)->first;
     }
     int sample(qsizetype at) const {
+        if (at < 0 || 2 * at + 2 > m_samples.size()) {
+            return 0;
+        }
         qint16 value;
         std::memcpy(&value, m_samples.constData() + 2 * at, 2);
         return value;
@@ -199,35 +224,50 @@ BenchSound loadSound(const QString& name, const QString& path) {
 using Player = std::function<void(const BenchSound&)>;
 
 struct Figures {
-    std::vector<double> delays;
+    std::vector<double> delays;    // until the sink played the sound
+    std::vector<double> arrivals;  // until its first samples arrived here
     int silent = 0;
     int cut = 0;
     int after = 0;  // plays followed by sound after their own end (a click)
 };
 
-void report(const char* mode, const QString& sound, Figures figures) {
+// The median and the worst of some delays, and which play was the worst (from 1).
+struct Spread {
+    double median = 0;
+    double worst = 0;
+    std::ptrdiff_t worstPlay = 0;
+};
+
+Spread spreadOf(const std::vector<double>& inOrder) {
+    std::vector<double> sorted = inOrder;
+    std::sort(sorted.begin(), sorted.end());
+    return {sorted[sorted.size() / 2], sorted.back(),
+            std::max_element(inOrder.begin(), inOrder.end()) - inOrder.begin() + 1};
+}
+
+void report(const char* mode, const QString& sound, const Figures& figures) {
     if (figures.delays.empty()) {
         std::printf("%-10s %-8s nothing heard (%d plays silent)\n", mode, qPrintable(sound),
                     figures.silent);
         return;
     }
-    const std::vector<double> inOrder = figures.delays;
-    auto mean = [](auto begin, auto end) {
-        double sum = 0;
-        for (auto it = begin; it != end; ++it) {
-            sum += *it;
-        }
-        return sum / double(std::max<std::ptrdiff_t>(1, end - begin));
-    };
-    const std::size_t ten = std::min<std::size_t>(10, inOrder.size());
-    std::sort(figures.delays.begin(), figures.delays.end());
+    const Spread played = spreadOf(figures.delays);
+    const Spread arrived = spreadOf(figures.arrivals);
     std::printf(
-        "%-10s %-8s plays %3zu  median %6.1f ms  worst %6.1f ms  first ten %6.1f ms  "
-        "last ten %6.1f ms  cut %d  silent %d  noise after %d\n",
-        mode, qPrintable(sound), inOrder.size(), 1000 * figures.delays[figures.delays.size() / 2],
-        1000 * figures.delays.back(), 1000 * mean(inOrder.begin(), inOrder.begin() + ten),
-        1000 * mean(inOrder.end() - ten, inOrder.end()), figures.cut, figures.silent,
-        figures.after);
+        "%-10s %-8s plays %3zu  played: median %5.1f ms  worst %5.1f ms (play %2td, %.2f x)  "
+        "arrived: median %5.1f ms  worst %5.1f ms (%.2f x)  cut %d  silent %d  noise after %d\n",
+        mode, qPrintable(sound), figures.delays.size(), 1000 * played.median, 1000 * played.worst,
+        played.worstPlay, played.worst / played.median, 1000 * arrived.median, 1000 * arrived.worst,
+        arrived.worst / arrived.median, figures.cut, figures.silent, figures.after);
+    if (qEnvironmentVariableIsSet("VEZU_BENCH_EACH")) {
+        for (const auto* delays : {&figures.delays, &figures.arrivals}) {
+            std::printf("  %s:", delays == &figures.delays ? "played" : "arrived");
+            for (double delay : *delays) {
+                std::printf(" %.1f", 1000 * delay);
+            }
+            std::printf("\n");
+        }
+    }
     std::fflush(stdout);
 }
 
@@ -242,20 +282,21 @@ void measure(const char* mode, SinkRecording& sink, const Player& play,
         play(sound);
         const double wait = length + kGapAfter;
         sink.wait(wait + 0.05);  // the recording lags a little behind
-        auto [delay, heard] = sink.soundAfter(called, called + wait);
+        const SinkRecording::Heard heard = sink.soundAfter(called, called + wait);
         Figures& f = figures[sound.name];
         if (std::find(names.begin(), names.end(), sound.name) == names.end()) {
             names.push_back(sound.name);
         }
-        if (delay < 0) {
+        if (heard.length < 0) {
             ++f.silent;
             continue;
         }
-        f.delays.push_back(delay - sound.lead);
-        if (heard < 0.9 * sound.audible) {
+        f.delays.push_back(heard.rendered - sound.lead);
+        f.arrivals.push_back(heard.arrived - sound.lead);
+        if (heard.length < 0.9 * sound.audible) {
             ++f.cut;
         }
-        if (heard > sound.audible + 0.03) {
+        if (heard.length > sound.audible + 0.03) {
             ++f.after;
         }
     }

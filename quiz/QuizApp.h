@@ -22,6 +22,11 @@ void CreateQuizWindows(const QStringList& arguments);
 // before then, the three are created first, so no user ever meets a window that is missing.
 void StartQuizWindows(const QStringList& arguments, std::function<void()> afterFirstFrame);
 
+// The folder the setup window lists first: that of the paper on the command line (arguments
+// as above) when it names a file, otherwise the current folder. main reads it ahead
+// (FolderEntries::ReadAhead) while the application starts.
+QString FirstFolderShown(const QStringList& arguments);
+
 // Creates the quiz window, result window and About box (in that order, hidden) unless they
 // already exist.
 void CreateHiddenQuizWindows();

@@ -2,6 +2,7 @@
 
 #include "quiz/About.h"
 #include "quiz/Desktop.h"
+#include "quiz/QuizApp.h"
 #include "help/hh/Help.h"
 #include "quiz/QuizIcons.h"
 #include "quiz/QuizState.h"
@@ -13,6 +14,7 @@
 #include "common/PaperText.h"
 #include "common/FileTypes.h"
 #include "app/MessageBox.h"
+#include "app/PathName.h"
 #include "common/QuestionPaper.h"
 #include "app/TApplication.h"
 #include "files/SafeFile.h"
@@ -73,6 +75,16 @@ QString firstArgument(const QStringList& arguments) {
 
 }  // namespace
 
+QString FirstFolderShown(const QStringList& arguments) {
+    const QString paper = firstArgument(arguments);
+    struct stat status {};
+    if (!paper.isEmpty() && stat(PathName::toBytes(paper).c_str(), &status) == 0 &&
+        S_ISREG(status.st_mode)) {
+        return FolderPath::parent(FolderPath::clean(paper));
+    }
+    return FolderPath::clean(PathName::currentFolder());
+}
+
 TTeachersForm::TTeachersForm(const QStringList& arguments) : m_arguments(arguments) {
     setObjectName("TeachersForm");
     setWindowTitle(kCaption);
@@ -91,6 +103,8 @@ TTeachersForm::TTeachersForm(const QStringList& arguments) : m_arguments(argumen
     QApplication::setWindowIcon(VezuIcon());
     setWindowIcon(VezuIcon());
     TApplication::guard([this] { FormCreate(); });
+    // The lists read their folder once, here, unless the command line moved them already.
+    DirectoryList->fillOnce();
 }
 
 TTeachersForm::~TTeachersForm() {
@@ -110,8 +124,11 @@ void TTeachersForm::createControls() {
         new QLabel(text(QT_TRANSLATE_NOOP("TTeachersForm", "Set Time Limit")), TimerSelectGbox),
         "TimeLbl", QRect(12, 24, 110, 22));
     // The lists and the spin edit lie on the window over the group boxes.
-    DirectoryList = named(new TDirectoryListBox(client), "DirectoryList", QRect(18, 26, 180, 146));
-    FileList = named(new TFileListBox(client, kPaperMask), "FileList", QRect(208, 26, 183, 176));
+    // Both lists wait for one reading of their folder, once the command line has been seen.
+    DirectoryList = named(new TDirectoryListBox(client, ListFill::Later), "DirectoryList",
+                          QRect(18, 26, 180, 146));
+    FileList = named(new TFileListBox(client, kPaperMask, ListFill::Later), "FileList",
+                     QRect(208, 26, 183, 176));
     DriveList = named(new TDriveComboBox(client), "DriveList", QRect(18, 178, 180, 24));
     TimeSelect = named(new TSpinEdit(client), "TimeSelect", QRect(132, 240, 64, 24));
     TopicName = named(new QLabel(text(QT_TRANSLATE_NOOP("TTeachersForm", "Topic Name")), client),

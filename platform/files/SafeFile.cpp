@@ -23,7 +23,7 @@ ReadResult FileText::open(const std::string& path) {
     if (m_fd < 0) {
         return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
     }
-    struct stat st {};
+    struct stat& st = m_opened;
     if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         return ReadResult::Failed;
     }

@@ -31,8 +31,8 @@ inline std::string beside(const std::string& target, const std::string& name) {
     return FilePath::folderOf(target) + "/" + name;
 }
 
-// ".~lock.NAME#", the form desktop programs use for files shared on servers (a folder here,
-// see WriteLock).
+// ".~lock.NAME#", the form desktop programs use for files shared on servers (a file or a
+// folder, see WriteLock).
 inline std::string lockOf(const std::string& target) {
     return beside(target, ".~lock." + fittedName(target) + "#");
 }

@@ -15,6 +15,7 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -34,19 +35,57 @@ std::string hostName() {
     return name;
 }
 
-std::string userName() {
-    const passwd* entry = ::getpwuid(::geteuid());
-    return entry != nullptr ? entry->pw_name : std::to_string(::geteuid());
-}
-
 unsigned long long folderDevice(const std::string& path) {
     struct stat st {};
     return ::stat(FilePath::folderOf(path).c_str(), &st) == 0 ? st.st_dev : 0;
 }
 
-std::string contentFor(const std::string& path) {
+// What the holder's line says of the holder that does not change while a process runs, kept
+// per thread: the user's name (read from the user database, so kept per user id) and the
+// device of the last folder locked, kept as long as the holder file made there shows the same
+// device (a file system mounted over the folder since would show another one). The process
+// id and the time are taken anew for every lock: a child forked by a holder is a holder of
+// its own.
+struct Known {
+    bool named = false;
+    uid_t uid = 0;
+    std::string user;
+    std::string folder;
+    dev_t fileDevice = 0;
+    unsigned long long folderDevice = 0;
+};
+
+thread_local Known t_known;
+
+const std::string& userName() {
+    const uid_t uid = ::geteuid();
+    if (!t_known.named || t_known.uid != uid) {
+        passwd entry{};
+        passwd* found = nullptr;
+        char buffer[4096];
+        t_known.user = ::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found
+                           ? std::string(found->pw_name)
+                           : std::to_string(uid);
+        t_known.uid = uid;
+        t_known.named = true;
+    }
+    return t_known.user;
+}
+
+unsigned long long folderDeviceOf(const std::string& lock, dev_t holderDevice) {
+    const std::string folder = FilePath::folderOf(lock);
+    if (folder != t_known.folder || holderDevice != t_known.fileDevice) {
+        t_known.folderDevice = folderDevice(lock);
+        t_known.folder = folder;
+        t_known.fileDevice = holderDevice;
+    }
+    return t_known.folderDevice;
+}
+
+std::string contentFor(const std::string& path, dev_t holderDevice) {
     return "vezu," + userName() + "," + hostName() + "," + std::to_string(::getpid()) + "," +
-           std::to_string(std::time(nullptr)) + "," + std::to_string(folderDevice(path)) + "\n";
+           std::to_string(std::time(nullptr)) + "," +
+           std::to_string(folderDeviceOf(path, holderDevice)) + "\n";
 }
 
 // The fields of a lock file's content; false for anything else, which only its age judges.
@@ -119,9 +158,40 @@ std::string holderOf(const std::string& lock) {
     return lock + "/holder";
 }
 
-// The lock is a folder (made by mkdir, which every client of a file server makes atomically
-// at the server; measured: O_CREAT|O_EXCL through two FUSE SMB clients let both win 4 times
-// in 200 races, mkdir never) holding the file "holder" with the holder's line.
+// Whether the folder lies on a file system of this computer's own, where the kernel decides
+// an exclusive creation for every process, and so for a file server exporting the folder.
+// Through a client of a file server it may not: measured, O_CREAT|O_EXCL through two FUSE
+// SMB clients let both win 4 times in 200 races (the client checks, then creates); mkdir,
+// which the server decides, never.
+bool createsExclusively(const std::string& lock) {
+    struct statfs fs {};
+    if (::statfs(FilePath::folderOf(lock).c_str(), &fs) != 0) {
+        return false;
+    }
+    switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0xEF53UL:      // ext2, ext3, ext4
+        case 0x01021994UL:  // tmpfs
+        case 0x858458F6UL:  // ramfs
+        case 0x58465342UL:  // xfs
+        case 0x9123683EUL:  // btrfs
+        case 0xF2F52010UL:  // f2fs
+        case 0x794C7630UL:  // overlayfs
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The file that holds the holder's line: the lock itself where it is a file, "holder" in it
+// where it is a folder.
+FileDescriptor openHolder(const std::string& lock, const struct stat& st) {
+    const std::string holder = S_ISDIR(st.st_mode) ? holderOf(lock) : lock;
+    return FileDescriptor(::open(holder.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+}
+
+// The lock is a file made exclusively on a local file system, and a folder made by mkdir
+// through a client of a file server, holding the file "holder". Both have the one name, so
+// each form keeps out the other.
 Seen look(const std::string& path) {
     Seen seen;
     struct stat st {};
@@ -131,8 +201,7 @@ Seen look(const std::string& path) {
     seen.exists = true;
     seen.device = st.st_dev;
     seen.inode = st.st_ino;
-    FileDescriptor fd(
-        ::open(holderOf(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor fd = openHolder(path, st);
     struct stat held {};
     if (fd.valid() && ::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode)) {
         char buffer[512];
@@ -142,7 +211,8 @@ Seen look(const std::string& path) {
     // The age comes from the holder's own clock, in the content: the times a file server
     // gives a file just made are not to be trusted (a client may show 1970).
     Holder holder;
-    seen.named = S_ISDIR(st.st_mode) && fd.valid() && parse(seen.content, holder);
+    seen.named =
+        (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)) && fd.valid() && parse(seen.content, holder);
     seen.stale = seen.named && (std::time(nullptr) - holder.since > WriteLock::kStaleAge.count() ||
                                 holderGone(holder, fd.get(), path));
     return seen;
@@ -228,34 +298,50 @@ WriteLock::WriteLock(const std::string& target, std::chrono::milliseconds wait)
 }
 
 WriteLock::Attempt WriteLock::tryCreate() {
+    if (m_asFile < 0) {
+        m_asFile = createsExclusively(m_path) ? 1 : 0;
+    }
     // Open to all, so that another user may remove it once it is stale.
     const mode_t mask = ::umask(0);
-    const int made = ::mkdir(m_path.c_str(), 0777);
+    const int made =
+        m_asFile != 0 ? ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                               0644 & ~mask)
+                      : ::mkdir(m_path.c_str(), 0777);
     ::umask(mask);
-    if (made != 0) {
+    if (made < 0) {
         // A file server answers EIO now and then while another client removes the folder.
         return errno == EEXIST || errno == EIO || errno == EBUSY ? Attempt::Taken : Attempt::Failed;
     }
-    const std::string holder = holderOf(m_path);
+    m_holder = m_asFile != 0 ? m_path : holderOf(m_path);
     const int fd =
-        ::open(holder.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        m_asFile != 0
+            ? made
+            : ::open(m_holder.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         Retry::whileBusy([&] { return ::rmdir(m_path.c_str()); });
         return Attempt::Failed;
     }
     m_fd.reset(fd);
     ::flock(fd, LOCK_EX | LOCK_NB);
+    struct stat file {};
+    if (::fstat(fd, &file) == 0) {
+        m_device = file.st_dev;
+        m_inode = file.st_ino;
+    }
     // On a full file system the content may not fit: the lock is held all the same, and
     // others take it for one whose maker was killed only once they have seen it so a while.
-    const std::string content = contentFor(m_path);
+    const std::string content = contentFor(m_path, m_device);
     [[maybe_unused]] const ssize_t written = ::write(fd, content.data(), content.size());
     return Attempt::Held;
 }
 
 bool WriteLock::heldBeside(const std::string& target) {
     const std::string path = SideFiles::lockOf(target);
-    FileDescriptor fd(
-        ::open(holderOf(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        return false;
+    }
+    const FileDescriptor fd = openHolder(path, st);
     char buffer[512];
     const ssize_t n = fd.valid() ? ::pread(fd.get(), buffer, sizeof buffer, 0) : -1;
     Holder holder;
@@ -273,14 +359,18 @@ WriteLock::~WriteLock() {
     if (!m_fd.valid()) {
         return;
     }
+    // Still this lock's when the holder file by that name is the one this lock made (a
+    // writer that took it for stale may have removed it and made its own).
     struct stat byName {};
-    struct stat byFd {};
-    const std::string holder = holderOf(m_path);
-    const bool ours = ::lstat(holder.c_str(), &byName) == 0 && ::fstat(m_fd.get(), &byFd) == 0 &&
-                      byName.st_dev == byFd.st_dev && byName.st_ino == byFd.st_ino;
+    const bool ours = m_inode != 0 && ::lstat(m_holder.c_str(), &byName) == 0 &&
+                      byName.st_dev == m_device && byName.st_ino == m_inode;
     // Closed first: a file server removes no open file.
     m_fd.reset();
     if (ours) {
-        removeLock(m_path);
+        Retry::whileBusy([&] { return ::unlink(m_holder.c_str()); });
+        if (m_asFile == 0) {
+            // The holder file in it made it a folder: removed without looking again.
+            Retry::whileBusy([&] { return ::rmdir(m_path.c_str()); });
+        }
     }
 }

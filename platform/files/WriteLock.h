@@ -4,13 +4,15 @@
 
 #include <chrono>
 #include <string>
+#include <sys/types.h>
 
-// The lock that every writer of a file holds while it writes: a folder made exclusively
-// beside it (".~lock.NAME#", by mkdir, which a file server makes atomically for all its
-// clients), holding the file "holder" with the line "vezu,USER,HOST,PID,SINCE,DEVICE" (SINCE
-// in seconds since 1970 by the holder's clock, DEVICE the number of the file system the
-// holder sees the folder on). The holder also keeps a local lock (flock) on that file where
-// the file system has one.
+// The lock that every writer of a file holds while it writes, made exclusively beside it as
+// ".~lock.NAME#": on a file system of this computer a file (open with O_EXCL), through a
+// client of a file server a folder (mkdir, which the server makes atomically for all its
+// clients) holding the file "holder". The file holds the line
+// "vezu,USER,HOST,PID,SINCE,DEVICE" (SINCE in seconds since 1970 by the holder's clock,
+// DEVICE the number of the file system the holder sees the folder on). The holder also keeps
+// a local lock (flock) on that file where the file system has one.
 //
 // A lock is stale, and is removed by the next writer, when its holder is on this computer
 // and its process is gone, or when the holder sees the folder on the same file system and
@@ -48,5 +50,10 @@ private:
     Attempt tryCreate();
 
     std::string m_path;
+    std::string m_holder;  // the file with the holder's line
+    int m_asFile = -1;     // whether the lock is a file (1) or a folder (0); -1 not yet known
     FileDescriptor m_fd;
+    // The holder file this lock made, so that it removes no other.
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
 };

@@ -13,10 +13,40 @@ QChar folded(QChar c) {
     return c.toCaseFolded();
 }
 
+// "*" and then no wildcard ("*.qqq"): the name's end alone decides, compared once.
+bool isStarThenText(const QString& pattern) {
+    if (pattern.isEmpty() || pattern[0] != u'*') {
+        return false;
+    }
+    for (qsizetype p = 1; p < pattern.size(); ++p) {
+        if (pattern[p] == u'*' || pattern[p] == u'?') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool endsWithText(const QString& pattern, const QString& name) {
+    const qsizetype length = pattern.size() - 1;
+    if (name.size() < length) {
+        return false;
+    }
+    const qsizetype start = name.size() - length;
+    for (qsizetype k = 0; k < length; ++k) {
+        if (pattern[k + 1] != folded(name[start + k])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // Greedy with one point of return.
 bool matches(const QString& pattern, const QString& name) {
+    if (isStarThenText(pattern)) {
+        return endsWithText(pattern, name);
+    }
     qsizetype p = 0;
     qsizetype n = 0;
     qsizetype starAt = -1;

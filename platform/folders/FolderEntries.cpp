@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <thread>
+#include <utility>
 
 namespace FolderEntries {
 
@@ -59,7 +62,15 @@ void takeUntyped(int folderFd, const dirent& entry, const Collect& collect, List
     }
 }
 
+std::function<void(const QString&)>& readingWatch() {
+    static std::function<void(const QString&)> watch;
+    return watch;
+}
+
 Listing readListing(const QString& folder, const Collect& collect) {
+    if (readingWatch()) {
+        readingWatch()(folder);
+    }
     Listing listing;
     const std::unique_ptr<DIR, DirCloser> dir(opendir(PathName::toBytes(folder).c_str()));
     if (!dir) {
@@ -130,8 +141,77 @@ std::vector<QString> read(const QString& folder, Kind kind, const Wanted& wanted
     return folders;
 }
 
+struct ReadAhead::Reading {
+    QString folder;
+    Listing listing;  // every subfolder and every file, each sorted
+    std::thread thread;
+};
+
+namespace {
+
+// The reading that the next readFoldersAndFiles takes or spends.
+ReadAhead::Reading*& pendingReading() {
+    static ReadAhead::Reading* reading = nullptr;
+    return reading;
+}
+
+// The pending reading's listing when it is of this folder; either way it is spent.
+std::optional<Listing> takeReadAhead(const QString& folder) {
+    ReadAhead::Reading* reading = std::exchange(pendingReading(), nullptr);
+    if (reading == nullptr) {
+        return std::nullopt;
+    }
+    reading->thread.join();
+    if (reading->folder != folder) {
+        return std::nullopt;
+    }
+    return std::move(reading->listing);
+}
+
+}  // namespace
+
+ReadAhead::ReadAhead(const QString& folder) {
+    if (folder.isEmpty()) {
+        return;
+    }
+    m_reading = std::make_unique<Reading>();
+    m_reading->folder = folder;
+    Reading* reading = m_reading.get();
+    // With folders wanted every entry whose type the directory does not tell is stat'ed, so
+    // taking every file here and leaving out the unwanted ones later gives the same listing.
+    // Sorted here too, the lists find their rows in order.
+    reading->thread = std::thread([reading] {
+        const Wanted everyFile = [](const QString&) { return true; };
+        reading->listing = readListing(reading->folder, {true, &everyFile});
+        sortNames(reading->listing.folders);
+        sortNames(reading->listing.files);
+        reading->listing.sorted = true;
+    });
+    pendingReading() = reading;
+}
+
+ReadAhead::~ReadAhead() {
+    if (!m_reading) {
+        return;
+    }
+    if (pendingReading() == m_reading.get()) {
+        pendingReading() = nullptr;
+    }
+    if (m_reading->thread.joinable()) {
+        m_reading->thread.join();
+    }
+}
+
 Listing readFoldersAndFiles(const QString& folder, const Wanted& wantedFile) {
+    if (std::optional<Listing> ahead = takeReadAhead(folder)) {
+        std::erase_if(ahead->files, [&](const QString& name) { return !wantedFile(name); });
+        return std::move(*ahead);
+    }
     return readListing(folder, {true, &wantedFile});
+}
+
+void setReadingWatch(std::function<void(const QString& folder)> watch) {
+    readingWatch() = std::move(watch);
 }
 
 void sortNames(std::vector<QString>& names) {
@@ -152,7 +232,7 @@ void sortNames(std::vector<QString>& names) {
         order.push_back(keyAt(keys, offset, ends[k] - offset, static_cast<std::uint32_t>(k)));
         offset = ends[k];
     }
-    std::sort(order.begin(), order.end(), [&](const SortKey& a, const SortKey& b) {
+    const auto before = [&](const SortKey& a, const SortKey& b) {
         if (a.head[0] != b.head[0]) {
             return a.head[0] < b.head[0];
         }
@@ -169,7 +249,13 @@ void sortNames(std::vector<QString>& names) {
             return a.length < b.length;
         }
         return names[a.index] < names[b.index];
-    });
+    };
+    // Names that come in order (a listing read ahead, sorted again by a dialog) stay as they
+    // are: checking costs one comparison a name.
+    if (std::is_sorted(order.begin(), order.end(), before)) {
+        return;
+    }
+    std::sort(order.begin(), order.end(), before);
     std::vector<QString> sorted;
     sorted.reserve(names.size());
     for (const SortKey& key : order) {

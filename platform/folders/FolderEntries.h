@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The visible entries of one folder, read with readdir so that each name keeps its bytes
@@ -24,6 +25,7 @@ std::vector<QString> read(const QString& folder, Kind kind,
 struct Listing {
     std::vector<QString> folders;
     std::vector<QString> files;
+    bool sorted = false;  // both as sortNames leaves them (a reading ahead sorts)
 };
 
 // Every subfolder, and the files that wantedFile accepts, from one reading (a link is stat'ed
@@ -31,6 +33,29 @@ struct Listing {
 // anything else a list does.
 Listing readFoldersAndFiles(const QString& folder,
                             const std::function<bool(const QString&)>& wantedFile);
+
+// A reading of one folder for readFoldersAndFiles begun early, on a thread of its own, while
+// the program does other work (a program's start: connecting to the display, loading fonts).
+// It serves the first readFoldersAndFiles made while it lives, if that asks for the same
+// folder; whatever that call asks, it is then spent, so every later reading reads the folder as
+// it is then. Made, asked and destroyed on one thread; the destructor waits for the reading.
+class ReadAhead {
+public:
+    // An empty folder begins nothing.
+    explicit ReadAhead(const QString& folder);
+    ~ReadAhead();
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    struct Reading;
+
+private:
+    std::unique_ptr<Reading> m_reading;
+};
+
+// Called with the folder each time a reading of one begins (nothing is called by default): a
+// test counts readings through it. The watch runs on the thread that reads.
+void setReadingWatch(std::function<void(const QString& folder)> watch);
 
 // Sorts names as the lists show them: letter case not counting, then by their code units.
 void sortNames(std::vector<QString>& names);

@@ -1,6 +1,7 @@
 #include "sound/SoundPulse.h"
 
 #include "sound/DefaultSound.h"
+#include "sound/SoundPriority.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -202,6 +203,8 @@ private:
 };
 
 void run(const std::shared_ptr<PulseSoundBackend::Shared>& shared) {
+    // libpulse's own thread for each stream is started from this one and so runs alike.
+    RaiseSoundThreadPriority();
     {
         Player player(*shared);
         std::unique_lock lock(shared->mutex);

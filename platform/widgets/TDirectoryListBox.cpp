@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QTreeWidget(parent) {
+TDirectoryListBox::TDirectoryListBox(QWidget* parent, ListFill fill) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setColumnCount(1);
     setRootIsDecorated(false);
@@ -22,14 +22,19 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QTreeWidget(parent) {
     // single click.
     connect(this, &QTreeWidget::itemDoubleClicked, this, &TDirectoryListBox::open);
     m_directory = FolderPath::clean(PathName::currentFolder());
-    refill(readSubfolders());
+    if (fill == ListFill::Now) {
+        refill(readSubfolders());
+    }
 }
 
 void TDirectoryListBox::setFileList(TFileListBox* fileList) {
     m_fileList = fileList;
     fileList->m_dirList = this;
+    if (!m_filled) {
+        return;
+    }
     // A list that shows this folder already is not read again; it reports as a refill would.
-    if (fileList->Directory() == m_directory) {
+    if (fileList->Directory() == m_directory && fileList->m_filled) {
         FolderPath::makeCurrent(m_directory);
         emit fileList->changed();
     } else {
@@ -48,13 +53,19 @@ void TDirectoryListBox::setDirectory(const QString& folder) {
     } else {
         listing.folders = readSubfolders();
     }
-    refill(std::move(listing.folders));
+    refill(std::move(listing.folders), listing.sorted);
     FolderPath::makeCurrent(m_directory);
     if (m_drive != nullptr) {
         m_drive->folderShown(m_directory);
     }
     if (m_fileList != nullptr) {
-        m_fileList->showFolder(m_directory, std::move(listing.files));
+        m_fileList->showFolder(m_directory, std::move(listing.files), listing.sorted);
+    }
+}
+
+void TDirectoryListBox::fillOnce() {
+    if (!m_filled) {
+        setDirectory(m_directory);
     }
 }
 
@@ -82,7 +93,7 @@ std::vector<QString> TDirectoryListBox::readSubfolders() const {
                                [](const QString&) { return true; });
 }
 
-void TDirectoryListBox::refill(std::vector<QString> subfolders) {
+void TDirectoryListBox::refill(std::vector<QString> subfolders, bool sorted) {
     const QSignalBlocker quiet(this);
     clear();
     const QIcon openIcon = ListIcons::folderOpen();
@@ -98,7 +109,9 @@ void TDirectoryListBox::refill(std::vector<QString> subfolders) {
     }
     QTreeWidgetItem* current = item;
     const QIcon closedIcon = ListIcons::folderClosed();
-    FolderEntries::sortNames(subfolders);
+    if (!sorted) {
+        FolderEntries::sortNames(subfolders);
+    }
     for (const QString& name : subfolders) {
         auto* sub = new QTreeWidgetItem(current, QStringList{PathName::display(name)});
         sub->setIcon(0, closedIcon);
@@ -107,4 +120,5 @@ void TDirectoryListBox::refill(std::vector<QString> subfolders) {
     expandAll();
     setCurrentItem(current);
     scrollToItem(current);
+    m_filled = true;
 }

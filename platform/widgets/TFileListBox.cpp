@@ -24,7 +24,7 @@ namespace {
 
 }  // namespace
 
-TFileListBox::TFileListBox(QWidget* parent, const QString& mask)
+TFileListBox::TFileListBox(QWidget* parent, const QString& mask, ListFill fill)
     : QListView(parent),
       m_model(new FileListModel(ListIcons::file(), this)),
       m_mask(mask),
@@ -35,7 +35,9 @@ TFileListBox::TFileListBox(QWidget* parent, const QString& mask)
     setUniformItemSizes(true);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFileListBox::changed);
     setMaskPatterns(m_mask);
-    refill();
+    if (fill == ListFill::Now) {
+        refill();
+    }
 }
 
 void TFileListBox::setMaskPatterns(const QString& mask) {
@@ -75,12 +77,12 @@ bool TFileListBox::matchesMask(const QString& fileName) const {
 
 void TFileListBox::setDirectory(const QString& folder) {
     const QString shown = FolderPath::existing(folder);
-    showFolder(shown, readMatching(shown));
+    showFolder(shown, readMatching(shown), false);
 }
 
-void TFileListBox::showFolder(const QString& folder, std::vector<QString> names) {
+void TFileListBox::showFolder(const QString& folder, std::vector<QString> names, bool sorted) {
     m_directory = folder;
-    fill(std::move(names));
+    fill(std::move(names), sorted);
     FolderPath::makeCurrent(m_directory);
     emit changed();
 }
@@ -142,12 +144,20 @@ std::vector<QString> TFileListBox::readMatching(const QString& folder) const {
 }
 
 void TFileListBox::refill() {
+    // A list still waiting for its folder list's first reading is filled by that reading,
+    // through the mask it has then.
+    if (!m_filled && m_dirList != nullptr) {
+        return;
+    }
     fill(readMatching(m_directory));
 }
 
-void TFileListBox::fill(std::vector<QString> names) {
+void TFileListBox::fill(std::vector<QString> names, bool sorted) {
     const QSignalBlocker quiet(this);
-    FolderEntries::sortNames(names);
+    if (!sorted) {
+        FolderEntries::sortNames(names);
+    }
     // One reset for all the rows; the view reads the rows it draws, when it draws them.
     m_model->setNames(std::move(names));
+    m_filled = true;
 }

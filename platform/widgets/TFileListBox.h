@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ListFill.h"
+
 #include <QListView>
 #include <QString>
 
@@ -18,8 +20,10 @@ class TFileListBox : public QListView {
     Q_OBJECT
 
 public:
-    // Lists the current folder through the mask at once.
-    explicit TFileListBox(QWidget* parent = nullptr, const QString& mask = QStringLiteral("*.*"));
+    // Lists the current folder through the mask at once, or (ListFill::Later) lists nothing
+    // until the linked folder list fills it.
+    explicit TFileListBox(QWidget* parent = nullptr, const QString& mask = QStringLiteral("*.*"),
+                          ListFill fill = ListFill::Now);
 
     // Masks like "*.qqq", several separated by ";"; letter case does not count.
     QString Mask() const { return m_mask; }
@@ -58,8 +62,9 @@ private:
     std::vector<QString> readMatching(const QString& folder) const;
     void refill();
     // Shows these names of the folder, read by the linked folder list: no second reading.
-    void showFolder(const QString& folder, std::vector<QString> names);
-    void fill(std::vector<QString> names);
+    // sorted: the names come in the order sortNames gives.
+    void showFolder(const QString& folder, std::vector<QString> names, bool sorted);
+    void fill(std::vector<QString> names, bool sorted = false);
 
     FileListModel* m_model;
     TDirectoryListBox* m_dirList = nullptr;
@@ -67,4 +72,5 @@ private:
     std::vector<QString> m_patterns;     // the mask's parts, case-folded
     std::optional<QString> m_nameAlone;  // set by setMaskToName
     QString m_directory;
+    bool m_filled = false;  // a reading of m_directory is shown
 };

@@ -264,6 +264,80 @@ TEST_F(FileListRows, ScreenReadersReadEachRowByItsText) {
     EXPECT_EQ(Accessibility::unnamedControls(&files), std::vector<std::string>());
 }
 
+// Lists made to fill at once or later, in every pairing, show the current folder once the
+// folder list has been linked and asked to fill, from one reading where both wait for it.
+TEST_F(FileListRows, ListsThatFillNowOrLaterShowTheCurrentFolder) {
+    const struct {
+        ListFill dirs;
+        ListFill files;
+        int readings;
+    } cases[] = {
+        {ListFill::Now, ListFill::Now, 2},
+        {ListFill::Now, ListFill::Later, 2},
+        {ListFill::Later, ListFill::Now, 2},
+        {ListFill::Later, ListFill::Later, 1},
+    };
+    QDir::setCurrent(mix);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.dirs) * 2 + static_cast<int>(c.files));
+        int readings = 0;
+        FolderEntries::setReadingWatch([&](const QString&) { ++readings; });
+        TDirectoryListBox dirs(nullptr, c.dirs);
+        TFileListBox files(nullptr, u"*.qqq"_s, c.files);
+        QSignalSpy changes(&files, &TFileListBox::changed);
+        dirs.setFileList(&files);
+        dirs.fillOnce();
+        dirs.fillOnce();
+        FolderEntries::setReadingWatch({});
+        EXPECT_EQ(nameBytes(files), kMixPapers);
+        EXPECT_EQ(subfolders(dirs),
+                  (QStringList{u"folder.qqq"_s, u"link-to-folder.qqq"_s, u"sub"_s}));
+        EXPECT_EQ(files.Directory(), mix);
+        EXPECT_EQ(changes.count(), 1);
+        EXPECT_EQ(readings, c.readings);
+    }
+}
+
+// A folder read ahead gives the lists what their own reading gives, once: the next move reads
+// the folder as it is then. A reading of another folder than the lists ask for is spent
+// unused.
+TEST_F(FileListRows, AFolderReadAheadServesTheFirstMoveAlone) {
+    const QString plain = root + u"/plain"_s;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        TDirectoryListBox dirs;
+        TFileListBox files(nullptr, u"*.qqq"_s);
+        dirs.setFileList(&files);
+        int readings = 0;
+        FolderEntries::setReadingWatch([&](const QString&) { ++readings; });
+        {
+            const FolderEntries::ReadAhead ahead(mix);
+            dirs.setDirectory(mix);
+            EXPECT_EQ(nameBytes(files), kMixPapers);
+            EXPECT_EQ(shown(files)[7], u"caf"_s + kStray + u".qqq"_s);
+            EXPECT_EQ(subfolders(dirs),
+                      (QStringList{u"folder.qqq"_s, u"link-to-folder.qqq"_s, u"sub"_s}));
+            EXPECT_EQ(readings, 1);
+            folder.write(u"mix/later.qqq"_s, "");
+            dirs.setDirectory(mix);
+            EXPECT_EQ(files.count(), static_cast<int>(kMixPapers.size()) + 1);
+            EXPECT_EQ(readings, 2);
+        }
+        {
+            const FolderEntries::ReadAhead ahead(plain);
+            dirs.setDirectory(mix);
+            EXPECT_EQ(files.count(), static_cast<int>(kMixPapers.size()) + 1);
+            folder.write(u"plain/three.qqq"_s, "");
+            dirs.setDirectory(plain);
+            EXPECT_EQ(shown(files), (QStringList{u"one.qqq"_s, u"three.qqq"_s, u"Two.qqq"_s}));
+        }
+        FolderEntries::setReadingWatch({});
+        EXPECT_EQ(readings, 5);  // the reading of plain ahead, then mix and plain
+        ASSERT_TRUE(QFile::remove(mix + u"/later.qqq"_s));
+        ASSERT_TRUE(QFile::remove(plain + u"/three.qqq"_s));
+    }
+}
+
 // Sorting the way the lists always sorted, the fast way: each name folded, compared by code
 // units, ties by the names' own code units. Names long and short, every letter case, ASCII
 // alone and mixed with letters beyond it and bytes that are not UTF-8.
@@ -295,6 +369,13 @@ TEST(FolderEntriesSort, SortsAsFoldedNamesThenTheirOwnCodeUnitsCompare) {
             for (std::size_t k = 0; k < names.size(); ++k) {
                 ASSERT_EQ(names[k], reference[k].second) << k;
             }
+            // Sorted names stay as they are; the last two swapped come back in order.
+            std::vector<QString> again = names;
+            FolderEntries::sortNames(again);
+            ASSERT_EQ(again, names);
+            std::swap(again[again.size() - 2], again.back());
+            FolderEntries::sortNames(again);
+            ASSERT_EQ(again, names);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "TestWave.h"
 #include "ScopedVariable.h"
 #include "sound/DefaultSound.h"
+#include "sound/SoundPriority.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,7 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <cmath>
+#include <thread>
+
+#include <sched.h>
 
 using namespace Qt::StringLiterals;
 
@@ -101,6 +107,55 @@ TEST_F(SoundOutput, ABuiltInSoundPlaysFromWhatWasLoaded) {
     SCOPED_TRACE(capture.profile());
     ASSERT_GE(capture.firstSound(), 0) << "nothing arrived at the sink";
     EXPECT_NEAR(capture.lastSound() - capture.firstSound(), 0.5, 0.2);
+}
+
+// This process's threads that run round-robin (field 41 of /proc/self/task/TID/stat).
+int roundRobinThreads() {
+    int count = 0;
+    for (const QString& task :
+         QDir(u"/proc/self/task"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(u"/proc/self/task/"_s + task + u"/stat"_s);
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;  // the thread has ended
+        }
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        // After the name come fields 3 (the state) onwards.
+        if (fields.size() > 38 && fields[38].toInt() == SCHED_RR) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Where the user may, the sound's thread and libpulse's thread under it run ahead of ordinary
+// work; where not, nothing runs so, and the sound plays all the same.
+TEST_F(SoundOutput, TheThreadsThatPlayRunAheadOfOrdinaryWorkWhereAllowed) {
+    bool allowed = false;
+    std::thread([&allowed] { allowed = RaiseSoundThreadPriority(); }).join();
+    folder.write(u"Tone.wav"_s, TestWave::tone(0.8, 440));
+    SoundCapture capture;
+    ASSERT_TRUE(capture.start());
+    EXPECT_EQ(roundRobinThreads(), 0);
+    Sound::playFile(folder.file(u"Tone.wav"_s));
+    int most = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (most < 2 && waited.elapsed() < 600) {
+        capture.record(20);
+        most = std::max(most, roundRobinThreads());
+    }
+    capture.recordUntilEnded(1, 2000);
+    capture.stop();
+    SCOPED_TRACE(capture.profile());
+    if (allowed) {
+        EXPECT_EQ(most, 2) << "the sound's thread and libpulse's";
+    } else {
+        EXPECT_EQ(most, 0);
+    }
+    EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER) << "the program's own thread stays ordinary";
+    ASSERT_GE(capture.firstSound(), 0) << "nothing arrived at the sink";
+    EXPECT_NEAR(capture.lastSound() - capture.firstSound(), 0.8, 0.25);
 }
 
 TEST_F(SoundOutput, ABrokenBuiltInSoundIsNone) {

@@ -1,6 +1,7 @@
 // The sound layer without a sound device: the built-in catalogue over a recording backend,
 // and the WAVE reader that decides which files can be played.
 #include "sound/Sound.h"
+#include "sound/SoundPriority.h"
 #include "sound/SoundRecorder.h"
 #include "sound/WaveFile.h"
 #include "TestFolder.h"
@@ -13,7 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -211,6 +218,39 @@ TEST(ReadWaveFile, ANameThatIsNotUtf8) {
     const auto pcm = ReadWaveFile(PathName::fromBytes(file));
     ASSERT_TRUE(pcm);
     EXPECT_EQ(pcm->samples.size(), 2000u);
+}
+
+// As root (or with RLIMIT_RTPRIO) the thread runs round-robin, and the threads it starts with
+// it (libpulse's), but not the thread that started it.
+TEST(SoundPriority, WhereGrantedTheThreadAndThoseItStartsRunRoundRobin) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "granted to root alone here";
+    }
+    std::thread([] {
+        ASSERT_TRUE(RaiseSoundThreadPriority());
+        EXPECT_EQ(sched_getscheduler(0), SCHED_RR);
+        int inner = -1;
+        std::thread([&inner] { inner = sched_getscheduler(0); }).join();
+        EXPECT_EQ(inner, SCHED_RR);
+    }).join();
+    EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER) << "the thread that asked alone";
+}
+
+// An ordinary user (nobody, with no real-time allowance) is refused and nothing changes.
+TEST(SoundPriority, RefusedToAnOrdinaryUserAndNothingChanges) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit none{0, 0};
+        if (setrlimit(RLIMIT_RTPRIO, &none) != 0 ||
+            (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))) {
+            _exit(2);
+        }
+        _exit(!RaiseSoundThreadPriority() && sched_getscheduler(0) == SCHED_OTHER ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not become an ordinary user";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -350,12 +351,43 @@ TEST(FileListMask, WildcardsMatchAsWindowsMasksDo) {
         {"*.qqq", "caf\u00c9.QQQ", true},
         {"CAF\u00c9*", "caf\u00e9.qqq", true},
         {" *.qqq ; *.txt", "notes.TXT", true},
+        {"*", "anything", true},
+        {"*.qqq", "qqq", false},
+        {"*.qqq", "", false},
+        {"*\u00e9.qqq", "CAF\u00c9.QQQ", true},
+        {"*a.qqq", "ba.qqq.a.qqq", true},
+        {"*a.qqq", "ba.qqq.b.qqq", false},
     };
     TFileListBox list;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mask) + " / " + c.name);
         list.setMask(QString::fromUtf8(c.mask));
         EXPECT_EQ(list.matchesMask(QString::fromUtf8(c.name)), c.matches);
+    }
+}
+
+// A star and then plain text ("*.qqq") is matched by the name's end alone; a second star
+// ("**.qqq", the same mask) takes the general way. Both agree on every name.
+TEST(FileListMask, AStarThenTextMatchesAsTheGeneralWayDoes) {
+    const QString alphabet = u"aAqQ.\u00e9\u00c9"_s;
+    QRandomGenerator random(7);
+    TFileListBox shortWay;
+    TFileListBox generalWay;
+    for (const QString& tail : {u".qqq"_s, u"q"_s, u"a.Q"_s, u"\u00c9."_s}) {
+        shortWay.setMask(u"*"_s + tail);
+        generalWay.setMask(u"**"_s + tail);
+        int matched = 0;
+        for (int k = 0; k < 3000; ++k) {
+            QString name;
+            const int length = random.bounded(0, 9);
+            for (int c = 0; c < length; ++c) {
+                name += alphabet[random.bounded(0, static_cast<int>(alphabet.size()))];
+            }
+            const bool expected = generalWay.matchesMask(name);
+            ASSERT_EQ(shortWay.matchesMask(name), expected) << name.toStdString();
+            matched += expected ? 1 : 0;
+        }
+        EXPECT_GT(matched, 0) << tail.toStdString();
     }
 }
 

@@ -8,6 +8,9 @@
 #include "quiz/QuizState.h"
 #include "quiz/Students.h"
 #include "quiz/TeachersForm.h"
+#include "folders/FolderEntries.h"
+#include "widgets/TDirectoryListBox.h"
+#include "widgets/TFileListBox.h"
 #include "widgets/TSpinEdit.h"
 
 #include <QApplication>
@@ -15,7 +18,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -27,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -280,6 +287,111 @@ TEST_F(StartQuizWindowsTest, TheProgramsIconIsThereWhenTheWindowShows) {
         ASSERT_EQ(icon.availableSizes().size(), pictures.size());
         for (const QImage& picture : pictures) {
             EXPECT_EQ(icon.pixmap(picture.size()).toImage(), picture);
+        }
+    }
+}
+
+// Every reading of a folder by the lists, by the folder's canonical path, from construction
+// until the end of the watch; a reading ahead is counted on its own thread.
+class ReadingCount {
+public:
+    ReadingCount() {
+        FolderEntries::setReadingWatch([this](const QString& folder) {
+            const std::lock_guard lock(m_lock);
+            ++m_readings[QFileInfo(folder).canonicalFilePath()];
+        });
+    }
+    ~ReadingCount() { FolderEntries::setReadingWatch({}); }
+    ReadingCount(const ReadingCount&) = delete;
+    ReadingCount& operator=(const ReadingCount&) = delete;
+
+    std::map<QString, int> readings() const {
+        const std::lock_guard lock(m_lock);
+        return m_readings;
+    }
+    int of(const QString& folder) const {
+        const std::map<QString, int> now = readings();
+        const auto found = now.find(QFileInfo(folder).canonicalFilePath());
+        return found == now.end() ? 0 : found->second;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::map<QString, int> m_readings;
+};
+
+// In a folder of papers and subfolders the setup window reads the folder it shows once before
+// its first frame, whether it shows the current folder or the folder of the paper on the
+// command line, and whether the program reads that folder ahead as it starts (main) or not; a
+// folder it does not show is not read at all. The lists show what they did.
+TEST_F(StartQuizWindowsTest, TheFolderShownIsReadOnceBeforeTheFirstFrame) {
+    for (const char* name : {"b.qqq", "A.qqq", "c.qqq", "notes.txt"}) {
+        write(QString::fromLatin1(name), PaperText("Current", 2, {}));
+    }
+    QDir(binPath()).mkdir(u"sub"_s);
+    const QString other = write(u"papers/Fractions.qqq"_s, PaperText("Fractions", 3, {}));
+    write(u"papers/Decimals.qqq"_s, PaperText("Decimals", 4, {}));
+    const QString odd = write(u"papers/Odd.txt"_s, PaperText("Odd", 5, {}));
+    const QString papers = QFileInfo(other).path();
+    const struct {
+        const char* what;
+        QStringList arguments;
+        QString shown;      // the folder the lists show
+        QStringList files;  // the rows of the file list
+        QString selected;   // the file selected, or empty
+        QString topic;
+    } cases[] = {
+        {"no paper", {}, binPath(), {u"A.qqq"_s, u"b.qqq"_s, u"c.qqq"_s}, u""_s, u""_s},
+        {"a paper elsewhere",
+         {other},
+         papers,
+         {u"Decimals.qqq"_s, u"Fractions.qqq"_s},
+         other,
+         u"Fractions"_s},
+        {"a paper the mask leaves out", {odd}, papers, {u"Odd.txt"_s}, odd, u"Odd"_s},
+        {"a paper that is not there",
+         {papers + u"/Gone.qqq"_s},
+         binPath(),
+         {u"A.qqq"_s, u"b.qqq"_s, u"c.qqq"_s},
+         u""_s,
+         u""_s},
+    };
+    for (const auto& c : cases) {
+        for (const bool readAhead : {false, true}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(readAhead ? "read ahead" : "not read ahead");
+            QDir::setCurrent(binPath());
+            QuizState = QuizStateRecord{};
+            ReadingCount count;
+            const QStringList arguments = QStringList{u"Vezu"_s} + c.arguments;
+            const FolderEntries::ReadAhead ahead(readAhead ? FirstFolderShown(arguments)
+                                                           : QString());
+            int runs = 0;
+            std::map<QString, int> beforeFrame;
+            StartQuizWindows(arguments, [&] {
+                beforeFrame = count.readings();
+                ++runs;
+            });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 2000));
+            const QString notShown = c.shown == binPath() ? papers : binPath();
+            EXPECT_EQ(count.of(c.shown), 1)
+                << "readings of the folder shown before the first frame";
+            EXPECT_EQ(count.readings(), beforeFrame) << "read again after the first frame";
+            EXPECT_EQ(count.of(notShown), 0);
+            TTeachersForm* form = QuizState.TeachersForm;
+            ASSERT_NE(form->findChild<TFileListBox*>(u"FileList"_s), nullptr);
+            QStringList rows;
+            for (int row = 0; row < form->FileList->count(); ++row) {
+                rows << form->FileList->itemName(row);
+            }
+            EXPECT_EQ(rows, c.files);
+            EXPECT_EQ(form->FileList->FileName(), c.selected);
+            EXPECT_EQ(form->TopicName->text(), c.topic);
+            EXPECT_EQ(form->DirectoryList->Directory(), QFileInfo(c.shown).canonicalFilePath());
+            EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(),
+                      QFileInfo(c.shown).canonicalFilePath());
+            DestroyQuizWindows();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
 }

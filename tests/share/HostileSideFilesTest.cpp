@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -167,6 +168,26 @@ TEST(HeldLock, SaveFailsInBoundedTimeAndWritesNothing) {
     // Its holder gone, the lock is stale and the next save goes through.
     ASSERT_NO_THROW(WriteQuestion(paper, 3, SharedPaperTexts::save("new")));
     EXPECT_EQ(readBytes(path), savedPaper());
+}
+
+// A client of a file server locks with a folder, a writer on this computer with a file of the
+// same name: a folder lock of another computer's living holder keeps a local writer out
+// for the whole wait, and it is left as it was.
+TEST(HeldLock, AFolderLockOfAnotherComputerKeepsALocalWriterOut) {
+    const TestFolder folder;
+    const std::string path = folder.bytesPath(u"p.qqq"_s);
+    const std::string before = startPaper();
+    writeBytes(path, before);
+    const std::string lock = SideFiles::lockOf(path);
+    ASSERT_TRUE(std::filesystem::create_directory(lock));
+    const std::string line =
+        "vezu,teacher,another-computer,4242," + std::to_string(std::time(nullptr)) + ",1\n";
+    writeBytes(lock + "/holder", line);
+
+    TIniFile paper(path);
+    EXPECT_THROW(WriteQuestion(paper, 3, SharedPaperTexts::save("new")), EIniFileException);
+    EXPECT_EQ(readBytes(path), before);
+    EXPECT_EQ(readBytes(lock + "/holder"), line);
 }
 
 class GarbageJournal : public ::testing::TestWithParam<Garbage> {};
