@@ -1,5 +1,7 @@
 #include "files/SafeFile.h"
 
+#include "files/FreshStat.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -23,21 +25,22 @@ ReadResult FileText::open(const std::string& path) {
     if (m_fd < 0) {
         return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
     }
-    struct stat st {};
-    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // The length as the server has it: a client's own may be one it set a moment ago.
+    FreshStat::Info info;
+    if (!FreshStat::of(m_fd, info) || !info.regular) {
         return ReadResult::Failed;
     }
-    m_openedSize = static_cast<std::size_t>(st.st_size);
-    m_openedSeconds = st.st_mtim.tv_sec;
-    m_openedNanoseconds = st.st_mtim.tv_nsec;
+    m_openedSize = static_cast<std::size_t>(info.size);
+    m_openedSeconds = info.seconds;
+    m_openedNanoseconds = info.nanoseconds;
     return ReadResult::Ok;
 }
 
 bool FileText::unchanged() const {
-    struct stat st {};
-    return m_fd >= 0 && ::fstat(m_fd, &st) == 0 &&
-           static_cast<std::size_t>(st.st_size) == m_openedSize &&
-           st.st_mtim.tv_sec == m_openedSeconds && st.st_mtim.tv_nsec == m_openedNanoseconds;
+    FreshStat::Info info;
+    return m_fd >= 0 && FreshStat::of(m_fd, info) &&
+           static_cast<std::size_t>(info.size) == m_openedSize && info.seconds == m_openedSeconds &&
+           info.nanoseconds == m_openedNanoseconds;
 }
 
 bool tooLarge(const std::string& path) {

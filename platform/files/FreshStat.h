@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+// The length and time of change of an open file as the file system has them now. A client of
+// a file server (a FUSE SMB client among them) keeps the attributes it last saw or set for
+// about a second and cuts every read at that length: after it wrote the file itself, another
+// client's longer version reads cut short. AT_STATX_FORCE_SYNC makes it ask the server; a
+// local file system answers as fstat does.
+namespace FreshStat {
+
+struct Info {
+    long long size = 0;
+    long long seconds = 0;
+    long nanoseconds = 0;
+    bool regular = false;
+};
+
+inline bool of(int fd, Info& info) {
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE | STATX_MTIME,
+                &sx) == 0) {
+        info = {static_cast<long long>(sx.stx_size), sx.stx_mtime.tv_sec,
+                static_cast<long>(sx.stx_mtime.tv_nsec), S_ISREG(sx.stx_mode)};
+        return true;
+    }
+    if (errno != ENOSYS) {
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return false;
+    }
+    info = {st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, S_ISREG(st.st_mode)};
+    return true;
+}
+
+}  // namespace FreshStat
