@@ -37,4 +37,18 @@ inline bool of(int fd, Info& info) {
     return true;
 }
 
+// Whether a name is there as the file system has it now (a link is not followed). A client
+// of a file server shows a file another client removed for about a second more by lstat.
+inline bool exists(const char* path) {
+    struct statx sx {};
+    if (::statx(AT_FDCWD, path, AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_TYPE, &sx) == 0) {
+        return true;
+    }
+    if (errno != ENOSYS) {
+        return false;
+    }
+    struct stat st {};
+    return ::lstat(path, &st) == 0;
+}
+
 }  // namespace FreshStat

@@ -187,7 +187,9 @@ bool readJournal(int fd, Entry& entry) {
 }
 
 // Bytes change only under the local lock, held alone, so that readers beside never see
-// them change; the flush comes after.
+// them change; the flush comes after. The time of change is set before the journal goes:
+// a file server shows other clients the time a write gives only once the writer closes
+// the file, and their readers would take an unchanged time for an unchanged file.
 bool changeBytes(int fd, std::string_view bytes, uint64_t offset, uint64_t length,
                  uint64_t reserveFrom) {
     if (RangeLock::lockExclusive(fd, std::chrono::milliseconds(2000)) == RangeLock::Result::Busy) {
@@ -196,6 +198,10 @@ bool changeBytes(int fd, std::string_view bytes, uint64_t offset, uint64_t lengt
     const bool changed = reserve(fd, reserveFrom, length) &&
                          writeAll(fd, bytes, static_cast<off_t>(offset)) &&
                          ::ftruncate(fd, static_cast<off_t>(length)) == 0;
+    if (changed) {
+        // Where the file system refuses, the write itself still stands.
+        [[maybe_unused]] const int touched = ::futimens(fd, nullptr);
+    }
     RangeLock::unlock(fd);
     return changed && ::fsync(fd) == 0;
 }
@@ -207,8 +213,7 @@ bool rollBack(int fd, const Entry& entry) {
 }  // namespace
 
 bool present(const std::string& target) {
-    struct stat st {};
-    return ::lstat(SideFiles::journalOf(target).c_str(), &st) == 0;
+    return FreshStat::exists(SideFiles::journalOf(target).c_str());
 }
 
 bool recover(const std::string& target) {
