@@ -1,6 +1,7 @@
 #include "common/Aiken.h"
 
 #include "common/AikenText.h"
+#include "common/TranslationMark.h"
 #include "ini/IniEncoding.h"
 
 #include <algorithm>
@@ -39,24 +40,47 @@ std::string shownText(std::string_view bytes) {
     return shown + (text.size() > kShown ? "...\"" : "\"");
 }
 
-// What the paper would not keep as it stands, for a text of the given limit.
-void checkText(const Text& text, std::size_t line, std::size_t limit, const char* what,
+Problem problemAt(std::size_t line, const char* form, std::vector<std::string> values = {}) {
+    Wording wording{form, std::move(values)};
+    return {line, wording.english(), std::move(wording)};
+}
+
+// The reasons of checkText for one kind of text: a question's or an option's.
+struct TextForms {
+    std::size_t limit;
+    const char* empty;
+    const char* tooLong;
+    const char* quoted;
+};
+
+constexpr TextForms kQuestionForms{
+    Paper::kQuestionLimit, QT_TRANSLATE_NOOP("Aiken", "a question without text"),
+    QT_TRANSLATE_NOOP("Aiken", "the question is longer than %1 characters"),
+    QT_TRANSLATE_NOOP("Aiken", "the question is in quotes, which a paper would drop")};
+constexpr TextForms kOptionForms{
+    Paper::kAnswerLimit, QT_TRANSLATE_NOOP("Aiken", "an option without text"),
+    QT_TRANSLATE_NOOP("Aiken", "the option is longer than %1 characters"),
+    QT_TRANSLATE_NOOP("Aiken", "the option is in quotes, which a paper would drop")};
+
+// What the paper would not keep as it stands.
+void checkText(const Text& text, std::size_t line, const TextForms& forms,
                std::vector<Problem>& problems) {
     if (text.bytes.find('\0') != std::string::npos) {
-        problems.push_back({line, "a NUL character, which ends a text in a paper"});
+        problems.push_back(problemAt(
+            line, QT_TRANSLATE_NOOP("Aiken", "a NUL character, which ends a text in a paper")));
     }
     if (text.bytes.empty()) {
-        problems.push_back({line, std::string("an ") + what + " without text"});
+        problems.push_back(problemAt(line, forms.empty));
     }
-    if (IniEncoding::length(text.bytes) > limit) {
-        problems.push_back({line, std::string("the ") + what + " is longer than " +
-                                      std::to_string(limit) + " characters"});
+    if (IniEncoding::length(text.bytes) > forms.limit) {
+        problems.push_back(problemAt(line, forms.tooLong, {std::to_string(forms.limit)}));
     }
     if (AikenText::quoted(text.bytes)) {
-        problems.push_back(
-            {line, std::string("the ") + what + " is in quotes, which a paper would drop"});
+        problems.push_back(problemAt(line, forms.quoted));
     }
 }
+
+constexpr const char* kNoAnswer = QT_TRANSLATE_NOOP("Aiken", "a question without an ANSWER line");
 
 class Reader {
 public:
@@ -83,7 +107,9 @@ void Reader::line(std::size_t number, const AikenText::Line& line) {
         case AikenText::Kind::Blank:
             return;
         case AikenText::Kind::Short:
-            m_result.notes.push_back({number, "a line of one character, skipped as Moodle does"});
+            m_result.notes.push_back(problemAt(
+                number,
+                QT_TRANSLATE_NOOP("Aiken", "a line of one character, skipped as Moodle does")));
             return;
         case AikenText::Kind::Question:
             question(number, line.text);
@@ -99,17 +125,18 @@ void Reader::line(std::size_t number, const AikenText::Line& line) {
 
 void Reader::question(std::size_t number, const Text& text) {
     if (m_pending) {
-        drop("a question without an ANSWER line");
+        drop(kNoAnswer);
     }
     m_orphan = false;
     m_pending = Pending{number, text, {}, {}};
-    checkText(text, number, Paper::kQuestionLimit, "question", m_pending->problems);
+    checkText(text, number, kQuestionForms, m_pending->problems);
 }
 
 void Reader::option(std::size_t number, char letter, const Text& text) {
     if (!m_pending) {
         if (!m_orphan) {
-            std::vector<Problem> problems{{number, "an option outside a question"}};
+            std::vector<Problem> problems{
+                problemAt(number, QT_TRANSLATE_NOOP("Aiken", "an option outside a question"))};
             report(problems);
         }
         m_orphan = true;
@@ -117,38 +144,42 @@ void Reader::option(std::size_t number, char letter, const Text& text) {
     }
     const char expected = static_cast<char>('A' + m_pending->options.size());
     if (letter != expected) {
-        m_pending->problems.push_back({number, "option " + letterName(letter) + " where " +
-                                                   letterName(expected) + " was expected"});
+        m_pending->problems.push_back(
+            problemAt(number, QT_TRANSLATE_NOOP("Aiken", "option %1 where %2 was expected"),
+                      {letterName(letter), letterName(expected)}));
     }
-    checkText(text, number, Paper::kAnswerLimit, "option", m_pending->problems);
+    checkText(text, number, kOptionForms, m_pending->problems);
     m_pending->options.push_back({number, text});
 }
 
 void Reader::answer(std::size_t number, std::string_view letter) {
     if (!m_pending) {
         if (!m_orphan) {
-            std::vector<Problem> problems{{number, "an ANSWER line outside a question"}};
+            std::vector<Problem> problems{
+                problemAt(number, QT_TRANSLATE_NOOP("Aiken", "an ANSWER line outside a question"))};
             report(problems);
         }
         m_orphan = false;
         return;
     }
     if (letter.empty() || letter[0] < 'A' || letter[0] > 'Z') {
-        m_pending->problems.push_back({number, "ANSWER needs one capital letter"});
+        m_pending->problems.push_back(
+            problemAt(number, QT_TRANSLATE_NOOP("Aiken", "ANSWER needs one capital letter")));
         finish(std::nullopt);
         return;
     }
     // Moodle takes the first character after the colon and ignores the rest.
     if (letter.size() > 1) {
-        m_result.notes.push_back(
-            {number, "ANSWER takes " + letterName(letter[0]) +
-                         ", and ignores what follows it: " + shownText(letter.substr(1))});
+        m_result.notes.push_back(problemAt(
+            number, QT_TRANSLATE_NOOP("Aiken", "ANSWER takes %1, and ignores what follows it: %2"),
+            {letterName(letter[0]), shownText(letter.substr(1))}));
         letter = letter.substr(0, 1);
     }
     const auto index = static_cast<std::size_t>(letter[0] - 'A');
     if (index >= m_pending->options.size()) {
         m_pending->problems.push_back(
-            {number, "ANSWER " + std::string(letter) + " names no option"});
+            problemAt(number, QT_TRANSLATE_NOOP("Aiken", "ANSWER %1 names no option"),
+                      {std::string(letter)}));
         finish(std::nullopt);
         return;
     }
@@ -160,17 +191,24 @@ void Reader::finish(std::optional<std::size_t> rightIndex) {
     Pending& q = *m_pending;
     if (q.options.size() != 4) {
         const std::size_t n = q.options.size();
-        q.problems.push_back({q.line, "a question with " + std::to_string(n) +
-                                          (n == 1 ? " option" : " options") +
-                                          "; a paper question has exactly four"});
+        q.problems.push_back(
+            n == 1 ? problemAt(q.line, QT_TRANSLATE_NOOP("Aiken",
+                                                         "a question with 1 option; a "
+                                                         "paper question has exactly four"))
+                   : problemAt(q.line,
+                               QT_TRANSLATE_NOOP("Aiken",
+                                                 "a question with %1 options; a paper "
+                                                 "question has exactly four"),
+                               {std::to_string(n)}));
     }
     if (rightIndex) {
         const std::string& right = q.options[*rightIndex].text.bytes;
         for (std::size_t k = 0; k < q.options.size(); ++k) {
             if (k != *rightIndex && q.options[k].text.bytes == right) {
-                q.problems.push_back({q.options[k].line,
-                                      "the same text as the right option, so the paper "
-                                      "could not tell them apart"});
+                q.problems.push_back(problemAt(
+                    q.options[k].line, QT_TRANSLATE_NOOP("Aiken",
+                                                         "the same text as the right option, so "
+                                                         "the paper could not tell them apart")));
             }
         }
     }
@@ -188,7 +226,7 @@ void Reader::finish(std::optional<std::size_t> rightIndex) {
 }
 
 void Reader::drop(const char* reason) {
-    m_pending->problems.push_back({m_pending->line, reason});
+    m_pending->problems.push_back(problemAt(m_pending->line, reason));
     report(m_pending->problems);
     m_pending.reset();
 }
@@ -201,7 +239,7 @@ void Reader::report(std::vector<Problem>& problems) {
 
 void Reader::end() {
     if (m_pending) {
-        drop("a question without an ANSWER line");
+        drop(kNoAnswer);
     }
     for (std::vector<Problem>* list : {&m_result.problems, &m_result.notes}) {
         std::stable_sort(list->begin(), list->end(),
@@ -217,23 +255,27 @@ const char* exportProblem(const QuestionRecord& q) {
         matches = matches || q.answer(k).str() == q.Correct.str();
     }
     if (!matches) {
-        return "its correct answer matches none of its answers";
+        return QT_TRANSLATE_NOOP("Aiken", "its correct answer matches none of its answers");
     }
     for (const std::string* text : {&q.Question.str(), &q.Answer1.str(), &q.Answer2.str(),
                                     &q.Answer3.str(), &q.Answer4.str()}) {
         if (!AikenText::fitsOneLine(*text)) {
-            return "a text that is empty, holds a line break or begins or ends with a blank";
+            return QT_TRANSLATE_NOOP(
+                "Aiken", "a text that is empty, holds a line break or begins or ends with a blank");
         }
     }
     std::string question;
     AikenText::appendUtf8(question, q.Question.str());
     switch (AikenText::kindOf(question)) {
         case AikenText::Kind::Short:
-            return "its question is one character, a line that Moodle skips";
+            return QT_TRANSLATE_NOOP("Aiken",
+                                     "its question is one character, a line that Moodle skips");
         case AikenText::Kind::Option:
-            return "its question would read as an option (a capital letter, then \")\" or \".\")";
+            return QT_TRANSLATE_NOOP(
+                "Aiken",
+                "its question would read as an option (a capital letter, then \")\" or \".\")");
         case AikenText::Kind::Answer:
-            return "its question would read as an ANSWER line";
+            return QT_TRANSLATE_NOOP("Aiken", "its question would read as an ANSWER line");
         default:
             return nullptr;
     }
@@ -288,7 +330,7 @@ ExportResult ToAiken(const QuestionPaper& paper) {
     for (const QuestionRecord& question : paper.Questions) {
         ++number;
         if (const char* problem = exportProblem(question)) {
-            result.leftOut.push_back({number, problem});
+            result.leftOut.push_back(leftOutFor(number, {problem, {}}));
             continue;
         }
         if (result.written > 0) {
@@ -298,6 +340,27 @@ ExportResult ToAiken(const QuestionPaper& paper) {
         ++result.written;
     }
     return result;
+}
+
+LeftOut leftOutFor(int32_t question, Wording wording) {
+    std::string reason = wording.english();
+    return {question, std::move(reason), std::move(wording)};
+}
+
+std::string Wording::english() const {
+    std::string text;
+    for (const char* c = form; *c != '\0'; ++c) {
+        const std::size_t index = c[0] == '%' && c[1] >= '1' && c[1] <= '9'
+                                      ? static_cast<std::size_t>(c[1] - '1')
+                                      : values.size();
+        if (index < values.size()) {
+            text += values[index];
+            ++c;
+        } else {
+            text += *c;
+        }
+    }
+    return text;
 }
 
 }  // namespace Aiken

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Aiken, the plain-text format of multiple-choice questions that learning platforms read and
@@ -15,11 +16,26 @@
 // changed to fit.
 namespace Aiken {
 
+// A report's text as the windows translate it: its English form, marked for the translation
+// tools in the context "Aiken", with "%1" and "%2" standing for its values (texts of the
+// file, letters, numbers) in that order.
+struct Wording {
+    const char* form = "";
+    std::vector<std::string> values;
+    std::string english() const;  // the form with its values put in
+};
+
 // Why one line of an Aiken file gave no paper question; reason is plain English.
 struct Problem {
+    Problem(std::size_t atLine, std::string english, Wording toTranslate = {})
+        : line(atLine), reason(std::move(english)), wording(std::move(toTranslate)) {}
+
     std::size_t line;  // from 1
     std::string reason;
-    bool operator==(const Problem&) const = default;
+    Wording wording;  // the reason, to translate
+    bool operator==(const Problem& other) const {
+        return line == other.line && reason == other.reason;
+    }
 };
 
 struct ImportResult {
@@ -44,9 +60,15 @@ std::string TopicFromFileName(std::string_view path);
 
 // Why a paper question was left out of an Aiken file.
 struct LeftOut {
+    LeftOut(int32_t number, std::string english, Wording toTranslate = {})
+        : question(number), reason(std::move(english)), wording(std::move(toTranslate)) {}
+
     int32_t question;  // its number in the paper
     std::string reason;
-    bool operator==(const LeftOut&) const = default;
+    Wording wording;  // the reason, to translate
+    bool operator==(const LeftOut& other) const {
+        return question == other.question && reason == other.reason;
+    }
 };
 
 struct ExportResult {
@@ -58,5 +80,8 @@ struct ExportResult {
 // The paper's questions as Aiken, options lettered A to D, the ANSWER the letter of the first
 // answer equal to Correct. A question that Moodle would read back otherwise is left out.
 ExportResult ToAiken(const QuestionPaper& paper);
+
+// A question left out for this reason.
+LeftOut leftOutFor(int32_t question, Wording wording);
 
 }  // namespace Aiken

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TranslationMark.h"
+
 #include "ini/IniEncoding.h"
 #include "ini/TIniFile.h"
 
@@ -23,9 +25,10 @@ inline constexpr std::size_t kQuestionLimit = 149;
 inline constexpr std::size_t kAnswerLimit = 59;
 
 // Shown, with the path on a line of its own, when a paper is selected or opened that is too
-// large to be one (larger than SafeFile::kMaxFileBytes): it is then not read at all.
+// large to be one (larger than SafeFile::kMaxFileBytes): it is then not read at all. The
+// windows translate it in the context "Paper".
 inline constexpr char kTooLarge[] =
-    "This file is larger than 16 MB and cannot be a question paper:";
+    QT_TRANSLATE_NOOP("Paper", "This file is larger than 16 MB and cannot be a question paper:");
 
 }  // namespace Paper
 

@@ -26,7 +26,8 @@ TMakerForm::TMakerForm(const QStringList& arguments, QWidget* parent)
       OpenFile(FileDialog::Kind::Open, this),
       ImportFrom(FileDialog::Kind::Open, this, kAikenFilter, kAikenSuffix),
       ExportTo(FileDialog::Kind::Save, this, kAikenFilter, kAikenSuffix),
-      SavePdfTo(FileDialog::Kind::Save, this, u"PDF Files (*.pdf)"_s, u"pdf"_s),
+      SavePdfTo(FileDialog::Kind::Save, this,
+                QLatin1StringView(QT_TRANSLATE_NOOP("FileDialog", "PDF Files (*.pdf)")), u"pdf"_s),
       m_arguments(arguments),
       m_validator(new PaperTextValidator(this)) {
     setObjectName("MakerForm");
@@ -135,11 +136,7 @@ void TMakerForm::SaveFileMMClick() {
 void TMakerForm::RegisterFileTypesMMClick() {
     TApplication::guard([this] {
         RegisterPaperFileTypes();
-        MessageBox::show(this,
-                         QCoreApplication::translate(
-                             "TMakerForm", QT_TRANSLATE_NOOP("TMakerForm", "Files Registered")),
-                         QCoreApplication::translate(
-                             "TMakerForm", QT_TRANSLATE_NOOP("TMakerForm", "Register File Types")),
+        MessageBox::show(this, tr("Files Registered"), tr("Register File Types"),
                          MessageBox::Icon::None);
     });
 }

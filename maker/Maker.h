@@ -29,7 +29,8 @@ class TMakerForm : public QMainWindow {
 public:
     // The caption until a paper is created or opened; then the path follows it.
     static constexpr QLatin1StringView kCaption{"Tallowick"};
-    static constexpr QLatin1StringView kAikenFilter{"Aiken Files (*.txt)"};
+    static constexpr QLatin1StringView kAikenFilter{
+        QT_TRANSLATE_NOOP("FileDialog", "Aiken Files (*.txt)")};
     static constexpr QLatin1StringView kAikenSuffix{"txt"};
 
     // arguments: the command line, the program first; a paper path after it opens at once.

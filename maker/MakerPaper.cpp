@@ -47,9 +47,10 @@ void TMakerForm::OpenPaperAtPath() {
         return;
     }
     if (SafeFile::tooLarge(AnsiText::pathBytes(EditorState.PaperPath))) {
-        MessageBox::show(this,
-                         QString::fromLatin1(Paper::kTooLarge) + u'\n' + EditorState.PaperPath,
-                         kCaption, MessageBox::Icon::Error);
+        MessageBox::show(
+            this,
+            QCoreApplication::translate("Paper", Paper::kTooLarge) + u'\n' + EditorState.PaperPath,
+            kCaption, MessageBox::Icon::Error);
         // The paper in use stays the one before.
         EditorState.PaperPath = PaperFile ? PathName::fromBytes(PaperFile->FileName()) : QString();
         return;

@@ -10,13 +10,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr char kNoPaper[] = "Open a paper to see its results";
+constexpr char kNoPaper[] = QT_TRANSLATE_NOOP("TMakerForm", "Open a paper to see its results");
 
 }  // namespace
 
 void TMakerForm::ResultsMMClick() {
     if (EditorState.PaperPath.isEmpty()) {
-        StatusBar1->showMessage(QLatin1String(kNoPaper));
+        StatusBar1->showMessage(tr(kNoPaper));
         return;
     }
     if (m_results == nullptr) {

@@ -31,10 +31,7 @@ bool TMakerForm::mayEnd() {
     if (!hasUnsavedEdits()) {
         return true;
     }
-    const QString text =
-        QCoreApplication::translate(
-            "TMakerForm", QT_TRANSLATE_NOOP("TMakerForm", "Save the changes to question %1?"))
-            .arg(EditorState.QuestionNumber);
+    const QString text = tr("Save the changes to question %1?").arg(EditorState.QuestionNumber);
     switch (MessageBox::ask(this, text, kCaption)) {
         case MessageBox::Answer::Yes:
             // A write that fails is reported here and keeps the window.

@@ -310,8 +310,10 @@ void TTeachersForm::AboutBtnClick() {
 void TTeachersForm::ReadPaperHeader() {
     // A file too large to be a paper is not read; the paper before stays the one chosen.
     if (SafeFile::tooLarge(AnsiText::pathBytes(FileList->FileName()))) {
-        MessageBox::show(this, QString::fromLatin1(Paper::kTooLarge) + u'\n' + FileList->FileName(),
-                         kCaption, MessageBox::Icon::Error);
+        MessageBox::show(
+            this,
+            QCoreApplication::translate("Paper", Paper::kTooLarge) + u'\n' + FileList->FileName(),
+            kCaption, MessageBox::Icon::Error);
         return;
     }
     QuizState.PaperPath = FileList->FileName();

@@ -2,14 +2,25 @@
 
 namespace Results {
 
+namespace {
+
+// A spreadsheet takes a cell that starts with one of these for a formula: a student's name
+// typed as "=HYPERLINK(...)" would run when the teacher opens the file. A leading quote
+// makes it text, shown as typed.
+bool looksLikeFormula(std::string_view text) {
+    return !text.empty() &&
+           std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+}  // namespace
+
 std::string csvField(std::string_view text) {
-    // A leading = + - @ is not quoted away here: the file is data, and the values are shown
-    // as they were recorded.
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
+    const std::string value = looksLikeFormula(text) ? "'" + std::string(text) : std::string(text);
+    if (value.find_first_of(",\"\r\n") == std::string::npos) {
+        return value;
     }
     std::string out = "\"";
-    for (const char c : text) {
+    for (const char c : value) {
         out += c;
         if (c == '"') {
             out += '"';

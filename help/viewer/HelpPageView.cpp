@@ -4,6 +4,7 @@
 #include "ini/Win1252.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -76,15 +77,20 @@ QVariant HelpPageView::loadResource(int type, const QUrl& name) {
 
 QVariant HelpPageView::page(const QUrl& name) {
     if (name.scheme() != Scheme) {
-        return messagePage(u"This link leads outside the help file"_s,
-                           u"The address \"%1\" is not a page of this help file. "
-                           "Open it in a web browser or a file manager."_s.arg(name.toString()));
+        return messagePage(
+            QCoreApplication::translate("HelpWindow", "This link leads outside the help file"),
+            QCoreApplication::translate("HelpWindow",
+                                        "The address \"%1\" is not a page of this help file. "
+                                        "Open it in a web browser or a file manager.")
+                .arg(name.toString()));
     }
     std::string bytes;
     if (m_file == nullptr || !m_file->read(name.path().toStdString(), bytes)) {
-        return messagePage(u"Page not found"_s,
-                           u"The page \"%1\" is not in this help file, or it cannot "
-                           "be read."_s.arg(name.path()));
+        return messagePage(
+            QCoreApplication::translate("HelpWindow", "Page not found"),
+            QCoreApplication::translate(
+                "HelpWindow", "The page \"%1\" is not in this help file, or it cannot be read.")
+                .arg(name.path()));
     }
     return HelpText(bytes);
 }

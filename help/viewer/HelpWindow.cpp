@@ -4,6 +4,7 @@
 #include "help/reader/HelpReader.h"
 #include "app/PathName.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,8 +29,6 @@ namespace {
 
 constexpr int LocalRole = Qt::UserRole;
 
-const QString ViewerTitle = QStringLiteral("Vezu Help");
-
 // The reader program lies beside this library.
 QString readerPath() {
     Dl_info info{};
@@ -43,31 +42,35 @@ QString readerPath() {
 QString failureText(ChmFile::Failure failure) {
     switch (failure) {
         case ChmFile::Failure::Missing:
-            return u"The file does not exist."_s;
+            return QCoreApplication::translate("HelpWindow", "The file does not exist.");
         case ChmFile::Failure::Folder:
-            return u"This is a folder, not a help file."_s;
+            return QCoreApplication::translate("HelpWindow", "This is a folder, not a help file.");
         case ChmFile::Failure::Empty:
-            return u"The file is empty."_s;
+            return QCoreApplication::translate("HelpWindow", "The file is empty.");
         case ChmFile::Failure::Damaged:
-            return u"The file is damaged: its contents cannot be read."_s;
+            return QCoreApplication::translate("HelpWindow",
+                                               "The file is damaged: its contents cannot be read.");
         case ChmFile::Failure::NoReader:
-            return u"The help reader \"%1\" is missing, so no help file can be read."_s.arg(
-                PathName::display(readerPath()));
+            return QCoreApplication::translate(
+                       "HelpWindow",
+                       "The help reader \"%1\" is missing, so no help file can be read.")
+                .arg(PathName::display(readerPath()));
         case ChmFile::Failure::NotHelp:
         case ChmFile::Failure::None:
             break;
     }
-    return u"The file is not a compiled help file (.chm)."_s;
+    return QCoreApplication::translate("HelpWindow",
+                                       "The file is not a compiled help file (.chm).");
 }
 
 // A screen reader names a control by its label; these show none of their own.
 void nameControls(QTabWidget* tabs, QTreeWidget* contents, QLineEdit* find, QListWidget* index,
                   QTextBrowser* page) {
-    tabs->setAccessibleName(u"Contents and Index"_s);
-    contents->setAccessibleName(u"Contents"_s);
+    tabs->setAccessibleName(QCoreApplication::translate("HelpWindow", "Contents and Index"));
+    contents->setAccessibleName(QCoreApplication::translate("HelpWindow", "Contents"));
     find->setAccessibleName(find->placeholderText());
-    index->setAccessibleName(u"Index"_s);
-    page->setAccessibleName(u"Page"_s);
+    index->setAccessibleName(QCoreApplication::translate("HelpWindow", "Index"));
+    page->setAccessibleName(QCoreApplication::translate("HelpWindow", "Page"));
 }
 
 }  // namespace
@@ -76,7 +79,7 @@ HelpWindow::HelpWindow(const QString& path)
     : QWidget(nullptr), m_path(path), m_stamp(stampOf(path)) {
     setObjectName("HelpWindow");
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowTitle(ViewerTitle);
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Vezu Help"));
     resize(780, 540);
     // Centred, as the window owns no place beside a program window of its own.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -85,7 +88,9 @@ HelpWindow::HelpWindow(const QString& path)
     buildWindow();
     m_tabs->setEnabled(false);
     setProperty("loading", true);
-    m_pageView->showMessage(u"Loading…"_s, u"Reading \"%1\"."_s.arg(PathName::display(m_path)));
+    m_pageView->showMessage(QCoreApplication::translate("HelpWindow", "Loading…"),
+                            QCoreApplication::translate("HelpWindow", "Reading \"%1\".")
+                                .arg(PathName::display(m_path)));
     StartHelpReading(path, readerPath(), this,
                      [this](std::unique_ptr<ChmFile> file, ChmFile::Failure failure) {
                          fileRead(std::move(file), failure);
@@ -141,8 +146,8 @@ void HelpWindow::fileRead(std::unique_ptr<ChmFile> file, ChmFile::Failure failur
 void HelpWindow::buildWindow() {
     m_tabs = new QTabWidget;
     m_tabs->setObjectName("HelpTabs");
-    m_tabs->addTab(contentsTab(), u"Contents"_s);
-    m_tabs->addTab(indexTab(), u"Index"_s);
+    m_tabs->addTab(contentsTab(), QCoreApplication::translate("HelpWindow", "Contents"));
+    m_tabs->addTab(indexTab(), QCoreApplication::translate("HelpWindow", "Index"));
     connect(m_tabs, &QTabWidget::currentChanged, this, &HelpWindow::tabChosen);
     m_pageView = new HelpPageView(m_file.get(), nullptr);
     auto* splitter = new QSplitter;
@@ -170,10 +175,14 @@ QWidget* HelpWindow::navigationBar() {
         b->setEnabled(false);
         return b;
     };
-    m_back = button(u"BackBtn"_s, u"Back"_s, QStyle::SP_ArrowBack);
-    m_back->setToolTip(u"Back to the page before (Alt+Left)"_s);
-    m_forward = button(u"ForwardBtn"_s, u"Forward"_s, QStyle::SP_ArrowForward);
-    m_forward->setToolTip(u"Forward to the next page (Alt+Right)"_s);
+    m_back = button(u"BackBtn"_s, QCoreApplication::translate("HelpWindow", "Back"),
+                    QStyle::SP_ArrowBack);
+    m_back->setToolTip(
+        QCoreApplication::translate("HelpWindow", "Back to the page before (Alt+Left)"));
+    m_forward = button(u"ForwardBtn"_s, QCoreApplication::translate("HelpWindow", "Forward"),
+                       QStyle::SP_ArrowForward);
+    m_forward->setToolTip(
+        QCoreApplication::translate("HelpWindow", "Forward to the next page (Alt+Right)"));
     connect(m_back, &QToolButton::clicked, this, [this] { m_pageView->backward(); });
     connect(m_forward, &QToolButton::clicked, this, [this] { m_pageView->forward(); });
     connect(m_pageView, &QTextBrowser::backwardAvailable, m_back, &QToolButton::setEnabled);
@@ -203,7 +212,8 @@ QWidget* HelpWindow::indexTab() {
     tab->setObjectName("IndexTab");
     m_indexFind = new QLineEdit;
     m_indexFind->setObjectName("IndexFind");
-    m_indexFind->setPlaceholderText(u"Type the keyword to find"_s);
+    m_indexFind->setPlaceholderText(
+        QCoreApplication::translate("HelpWindow", "Type the keyword to find"));
     m_indexStatus = new QLabel;
     m_indexStatus->setObjectName("IndexStatus");
     m_indexStatus->setTextFormat(Qt::PlainText);
@@ -226,8 +236,9 @@ QWidget* HelpWindow::indexTab() {
 
 void HelpWindow::showFailure(ChmFile::Failure failure) {
     m_tabs->setEnabled(false);
-    m_pageView->showMessage(u"The help file cannot be opened"_s,
-                            u"\"%1\": %2"_s.arg(PathName::display(m_path), failureText(failure)));
+    m_pageView->showMessage(
+        QCoreApplication::translate("HelpWindow", "The help file cannot be opened"),
+        u"\"%1\": %2"_s.arg(PathName::display(m_path), failureText(failure)));
 }
 
 bool HelpWindow::readSitemap(const std::string& name, std::vector<SitemapEntry>& entries) const {
@@ -243,11 +254,14 @@ void HelpWindow::loadContents() {
     const std::string& name = m_file->system().contentsFile;
     std::vector<SitemapEntry> entries;
     if (name.empty()) {
-        m_contentsProblem = u"This help file has no table of contents."_s;
+        m_contentsProblem =
+            QCoreApplication::translate("HelpWindow", "This help file has no table of contents.");
     } else if (!readSitemap(name, entries)) {
-        m_contentsProblem = u"The table of contents cannot be read: the help file is damaged."_s;
+        m_contentsProblem = QCoreApplication::translate(
+            "HelpWindow", "The table of contents cannot be read: the help file is damaged.");
     } else if (entries.empty()) {
-        m_contentsProblem = u"The table of contents of this help file is empty."_s;
+        m_contentsProblem = QCoreApplication::translate(
+            "HelpWindow", "The table of contents of this help file is empty.");
     }
     fillContents(entries, nullptr);
     if (!m_contentsProblem.isEmpty()) {
@@ -261,11 +275,13 @@ void HelpWindow::loadIndex() {
     const std::string& name = m_file->system().indexFile;
     std::vector<SitemapEntry> entries;
     if (name.empty()) {
-        m_indexProblem = u"This help file has no index."_s;
+        m_indexProblem = QCoreApplication::translate("HelpWindow", "This help file has no index.");
     } else if (!readSitemap(name, entries)) {
-        m_indexProblem = u"The index cannot be read: the help file is damaged."_s;
+        m_indexProblem = QCoreApplication::translate(
+            "HelpWindow", "The index cannot be read: the help file is damaged.");
     } else if (entries.empty()) {
-        m_indexProblem = u"The index of this help file is empty."_s;
+        m_indexProblem =
+            QCoreApplication::translate("HelpWindow", "The index of this help file is empty.");
     }
     fillIndex(entries, 0);
     if (!m_indexProblem.isEmpty()) {
@@ -302,7 +318,8 @@ void HelpWindow::showContents() {
         return;
     }
     if (!m_contentsProblem.isEmpty()) {
-        m_pageView->showMessage(u"No contents"_s, m_contentsProblem);
+        m_pageView->showMessage(QCoreApplication::translate("HelpWindow", "No contents"),
+                                m_contentsProblem);
         return;
     }
     if (m_pageView->source().isEmpty()) {
@@ -320,7 +337,8 @@ void HelpWindow::showIndex(const QString& keyword) {
         return;
     }
     if (!m_indexProblem.isEmpty()) {
-        m_pageView->showMessage(u"No index"_s, m_indexProblem);
+        m_pageView->showMessage(QCoreApplication::translate("HelpWindow", "No index"),
+                                m_indexProblem);
         return;
     }
     m_indexFind->setFocus();
@@ -339,8 +357,9 @@ void HelpWindow::showFirstPage() {
         local = m_contentsTree->topLevelItem(0)->data(0, LocalRole).toString();
     }
     if (local.isEmpty()) {
-        m_pageView->showMessage(u"No page to show"_s,
-                                u"This help file names no page to show first."_s);
+        m_pageView->showMessage(QCoreApplication::translate("HelpWindow", "No page to show"),
+                                QCoreApplication::translate(
+                                    "HelpWindow", "This help file names no page to show first."));
         return;
     }
     showLocal(local);
@@ -368,7 +387,9 @@ void HelpWindow::findKeyword(const QString& text) {
     m_indexList->setCurrentItem(nullptr);
     m_indexList->clearSelection();
     if (!wanted.isEmpty()) {
-        m_indexStatus->setText(u"No keyword begins with \"%1\"."_s.arg(wanted));
+        m_indexStatus->setText(
+            QCoreApplication::translate("HelpWindow", "No keyword begins with \"%1\".")
+                .arg(wanted));
         m_indexStatus->show();
     }
 }

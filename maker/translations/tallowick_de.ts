@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>not in the paper, nor those after it up to %1, the paper&apos;s count</source>
+        <translation>nicht im Fragebogen, ebenso wenig die folgenden bis %1, der Fragenzahl des Fragebogens</translation>
+    </message>
+    <message>
+        <source>a question without text</source>
+        <translation>eine Frage ohne Text</translation>
+    </message>
+    <message>
+        <source>the question is longer than %1 characters</source>
+        <translation>die Frage ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the question is in quotes, which a paper would drop</source>
+        <translation>die Frage steht in Anführungszeichen, die der Fragebogen entfernen würde</translation>
+    </message>
+    <message>
+        <source>an option without text</source>
+        <translation>eine Antwort ohne Text</translation>
+    </message>
+    <message>
+        <source>the option is longer than %1 characters</source>
+        <translation>die Antwort ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the option is in quotes, which a paper would drop</source>
+        <translation>die Antwort steht in Anführungszeichen, die der Fragebogen entfernen würde</translation>
+    </message>
+    <message>
+        <source>a NUL character, which ends a text in a paper</source>
+        <translation>ein NUL-Zeichen, das im Fragebogen einen Text beendet</translation>
+    </message>
+    <message>
+        <source>a question without an ANSWER line</source>
+        <translation>eine Frage ohne ANSWER-Zeile</translation>
+    </message>
+    <message>
+        <source>a line of one character, skipped as Moodle does</source>
+        <translation>eine Zeile aus einem Zeichen, übersprungen wie in Moodle</translation>
+    </message>
+    <message>
+        <source>an option outside a question</source>
+        <translation>eine Antwort außerhalb einer Frage</translation>
+    </message>
+    <message>
+        <source>option %1 where %2 was expected</source>
+        <translation>Antwort %1, wo %2 erwartet wurde</translation>
+    </message>
+    <message>
+        <source>an ANSWER line outside a question</source>
+        <translation>eine ANSWER-Zeile außerhalb einer Frage</translation>
+    </message>
+    <message>
+        <source>ANSWER needs one capital letter</source>
+        <translation>nach ANSWER muss ein Großbuchstabe stehen</translation>
+    </message>
+    <message>
+        <source>ANSWER takes %1, and ignores what follows it: %2</source>
+        <translation>ANSWER nimmt %1 und übergeht, was folgt: %2</translation>
+    </message>
+    <message>
+        <source>ANSWER %1 names no option</source>
+        <translation>ANSWER %1 bezeichnet keine Antwort</translation>
+    </message>
+    <message>
+        <source>a question with 1 option; a paper question has exactly four</source>
+        <translation>eine Frage mit 1 Antwort; eine Frage im Fragebogen hat genau vier</translation>
+    </message>
+    <message>
+        <source>a question with %1 options; a paper question has exactly four</source>
+        <translation>eine Frage mit %1 Antworten; eine Frage im Fragebogen hat genau vier</translation>
+    </message>
+    <message>
+        <source>the same text as the right option, so the paper could not tell them apart</source>
+        <translation>derselbe Text wie die richtige Antwort, sodass der Fragebogen beide nicht unterscheiden könnte</translation>
+    </message>
+    <message>
+        <source>its correct answer matches none of its answers</source>
+        <translation>ihre Lösung stimmt mit keiner ihrer Antworten überein</translation>
+    </message>
+    <message>
+        <source>a text that is empty, holds a line break or begins or ends with a blank</source>
+        <translation>ein Text ist leer, enthält einen Zeilenumbruch oder beginnt oder endet mit einem Leerzeichen</translation>
+    </message>
+    <message>
+        <source>its question is one character, a line that Moodle skips</source>
+        <translation>ihr Fragetext ist ein einzelnes Zeichen, eine Zeile, die Moodle überspringt</translation>
+    </message>
+    <message>
+        <source>its question would read as an option (a capital letter, then &quot;)&quot; or &quot;.&quot;)</source>
+        <translation>ihr Fragetext würde als Antwort gelesen (ein Großbuchstabe, dann „)“ oder „.“)</translation>
+    </message>
+    <message>
+        <source>its question would read as an ANSWER line</source>
+        <translation>ihr Fragetext würde als ANSWER-Zeile gelesen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Aiken Files (*.txt)</source>
+        <translation>Aiken-Dateien (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>PaperSheet</name>
     <message>
         <source>Answer Key</source>
@@ -165,6 +275,68 @@
     <message>
         <source>%1 is no longer there.</source>
         <translation>%1 ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>Import Aiken</source>
+        <translation>Aiken importieren</translation>
+    </message>
+    <message>
+        <source>Export Aiken</source>
+        <translation>Aiken exportieren</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Question %1: %2</source>
+        <translation>Frage %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) imported from %1.</source>
+        <translation>
+            <numerusform>%n Frage wurde aus %1 importiert.</numerusform>
+            <numerusform>%n Fragen wurden aus %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) exported to %1.</source>
+        <translation>
+            <numerusform>%n Frage wurde nach %1 exportiert.</numerusform>
+            <numerusform>%n Fragen wurden nach %1 exportiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Read as Moodle reads them:</source>
+        <translation>So gelesen, wie Moodle sie liest:</translation>
+    </message>
+    <message>
+        <source>Line %1 is not UTF-8, so the whole file was read as Windows-1252: check the letters beyond A to Z.</source>
+        <translation>Zeile %1 ist nicht UTF-8, daher wurde die ganze Datei als Windows-1252 gelesen: Bitte die Buchstaben außer A bis Z prüfen.</translation>
+    </message>
+    <message>
+        <source>No question in %1 can become a paper question, so no paper was made.</source>
+        <translation>Keine Frage in %1 kann in einen Fragebogen übernommen werden, daher wurde kein Fragebogen angelegt.</translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation>Ausgelassen:</translation>
+    </message>
+    <message>
+        <source>Create or open a paper before exporting it.</source>
+        <translation>Bitte erst einen Fragebogen anlegen oder öffnen, dann exportieren.</translation>
+    </message>
+    <message>
+        <source>No question of this paper can be exported.</source>
+        <translation>Keine Frage dieses Fragebogens kann exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Open a paper to see its results</source>
+        <translation>Bitte einen Fragebogen öffnen, um seine Ergebnisse zu sehen</translation>
     </message>
 </context>
 <context>

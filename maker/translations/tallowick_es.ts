@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>not in the paper, nor those after it up to %1, the paper&apos;s count</source>
+        <translation>no está en el cuestionario, ni tampoco las siguientes hasta la %1, el número de preguntas del cuestionario</translation>
+    </message>
+    <message>
+        <source>a question without text</source>
+        <translation>una pregunta sin texto</translation>
+    </message>
+    <message>
+        <source>the question is longer than %1 characters</source>
+        <translation>la pregunta tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the question is in quotes, which a paper would drop</source>
+        <translation>la pregunta está entre comillas, que el cuestionario eliminaría</translation>
+    </message>
+    <message>
+        <source>an option without text</source>
+        <translation>una respuesta sin texto</translation>
+    </message>
+    <message>
+        <source>the option is longer than %1 characters</source>
+        <translation>la respuesta tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the option is in quotes, which a paper would drop</source>
+        <translation>la respuesta está entre comillas, que el cuestionario eliminaría</translation>
+    </message>
+    <message>
+        <source>a NUL character, which ends a text in a paper</source>
+        <translation>un carácter NUL, que en un cuestionario termina el texto</translation>
+    </message>
+    <message>
+        <source>a question without an ANSWER line</source>
+        <translation>una pregunta sin línea ANSWER</translation>
+    </message>
+    <message>
+        <source>a line of one character, skipped as Moodle does</source>
+        <translation>una línea de un solo carácter, omitida como hace Moodle</translation>
+    </message>
+    <message>
+        <source>an option outside a question</source>
+        <translation>una respuesta fuera de una pregunta</translation>
+    </message>
+    <message>
+        <source>option %1 where %2 was expected</source>
+        <translation>respuesta %1 donde se esperaba la %2</translation>
+    </message>
+    <message>
+        <source>an ANSWER line outside a question</source>
+        <translation>una línea ANSWER fuera de una pregunta</translation>
+    </message>
+    <message>
+        <source>ANSWER needs one capital letter</source>
+        <translation>ANSWER necesita una letra mayúscula</translation>
+    </message>
+    <message>
+        <source>ANSWER takes %1, and ignores what follows it: %2</source>
+        <translation>ANSWER toma la %1 e ignora lo que sigue: %2</translation>
+    </message>
+    <message>
+        <source>ANSWER %1 names no option</source>
+        <translation>ANSWER %1 no corresponde a ninguna respuesta</translation>
+    </message>
+    <message>
+        <source>a question with 1 option; a paper question has exactly four</source>
+        <translation>una pregunta con 1 respuesta; una pregunta del cuestionario tiene exactamente cuatro</translation>
+    </message>
+    <message>
+        <source>a question with %1 options; a paper question has exactly four</source>
+        <translation>una pregunta con %1 respuestas; una pregunta del cuestionario tiene exactamente cuatro</translation>
+    </message>
+    <message>
+        <source>the same text as the right option, so the paper could not tell them apart</source>
+        <translation>el mismo texto que la respuesta correcta, así que el cuestionario no podría distinguirlas</translation>
+    </message>
+    <message>
+        <source>its correct answer matches none of its answers</source>
+        <translation>su solución no coincide con ninguna de sus respuestas</translation>
+    </message>
+    <message>
+        <source>a text that is empty, holds a line break or begins or ends with a blank</source>
+        <translation>un texto está vacío, contiene un salto de línea o empieza o termina con un espacio</translation>
+    </message>
+    <message>
+        <source>its question is one character, a line that Moodle skips</source>
+        <translation>su pregunta tiene un solo carácter, una línea que Moodle omite</translation>
+    </message>
+    <message>
+        <source>its question would read as an option (a capital letter, then &quot;)&quot; or &quot;.&quot;)</source>
+        <translation>su pregunta se leería como una respuesta (una mayúscula y luego «)» o «.»)</translation>
+    </message>
+    <message>
+        <source>its question would read as an ANSWER line</source>
+        <translation>su pregunta se leería como una línea ANSWER</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Aiken Files (*.txt)</source>
+        <translation>Archivos Aiken (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>PaperSheet</name>
     <message>
         <source>Answer Key</source>
@@ -165,6 +275,68 @@
     <message>
         <source>%1 is no longer there.</source>
         <translation>%1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>Import Aiken</source>
+        <translation>Importar Aiken</translation>
+    </message>
+    <message>
+        <source>Export Aiken</source>
+        <translation>Exportar Aiken</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... y %1 más.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Question %1: %2</source>
+        <translation>Pregunta %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) imported from %1.</source>
+        <translation>
+            <numerusform>Se importó %n pregunta de %1.</numerusform>
+            <numerusform>Se importaron %n preguntas de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) exported to %1.</source>
+        <translation>
+            <numerusform>Se exportó %n pregunta a %1.</numerusform>
+            <numerusform>Se exportaron %n preguntas a %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Read as Moodle reads them:</source>
+        <translation>Leídas como las lee Moodle:</translation>
+    </message>
+    <message>
+        <source>Line %1 is not UTF-8, so the whole file was read as Windows-1252: check the letters beyond A to Z.</source>
+        <translation>La línea %1 no es UTF-8, así que todo el archivo se leyó como Windows-1252: revise las letras distintas de la A a la Z.</translation>
+    </message>
+    <message>
+        <source>No question in %1 can become a paper question, so no paper was made.</source>
+        <translation>Ninguna pregunta de %1 puede pasar a un cuestionario, así que no se ha creado ningún cuestionario.</translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation>Omitidas:</translation>
+    </message>
+    <message>
+        <source>Create or open a paper before exporting it.</source>
+        <translation>Cree o abra un cuestionario antes de exportarlo.</translation>
+    </message>
+    <message>
+        <source>No question of this paper can be exported.</source>
+        <translation>Ninguna pregunta de este cuestionario se puede exportar.</translation>
+    </message>
+    <message>
+        <source>Open a paper to see its results</source>
+        <translation>Abra un cuestionario para ver sus resultados</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>not in the paper, nor those after it up to %1, the paper&apos;s count</source>
+        <translation>absente du questionnaire, de même que les suivantes jusqu&apos;à %1, le nombre de questions du questionnaire</translation>
+    </message>
+    <message>
+        <source>a question without text</source>
+        <translation>une question sans texte</translation>
+    </message>
+    <message>
+        <source>the question is longer than %1 characters</source>
+        <translation>la question dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>the question is in quotes, which a paper would drop</source>
+        <translation>la question est entre guillemets, que le questionnaire supprimerait</translation>
+    </message>
+    <message>
+        <source>an option without text</source>
+        <translation>une réponse sans texte</translation>
+    </message>
+    <message>
+        <source>the option is longer than %1 characters</source>
+        <translation>la réponse dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>the option is in quotes, which a paper would drop</source>
+        <translation>la réponse est entre guillemets, que le questionnaire supprimerait</translation>
+    </message>
+    <message>
+        <source>a NUL character, which ends a text in a paper</source>
+        <translation>un caractère NUL, qui termine un texte dans un questionnaire</translation>
+    </message>
+    <message>
+        <source>a question without an ANSWER line</source>
+        <translation>une question sans ligne ANSWER</translation>
+    </message>
+    <message>
+        <source>a line of one character, skipped as Moodle does</source>
+        <translation>une ligne d&apos;un seul caractère, ignorée comme le fait Moodle</translation>
+    </message>
+    <message>
+        <source>an option outside a question</source>
+        <translation>une réponse en dehors d&apos;une question</translation>
+    </message>
+    <message>
+        <source>option %1 where %2 was expected</source>
+        <translation>réponse %1 au lieu de la réponse %2 attendue</translation>
+    </message>
+    <message>
+        <source>an ANSWER line outside a question</source>
+        <translation>une ligne ANSWER en dehors d&apos;une question</translation>
+    </message>
+    <message>
+        <source>ANSWER needs one capital letter</source>
+        <translation>ANSWER doit être suivi d&apos;une lettre majuscule</translation>
+    </message>
+    <message>
+        <source>ANSWER takes %1, and ignores what follows it: %2</source>
+        <translation>ANSWER retient %1 et ignore ce qui suit : %2</translation>
+    </message>
+    <message>
+        <source>ANSWER %1 names no option</source>
+        <translation>ANSWER %1 ne désigne aucune réponse</translation>
+    </message>
+    <message>
+        <source>a question with 1 option; a paper question has exactly four</source>
+        <translation>une question avec 1 réponse ; une question du questionnaire en a exactement quatre</translation>
+    </message>
+    <message>
+        <source>a question with %1 options; a paper question has exactly four</source>
+        <translation>une question avec %1 réponses ; une question du questionnaire en a exactement quatre</translation>
+    </message>
+    <message>
+        <source>the same text as the right option, so the paper could not tell them apart</source>
+        <translation>le même texte que la bonne réponse : le questionnaire ne pourrait pas les distinguer</translation>
+    </message>
+    <message>
+        <source>its correct answer matches none of its answers</source>
+        <translation>sa solution ne correspond à aucune de ses réponses</translation>
+    </message>
+    <message>
+        <source>a text that is empty, holds a line break or begins or ends with a blank</source>
+        <translation>un texte est vide, contient un saut de ligne ou commence ou finit par une espace</translation>
+    </message>
+    <message>
+        <source>its question is one character, a line that Moodle skips</source>
+        <translation>sa question ne fait qu&apos;un caractère, une ligne que Moodle ignore</translation>
+    </message>
+    <message>
+        <source>its question would read as an option (a capital letter, then &quot;)&quot; or &quot;.&quot;)</source>
+        <translation>sa question serait lue comme une réponse (une majuscule, puis « ) » ou « . »)</translation>
+    </message>
+    <message>
+        <source>its question would read as an ANSWER line</source>
+        <translation>sa question serait lue comme une ligne ANSWER</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Aiken Files (*.txt)</source>
+        <translation>Fichiers Aiken (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>PaperSheet</name>
     <message>
         <source>Answer Key</source>
@@ -164,7 +274,69 @@
     </message>
     <message>
         <source>%1 is no longer there.</source>
-        <translation>%1 n'existe plus.</translation>
+        <translation>%1 n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>Import Aiken</source>
+        <translation>Importer un fichier Aiken</translation>
+    </message>
+    <message>
+        <source>Export Aiken</source>
+        <translation>Exporter en Aiken</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Question %1: %2</source>
+        <translation>Question %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) imported from %1.</source>
+        <translation>
+            <numerusform>%n question a été importée depuis %1.</numerusform>
+            <numerusform>%n questions ont été importées depuis %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) exported to %1.</source>
+        <translation>
+            <numerusform>%n question a été exportée vers %1.</numerusform>
+            <numerusform>%n questions ont été exportées vers %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Read as Moodle reads them:</source>
+        <translation>Lues comme Moodle les lit :</translation>
+    </message>
+    <message>
+        <source>Line %1 is not UTF-8, so the whole file was read as Windows-1252: check the letters beyond A to Z.</source>
+        <translation>La ligne %1 n&apos;est pas en UTF-8 : tout le fichier a donc été lu en Windows-1252. Vérifiez les lettres autres que A à Z.</translation>
+    </message>
+    <message>
+        <source>No question in %1 can become a paper question, so no paper was made.</source>
+        <translation>Aucune question de %1 ne peut devenir une question de questionnaire : aucun questionnaire n&apos;a été créé.</translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation>Omises :</translation>
+    </message>
+    <message>
+        <source>Create or open a paper before exporting it.</source>
+        <translation>Créez ou ouvrez un questionnaire avant de l&apos;exporter.</translation>
+    </message>
+    <message>
+        <source>No question of this paper can be exported.</source>
+        <translation>Aucune question de ce questionnaire ne peut être exportée.</translation>
+    </message>
+    <message>
+        <source>Open a paper to see its results</source>
+        <translation>Ouvrez un questionnaire pour voir ses résultats</translation>
     </message>
 </context>
 <context>

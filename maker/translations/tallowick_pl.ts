@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
+    <name>Aiken</name>
+    <message>
+        <source>not in the paper, nor those after it up to %1, the paper&apos;s count</source>
+        <translation>brak w teście, podobnie jak kolejnych aż do %1, liczby pytań testu</translation>
+    </message>
+    <message>
+        <source>a question without text</source>
+        <translation>pytanie bez tekstu</translation>
+    </message>
+    <message>
+        <source>the question is longer than %1 characters</source>
+        <translation>pytanie jest dłuższe niż %1 znaków</translation>
+    </message>
+    <message>
+        <source>the question is in quotes, which a paper would drop</source>
+        <translation>pytanie jest w cudzysłowie, który test by usunął</translation>
+    </message>
+    <message>
+        <source>an option without text</source>
+        <translation>odpowiedź bez tekstu</translation>
+    </message>
+    <message>
+        <source>the option is longer than %1 characters</source>
+        <translation>odpowiedź jest dłuższa niż %1 znaków</translation>
+    </message>
+    <message>
+        <source>the option is in quotes, which a paper would drop</source>
+        <translation>odpowiedź jest w cudzysłowie, który test by usunął</translation>
+    </message>
+    <message>
+        <source>a NUL character, which ends a text in a paper</source>
+        <translation>znak NUL, który w teście kończy tekst</translation>
+    </message>
+    <message>
+        <source>a question without an ANSWER line</source>
+        <translation>pytanie bez wiersza ANSWER</translation>
+    </message>
+    <message>
+        <source>a line of one character, skipped as Moodle does</source>
+        <translation>wiersz z jednym znakiem, pominięty tak jak w Moodle</translation>
+    </message>
+    <message>
+        <source>an option outside a question</source>
+        <translation>odpowiedź poza pytaniem</translation>
+    </message>
+    <message>
+        <source>option %1 where %2 was expected</source>
+        <translation>odpowiedź %1 zamiast oczekiwanej %2</translation>
+    </message>
+    <message>
+        <source>an ANSWER line outside a question</source>
+        <translation>wiersz ANSWER poza pytaniem</translation>
+    </message>
+    <message>
+        <source>ANSWER needs one capital letter</source>
+        <translation>po ANSWER musi być jedna wielka litera</translation>
+    </message>
+    <message>
+        <source>ANSWER takes %1, and ignores what follows it: %2</source>
+        <translation>ANSWER przyjmuje %1 i pomija to, co następuje: %2</translation>
+    </message>
+    <message>
+        <source>ANSWER %1 names no option</source>
+        <translation>ANSWER %1 nie wskazuje żadnej odpowiedzi</translation>
+    </message>
+    <message>
+        <source>a question with 1 option; a paper question has exactly four</source>
+        <translation>pytanie z 1 odpowiedzią; pytanie testu ma dokładnie cztery</translation>
+    </message>
+    <message>
+        <source>a question with %1 options; a paper question has exactly four</source>
+        <translation>pytanie z %1 odpowiedziami; pytanie testu ma dokładnie cztery</translation>
+    </message>
+    <message>
+        <source>the same text as the right option, so the paper could not tell them apart</source>
+        <translation>ten sam tekst co poprawna odpowiedź, więc test nie mógłby ich rozróżnić</translation>
+    </message>
+    <message>
+        <source>its correct answer matches none of its answers</source>
+        <translation>jego poprawna odpowiedź nie zgadza się z żadną z odpowiedzi</translation>
+    </message>
+    <message>
+        <source>a text that is empty, holds a line break or begins or ends with a blank</source>
+        <translation>tekst jest pusty, zawiera podział wiersza albo zaczyna się lub kończy spacją</translation>
+    </message>
+    <message>
+        <source>its question is one character, a line that Moodle skips</source>
+        <translation>treść pytania to jeden znak, a taki wiersz Moodle pomija</translation>
+    </message>
+    <message>
+        <source>its question would read as an option (a capital letter, then &quot;)&quot; or &quot;.&quot;)</source>
+        <translation>treść pytania zostałaby odczytana jako odpowiedź (wielka litera, a po niej „)” lub „.”)</translation>
+    </message>
+    <message>
+        <source>its question would read as an ANSWER line</source>
+        <translation>treść pytania zostałaby odczytana jako wiersz ANSWER</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Aiken Files (*.txt)</source>
+        <translation>Pliki Aiken (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>PaperSheet</name>
     <message>
         <source>Answer Key</source>
@@ -165,6 +275,70 @@
     <message>
         <source>%1 is no longer there.</source>
         <translation>Plik %1 już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Import Aiken</source>
+        <translation>Importuj Aiken</translation>
+    </message>
+    <message>
+        <source>Export Aiken</source>
+        <translation>Eksportuj Aiken</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... i jeszcze %1.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>Question %1: %2</source>
+        <translation>Pytanie %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) imported from %1.</source>
+        <translation>
+            <numerusform>Zaimportowano %n pytanie z %1.</numerusform>
+            <numerusform>Zaimportowano %n pytania z %1.</numerusform>
+            <numerusform>Zaimportowano %n pytań z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) exported to %1.</source>
+        <translation>
+            <numerusform>Wyeksportowano %n pytanie do %1.</numerusform>
+            <numerusform>Wyeksportowano %n pytania do %1.</numerusform>
+            <numerusform>Wyeksportowano %n pytań do %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Read as Moodle reads them:</source>
+        <translation>Odczytane tak, jak odczytuje je Moodle:</translation>
+    </message>
+    <message>
+        <source>Line %1 is not UTF-8, so the whole file was read as Windows-1252: check the letters beyond A to Z.</source>
+        <translation>Wiersz %1 nie jest w UTF-8, więc cały plik odczytano jako Windows-1252: sprawdź litery spoza zakresu A–Z.</translation>
+    </message>
+    <message>
+        <source>No question in %1 can become a paper question, so no paper was made.</source>
+        <translation>Żadne pytanie z %1 nie może stać się pytaniem testu, więc nie utworzono testu.</translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation>Pominięte:</translation>
+    </message>
+    <message>
+        <source>Create or open a paper before exporting it.</source>
+        <translation>Przed eksportem utwórz lub otwórz test.</translation>
+    </message>
+    <message>
+        <source>No question of this paper can be exported.</source>
+        <translation>Żadnego pytania z tego testu nie można wyeksportować.</translation>
+    </message>
+    <message>
+        <source>Open a paper to see its results</source>
+        <translation>Otwórz test, aby zobaczyć jego wyniki</translation>
     </message>
 </context>
 <context>

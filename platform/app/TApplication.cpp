@@ -1,5 +1,6 @@
 #include "app/TApplication.h"
 
+#include "app/ErrorText.h"
 #include "app/MessageBox.h"
 
 #include <QDBusConnection>
@@ -55,6 +56,6 @@ QString TApplication::reportText(const QString& message) {
 void TApplication::showException(const std::exception& error) {
     // The texts of our errors carry file paths in the file system's encoding.
     const QString message = QFile::decodeName(error.what());
-    MessageBox::show(QApplication::activeWindow(), reportText(message), title(),
-                     MessageBox::Icon::Error);
+    MessageBox::show(QApplication::activeWindow(), reportText(ErrorText::translated(message)),
+                     title(), MessageBox::Icon::Error);
 }

@@ -68,6 +68,11 @@ QString install(const char* name) {
         }
         QCoreApplication::installTranslator(own.get());
         installed().push_back(std::move(own));
+        auto shared = std::make_unique<QTranslator>();
+        if (shared->load(u"platform_"_s + language, u":/i18n"_s)) {
+            QCoreApplication::installTranslator(shared.get());
+            installed().push_back(std::move(shared));
+        }
         auto qt = std::make_unique<QTranslator>();
         if (qt->load(u"qtbase_"_s + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(qt.get());

@@ -13,8 +13,9 @@ namespace Translations {
 // locale. Each as its language and country ("de_AT") with its language alone after it.
 QStringList wantedLanguages();
 
-// Installs the first translation of the program found for those languages, and Qt's own for
-// the same language. Without one, nothing is installed and the texts stay as written.
+// Installs the first translation of the program found for those languages, with the texts
+// of the parts both programs share (":/i18n/platform_LANG.qm") and Qt's own for the same
+// language. Without one, nothing is installed and the texts stay as written.
 // The language found, or an empty text.
 QString install(const char* name);
 

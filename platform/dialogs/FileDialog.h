@@ -28,7 +28,9 @@ public:
     static void setNextCancel();
     static void clearNextAnswers();
 
-    static constexpr QLatin1StringView kFilter{"Question Files (*.qqq)"};
+    // Filters are translated in the context "FileDialog" when the dialog shows.
+    static constexpr QLatin1StringView kFilter{
+        QT_TRANSLATE_NOOP("FileDialog", "Question Files (*.qqq)")};
     static constexpr QLatin1StringView kDefaultSuffix{"qqq"};
 
 private:

@@ -10,6 +10,7 @@
 #include "folders/FolderPath.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 
 using namespace Qt::StringLiterals;
@@ -58,7 +60,8 @@ OpenSaveDialog::OpenSaveDialog(QWidget* parent, FileDialog::Kind kind, const QSt
                                const QString& defaultSuffix, const QString& folder)
     : QDialog(parent),
       m_kind(kind),
-      m_filterText(filter),
+      // The known filters are marked in the context "FileDialog" where they are written.
+      m_filterText(QCoreApplication::translate("FileDialog", filter.toUtf8().constData())),
       m_filter(filter),
       m_suffix(defaultSuffix),
       m_model(new FolderModel(this)) {
@@ -148,6 +151,13 @@ QWidget* OpenSaveDialog::makePlaces() {
     m_places->setIconSize(QSize(side, side));
     addPlace(m_places, StyleIcons::home(), tr("Home"), TypedPath::home());
     addPlace(m_places, StyleIcons::drive(), tr("Computer"), u"/"_s);
+    // Wide enough for these two names in every language; a drive's name may be cut.
+    int widest = 0;
+    for (int row = 0; row < m_places->count(); ++row) {
+        widest = std::max(widest,
+                          m_places->fontMetrics().horizontalAdvance(m_places->item(row)->text()));
+    }
+    m_places->setMinimumWidth(widest + side + 16 + 2 * m_places->frameWidth());
     for (const QString& drive : MountedDrives::current()) {
         addPlace(m_places, StyleIcons::drive(), PathName::display(FolderPath::name(drive)), drive);
     }

@@ -63,8 +63,8 @@ bool OpenSaveDialog::folderExists(const QString& folder) {
         return true;
     }
     MessageBox::show(this,
-                     PathName::display(folder) +
-                         u"\nFolder not found.\nPlease verify the correct folder name was given."_s,
+                     tr("%1\nFolder not found.\nPlease verify the correct folder name was given.")
+                         .arg(PathName::display(folder)),
                      windowTitle(), MessageBox::Icon::Warning);
     return false;
 }
@@ -74,8 +74,8 @@ bool OpenSaveDialog::mayOpen(const QString& path) {
         return true;
     }
     MessageBox::show(this,
-                     PathName::display(FolderPath::name(path)) +
-                         u"\nFile not found.\nPlease verify the correct file name was given."_s,
+                     tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                         .arg(PathName::display(FolderPath::name(path))),
                      windowTitle(), MessageBox::Icon::Warning);
     return false;
 }

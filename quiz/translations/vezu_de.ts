@@ -2,38 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
-    <name>TStudentsForm</name>
+    <name>ResultMessage</name>
     <message>
-        <source>Well Done!!</source>
-        <translation>Gut gemacht!!</translation>
+        <source>Brilliant!</source>
+        <translation>Hervorragend!</translation>
     </message>
     <message>
-        <source>The correct answer was : </source>
-        <translation>Richtig wäre gewesen: </translation>
+        <source>Good!</source>
+        <translation>Gut!</translation>
     </message>
     <message>
-        <source>What is the question?</source>
-        <translation>Wie lautet die Frage?</translation>
+        <source>Fair!</source>
+        <translation>Ganz ordentlich!</translation>
     </message>
     <message>
-        <source>Time Left:</source>
-        <translation>Restzeit:</translation>
+        <source>Not too bad!</source>
+        <translation>Nicht schlecht!</translation>
     </message>
     <message>
-        <source>Score :</source>
-        <translation>Punkte:</translation>
+        <source>Read the book again</source>
+        <translation>Lies das Buch noch mal</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über Vezu</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
+        <source>Logo: opens the Vezu web page</source>
+        <translation>Logo: öffnet die Webseite von Vezu</translation>
     </message>
     <message>
-        <source>Correct Answer</source>
-        <translation>Richtige Antwort</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Answer %1</source>
-        <translation>Antwort %1</translation>
+        <source>Product Name:</source>
+        <translation>Produkt:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Hinweise:</translation>
+    </message>
+    <message>
+        <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
+        <translation>Vezu ist für jede Klasse frei: Sie dürfen es kopieren und an Ihre Schüler und Kollegen weitergeben. Es kommt ohne jede Gewährleistung; die Nutzung erfolgt auf eigene Gefahr.</translation>
     </message>
 </context>
 <context>
@@ -72,26 +95,81 @@
     </message>
 </context>
 <context>
-    <name>ResultMessage</name>
+    <name>TReviewBox</name>
     <message>
-        <source>Brilliant!</source>
-        <translation>Hervorragend!</translation>
+        <source>Review</source>
+        <translation>Rückblick</translation>
     </message>
     <message>
-        <source>Good!</source>
-        <translation>Gut!</translation>
+        <source>Right</source>
+        <translation>Richtig</translation>
     </message>
     <message>
-        <source>Fair!</source>
-        <translation>Ganz ordentlich!</translation>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
     </message>
     <message>
-        <source>Not too bad!</source>
-        <translation>Nicht schlecht!</translation>
+        <source>(no answer)</source>
+        <translation>(keine Antwort)</translation>
     </message>
     <message>
-        <source>Read the book again</source>
-        <translation>Lies das Buch noch mal</translation>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Deine Antwort</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentsForm</name>
+    <message>
+        <source>Well Done!!</source>
+        <translation>Gut gemacht!!</translation>
+    </message>
+    <message>
+        <source>The correct answer was : </source>
+        <translation>Richtig wäre gewesen: </translation>
+    </message>
+    <message>
+        <source>What is the question?</source>
+        <translation>Wie lautet die Frage?</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <translation>Restzeit:</translation>
+    </message>
+    <message>
+        <source>Score :</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Antwort %1</translation>
     </message>
 </context>
 <context>
@@ -183,84 +261,6 @@
     <message>
         <source>File Not Found</source>
         <translation>Datei nicht gefunden</translation>
-    </message>
-</context>
-<context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About</source>
-        <translation>Über Vezu</translation>
-    </message>
-    <message>
-        <source>Logo: opens the Vezu web page</source>
-        <translation>Logo: öffnet die Webseite von Vezu</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Product Name:</source>
-        <translation>Produkt:</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Version:</translation>
-    </message>
-    <message>
-        <source>Copyright:</source>
-        <translation>Copyright:</translation>
-    </message>
-    <message>
-        <source>Comments:</source>
-        <translation>Hinweise:</translation>
-    </message>
-    <message>
-        <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
-        <translation>Vezu ist für jede Klasse frei: Sie dürfen es kopieren und an Ihre Schüler und Kollegen weitergeben. Es kommt ohne jede Gewährleistung; die Nutzung erfolgt auf eigene Gefahr.</translation>
-    </message>
-</context>
-<context>
-    <name>TReviewBox</name>
-    <message>
-        <source>Review</source>
-        <translation>Rückblick</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Richtig</translation>
-    </message>
-    <message>
-        <source>Wrong</source>
-        <translation>Falsch</translation>
-    </message>
-    <message>
-        <source>(no answer)</source>
-        <translation>(keine Antwort)</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Frage</translation>
-    </message>
-    <message>
-        <source>Your answer</source>
-        <translation>Deine Antwort</translation>
-    </message>
-    <message>
-        <source>Right answer</source>
-        <translation>Richtige Antwort</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

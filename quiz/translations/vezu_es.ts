@@ -2,38 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
-    <name>TStudentsForm</name>
+    <name>ResultMessage</name>
     <message>
-        <source>Well Done!!</source>
-        <translation>¡¡Muy bien!!</translation>
+        <source>Brilliant!</source>
+        <translation>¡Excelente!</translation>
     </message>
     <message>
-        <source>The correct answer was : </source>
-        <translation>La respuesta correcta era: </translation>
+        <source>Good!</source>
+        <translation>¡Bien!</translation>
     </message>
     <message>
-        <source>What is the question?</source>
-        <translation>¿Cuál es la pregunta?</translation>
+        <source>Fair!</source>
+        <translation>¡Aceptable!</translation>
     </message>
     <message>
-        <source>Time Left:</source>
-        <translation>Tiempo:</translation>
+        <source>Not too bad!</source>
+        <translation>¡No está mal!</translation>
     </message>
     <message>
-        <source>Score :</source>
-        <translation>Puntos:</translation>
+        <source>Read the book again</source>
+        <translation>Vuelve a leer el libro</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Siguiente</translation>
+        <source>Logo: opens the Vezu web page</source>
+        <translation>Logotipo: abre la página web de Vezu</translation>
     </message>
     <message>
-        <source>Correct Answer</source>
-        <translation>Respuesta correcta</translation>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Answer %1</source>
-        <translation>Respuesta %1</translation>
+        <source>Product Name:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Comentarios:</translation>
+    </message>
+    <message>
+        <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
+        <translation>Vezu es libre para cualquier aula: puede copiarlo y compartirlo con sus alumnos y colegas. Se ofrece sin garantía de ningún tipo; úselo bajo su propia responsabilidad.</translation>
     </message>
 </context>
 <context>
@@ -72,26 +95,81 @@
     </message>
 </context>
 <context>
-    <name>ResultMessage</name>
+    <name>TReviewBox</name>
     <message>
-        <source>Brilliant!</source>
-        <translation>¡Excelente!</translation>
+        <source>Review</source>
+        <translation>Repaso</translation>
     </message>
     <message>
-        <source>Good!</source>
-        <translation>¡Bien!</translation>
+        <source>Right</source>
+        <translation>Bien</translation>
     </message>
     <message>
-        <source>Fair!</source>
-        <translation>¡Aceptable!</translation>
+        <source>Wrong</source>
+        <translation>Mal</translation>
     </message>
     <message>
-        <source>Not too bad!</source>
-        <translation>¡No está mal!</translation>
+        <source>(no answer)</source>
+        <translation>(sin respuesta)</translation>
     </message>
     <message>
-        <source>Read the book again</source>
-        <translation>Vuelve a leer el libro</translation>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentsForm</name>
+    <message>
+        <source>Well Done!!</source>
+        <translation>¡¡Muy bien!!</translation>
+    </message>
+    <message>
+        <source>The correct answer was : </source>
+        <translation>La respuesta correcta era: </translation>
+    </message>
+    <message>
+        <source>What is the question?</source>
+        <translation>¿Cuál es la pregunta?</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source>Score :</source>
+        <translation>Puntos:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Respuesta %1</translation>
     </message>
 </context>
 <context>
@@ -183,84 +261,6 @@
     <message>
         <source>File Not Found</source>
         <translation>Archivo no encontrado</translation>
-    </message>
-</context>
-<context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>Logo: opens the Vezu web page</source>
-        <translation>Logotipo: abre la página web de Vezu</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Product Name:</source>
-        <translation>Producto:</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Versión:</translation>
-    </message>
-    <message>
-        <source>Copyright:</source>
-        <translation>Copyright:</translation>
-    </message>
-    <message>
-        <source>Comments:</source>
-        <translation>Comentarios:</translation>
-    </message>
-    <message>
-        <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
-        <translation>Vezu es libre para cualquier aula: puede copiarlo y compartirlo con sus alumnos y colegas. Se ofrece sin garantía de ningún tipo; úselo bajo su propia responsabilidad.</translation>
-    </message>
-</context>
-<context>
-    <name>TReviewBox</name>
-    <message>
-        <source>Review</source>
-        <translation>Repaso</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Bien</translation>
-    </message>
-    <message>
-        <source>Wrong</source>
-        <translation>Mal</translation>
-    </message>
-    <message>
-        <source>(no answer)</source>
-        <translation>(sin respuesta)</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Pregunta</translation>
-    </message>
-    <message>
-        <source>Your answer</source>
-        <translation>Tu respuesta</translation>
-    </message>
-    <message>
-        <source>Right answer</source>
-        <translation>Respuesta correcta</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Resultado</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

@@ -2,38 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
-    <name>TStudentsForm</name>
+    <name>ResultMessage</name>
     <message>
-        <source>Well Done!!</source>
-        <translation>Bravo !!</translation>
+        <source>Brilliant!</source>
+        <translation>Excellent !</translation>
     </message>
     <message>
-        <source>The correct answer was : </source>
-        <translation>La bonne réponse était : </translation>
+        <source>Good!</source>
+        <translation>Bien !</translation>
     </message>
     <message>
-        <source>What is the question?</source>
-        <translation>Quelle est la question ?</translation>
+        <source>Fair!</source>
+        <translation>Assez bien !</translation>
     </message>
     <message>
-        <source>Time Left:</source>
-        <translation>Temps :</translation>
+        <source>Not too bad!</source>
+        <translation>Pas mal !</translation>
     </message>
     <message>
-        <source>Score :</source>
-        <translation>Score :</translation>
+        <source>Read the book again</source>
+        <translation>Relis le livre</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Suivant</translation>
+        <source>Logo: opens the Vezu web page</source>
+        <translation>Logo : ouvre la page web de Vezu</translation>
     </message>
     <message>
-        <source>Correct Answer</source>
-        <translation>Bonne réponse</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Answer %1</source>
-        <translation>Réponse %1</translation>
+        <source>Product Name:</source>
+        <translation>Produit :</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright :</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Remarques :</translation>
+    </message>
+    <message>
+        <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
+        <translation>Vezu est libre pour toutes les classes : vous pouvez le copier et le partager avec vos élèves et vos collègues. Il est fourni sans aucune garantie ; vous l&apos;utilisez à vos risques.</translation>
     </message>
 </context>
 <context>
@@ -72,26 +95,81 @@
     </message>
 </context>
 <context>
-    <name>ResultMessage</name>
+    <name>TReviewBox</name>
     <message>
-        <source>Brilliant!</source>
-        <translation>Excellent !</translation>
+        <source>Review</source>
+        <translation>Récapitulatif</translation>
     </message>
     <message>
-        <source>Good!</source>
-        <translation>Bien !</translation>
+        <source>Right</source>
+        <translation>Juste</translation>
     </message>
     <message>
-        <source>Fair!</source>
-        <translation>Assez bien !</translation>
+        <source>Wrong</source>
+        <translation>Faux</translation>
     </message>
     <message>
-        <source>Not too bad!</source>
-        <translation>Pas mal !</translation>
+        <source>(no answer)</source>
+        <translation>(pas de réponse)</translation>
     </message>
     <message>
-        <source>Read the book again</source>
-        <translation>Relis le livre</translation>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ta réponse</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentsForm</name>
+    <message>
+        <source>Well Done!!</source>
+        <translation>Bravo !!</translation>
+    </message>
+    <message>
+        <source>The correct answer was : </source>
+        <translation>La bonne réponse était : </translation>
+    </message>
+    <message>
+        <source>What is the question?</source>
+        <translation>Quelle est la question ?</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <translation>Temps :</translation>
+    </message>
+    <message>
+        <source>Score :</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Réponse %1</translation>
     </message>
 </context>
 <context>
@@ -178,89 +256,11 @@
     </message>
     <message>
         <source>You Must Select A File</source>
-        <translation>Choisissez d'abord un questionnaire</translation>
+        <translation>Choisissez d&apos;abord un questionnaire</translation>
     </message>
     <message>
         <source>File Not Found</source>
         <translation>Fichier introuvable</translation>
-    </message>
-</context>
-<context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Logo: opens the Vezu web page</source>
-        <translation>Logo : ouvre la page web de Vezu</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Product Name:</source>
-        <translation>Produit :</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Version :</translation>
-    </message>
-    <message>
-        <source>Copyright:</source>
-        <translation>Copyright :</translation>
-    </message>
-    <message>
-        <source>Comments:</source>
-        <translation>Remarques :</translation>
-    </message>
-    <message>
-        <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
-        <translation>Vezu est libre pour toutes les classes : vous pouvez le copier et le partager avec vos élèves et vos collègues. Il est fourni sans aucune garantie ; vous l'utilisez à vos risques.</translation>
-    </message>
-</context>
-<context>
-    <name>TReviewBox</name>
-    <message>
-        <source>Review</source>
-        <translation>Récapitulatif</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Juste</translation>
-    </message>
-    <message>
-        <source>Wrong</source>
-        <translation>Faux</translation>
-    </message>
-    <message>
-        <source>(no answer)</source>
-        <translation>(pas de réponse)</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>N°</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Question</translation>
-    </message>
-    <message>
-        <source>Your answer</source>
-        <translation>Ta réponse</translation>
-    </message>
-    <message>
-        <source>Right answer</source>
-        <translation>Bonne réponse</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Résultat</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

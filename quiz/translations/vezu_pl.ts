@@ -2,38 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
-    <name>TStudentsForm</name>
+    <name>ResultMessage</name>
     <message>
-        <source>Well Done!!</source>
-        <translation>Brawo!!</translation>
+        <source>Brilliant!</source>
+        <translation>Znakomicie!</translation>
     </message>
     <message>
-        <source>The correct answer was : </source>
-        <translation>Poprawna odpowiedź to: </translation>
+        <source>Good!</source>
+        <translation>Dobrze!</translation>
     </message>
     <message>
-        <source>What is the question?</source>
-        <translation>Jakie jest pytanie?</translation>
+        <source>Fair!</source>
+        <translation>Nieźle!</translation>
     </message>
     <message>
-        <source>Time Left:</source>
-        <translation>Czas:</translation>
+        <source>Not too bad!</source>
+        <translation>Nie najgorzej!</translation>
     </message>
     <message>
-        <source>Score :</source>
-        <translation>Wynik:</translation>
+        <source>Read the book again</source>
+        <translation>Wróć do książki</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Dalej</translation>
+        <source>Logo: opens the Vezu web page</source>
+        <translation>Logo: otwiera stronę internetową Vezu</translation>
     </message>
     <message>
-        <source>Correct Answer</source>
-        <translation>Poprawna odpowiedź</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Answer %1</source>
-        <translation>Odpowiedź %1</translation>
+        <source>Product Name:</source>
+        <translation>Produkt:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Wersja:</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Prawa autorskie:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Uwagi:</translation>
+    </message>
+    <message>
+        <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
+        <translation>Vezu jest wolny dla każdej klasy: możesz go kopiować i udostępniać uczniom oraz kolegom. Nie jest objęty żadną gwarancją; używasz go na własne ryzyko.</translation>
     </message>
 </context>
 <context>
@@ -72,26 +95,81 @@
     </message>
 </context>
 <context>
-    <name>ResultMessage</name>
+    <name>TReviewBox</name>
     <message>
-        <source>Brilliant!</source>
-        <translation>Znakomicie!</translation>
+        <source>Review</source>
+        <translation>Przegląd</translation>
     </message>
     <message>
-        <source>Good!</source>
-        <translation>Dobrze!</translation>
+        <source>Right</source>
+        <translation>Dobrze</translation>
     </message>
     <message>
-        <source>Fair!</source>
-        <translation>Nieźle!</translation>
+        <source>Wrong</source>
+        <translation>Źle</translation>
     </message>
     <message>
-        <source>Not too bad!</source>
-        <translation>Nie najgorzej!</translation>
+        <source>(no answer)</source>
+        <translation>(brak odpowiedzi)</translation>
     </message>
     <message>
-        <source>Read the book again</source>
-        <translation>Wróć do książki</translation>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Twoja odpowiedź</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Poprawna odpowiedź</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentsForm</name>
+    <message>
+        <source>Well Done!!</source>
+        <translation>Brawo!!</translation>
+    </message>
+    <message>
+        <source>The correct answer was : </source>
+        <translation>Poprawna odpowiedź to: </translation>
+    </message>
+    <message>
+        <source>What is the question?</source>
+        <translation>Jakie jest pytanie?</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <translation>Czas:</translation>
+    </message>
+    <message>
+        <source>Score :</source>
+        <translation>Wynik:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation>Poprawna odpowiedź</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Odpowiedź %1</translation>
     </message>
 </context>
 <context>
@@ -183,84 +261,6 @@
     <message>
         <source>File Not Found</source>
         <translation>Nie znaleziono pliku</translation>
-    </message>
-</context>
-<context>
-    <name>TAboutBox</name>
-    <message>
-        <source>About</source>
-        <translation>O programie</translation>
-    </message>
-    <message>
-        <source>Logo: opens the Vezu web page</source>
-        <translation>Logo: otwiera stronę internetową Vezu</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Product Name:</source>
-        <translation>Produkt:</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Wersja:</translation>
-    </message>
-    <message>
-        <source>Copyright:</source>
-        <translation>Prawa autorskie:</translation>
-    </message>
-    <message>
-        <source>Comments:</source>
-        <translation>Uwagi:</translation>
-    </message>
-    <message>
-        <source>Vezu is free for every classroom: you may copy it and share it with your pupils and colleagues. It comes with no warranty of any kind; use it at your own risk.</source>
-        <translation>Vezu jest wolny dla każdej klasy: możesz go kopiować i udostępniać uczniom oraz kolegom. Nie jest objęty żadną gwarancją; używasz go na własne ryzyko.</translation>
-    </message>
-</context>
-<context>
-    <name>TReviewBox</name>
-    <message>
-        <source>Review</source>
-        <translation>Przegląd</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Dobrze</translation>
-    </message>
-    <message>
-        <source>Wrong</source>
-        <translation>Źle</translation>
-    </message>
-    <message>
-        <source>(no answer)</source>
-        <translation>(brak odpowiedzi)</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>Nr</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Pytanie</translation>
-    </message>
-    <message>
-        <source>Your answer</source>
-        <translation>Twoja odpowiedź</translation>
-    </message>
-    <message>
-        <source>Right answer</source>
-        <translation>Poprawna odpowiedź</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Wynik</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // A file far larger than any paper, selected in the setup window: refused with a clear
-// message at once, the window never held, the topic of the paper before still shown.
+// message at once (in each language), the window never held, the topic of the paper before
+// still shown.
 #include "QuizFixture.h"
 
 #include "quiz/QuizState.h"
@@ -11,6 +12,8 @@
 #include "widgets/TDirectoryListBox.h"
 #include "widgets/TFileListBox.h"
 
+#include "LanguageWalk.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -21,9 +24,19 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-using HugePaper = QuizFixture;
+class HugePaper : public QuizFixture, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override {
+        useLanguage(GetParam(), "vezu");
+        QuizFixture::SetUp();
+    }
+    void TearDown() override {
+        QuizFixture::TearDown();
+        leaveLanguage();
+    }
+};
 
-TEST_F(HugePaper, APaperLargerThanTheLimitIsRefusedAtOnceWhenSelected) {
+TEST_P(HugePaper, APaperLargerThanTheLimitIsRefusedAtOnceWhenSelected) {
     const QString dir = binPath() + u"/papers"_s;
     ASSERT_TRUE(QDir().mkpath(dir));
     const QByteArray paper =
@@ -46,8 +59,9 @@ TEST_F(HugePaper, APaperLargerThanTheLimitIsRefusedAtOnceWhenSelected) {
                           list->visualRect(list->model()->index(1, 0)).center());
         EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
         ASSERT_EQ(MessageBox::recorded().size(), 1u);
-        EXPECT_EQ(MessageBox::recorded()[0].text, QString::fromLatin1(Paper::kTooLarge) + u'\n' +
-                                                      PathName::display(dir + u"/b.qqq"_s));
+        EXPECT_EQ(MessageBox::recorded()[0].text,
+                  expectedText(GetParam(), "Paper", Paper::kTooLarge) + u'\n' +
+                      PathName::display(dir + u"/b.qqq"_s));
         EXPECT_EQ(MessageBox::recorded()[0].icon, MessageBox::Icon::Error);
         EXPECT_EQ(setup()->TopicName->text(), u"Rivers"_s);
         // The paper before is chosen again and reads as ever.
@@ -56,5 +70,8 @@ TEST_F(HugePaper, APaperLargerThanTheLimitIsRefusedAtOnceWhenSelected) {
         EXPECT_EQ(setup()->TopicName->text(), u"Rivers"_s);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, HugePaper, ::testing::ValuesIn(kWalkedLanguages),
+                         walkedLanguageName);
 
 }  // namespace
