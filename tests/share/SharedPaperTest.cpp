@@ -115,7 +115,7 @@ std::vector<std::string> besides(const std::string& folder, const std::string& p
 }
 
 // The file number of the paper in the server's (or the local) file system: a save in place
-// keeps it, a replacing save gives the name a new file. 0 where it is not known.
+// keeps it. 0 where it is not known.
 ino_t fileNumber(const SharedFolder& folder) {
     struct stat st {};
     return !folder.server().empty() && ::stat((folder.server() + "/p.qqq").c_str(), &st) == 0
@@ -148,9 +148,9 @@ TEST_P(SharedPaper, TwoWritersAtOnceLoseNoKey) {
     EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardOutput().toStdString();
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardOutput().toStdString();
     const std::string path = folder.a() + "/p.qqq";
-    if (before != 0) {
-        EXPECT_EQ(fileNumber(folder) == before, place.writing != Writing::Replaced)
-            << "the saves did not write the way the place says";
+    // A new file may get the number a removed one had, so only the saves in place are told.
+    if (before != 0 && place.writing != Writing::Replaced) {
+        EXPECT_EQ(fileNumber(folder), before) << "the saves replaced the paper";
     }
     EXPECT_EQ(markOf(path, 1), "one-200");
     EXPECT_EQ(markOf(path, 2), "two-200");
