@@ -1,9 +1,12 @@
 // One question save and one question read of a 50-question paper, in folders of 10 and of
-// 100,000 other files, against the write floor (the same bytes written to a new file, flushed
-// and renamed over the paper, the folder flushed, as the save does) and the floor with the
-// paper's lock taken and released around it. On a local folder, or through the test file
-// server's first client when VEZU_SHARE_A is set (bench/share.sh starts it).
-// Prints the ratios that the save is held to after the measurements.
+// 100,000 other files, against the write floor (the bytes the save writes, written to a new
+// file, flushed and renamed over the paper, the folder flushed, as the save does) and the
+// floor with the paper's lock taken and released around it. On a local folder, or through the
+// test file server's first client when VEZU_SHARE_A is set (bench/share.sh starts it).
+// Each folder is flushed once made, and unless told otherwise the measurements run 5 times
+// each in an order drawn at random, so that no measurement runs while the disk still writes
+// out a folder, and a change of the machine's speed during the run falls on all alike. Prints the
+// ratios that the save is held to after them.
 #include "PaperFiles.h"
 #include "common/QuestionPaper.h"
 #include "files/WriteLock.h"
@@ -17,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,11 +64,30 @@ struct Place {
     std::unique_ptr<PaperFiles::ScratchFolder> local;
     std::unique_ptr<ShareFolder> share;
     std::string paper;
+    std::string saved;  // what a save leaves in the paper: the floors write these bytes
 };
 
+const QuestionSave kSaves[2] = {{"Capital Cities of the World",
+                                 "Which city is the capital?",
+                                 {"City 1", "City 2", "City 3", "City 4"},
+                                 "City 1"},
+                                {"Capital Cities of the World",
+                                 "Which town is the capital?",
+                                 {"Town 1", "Town 2", "Town 3", "Town 4"},
+                                 "Town 2"}};
+
+std::map<int, Place>& places() {
+    static std::map<int, Place> all;
+    return all;
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 const std::string& paperPath(int others) {
-    static std::map<int, Place> places;
-    Place& place = places[others];
+    Place& place = places()[others];
     if (!place.paper.empty()) {
         return place.paper;
     }
@@ -85,7 +108,17 @@ const std::string& paperPath(int others) {
         std::ofstream(bulk("other" + std::to_string(k) + ".qqq")) << "[Main]\r\n";
     }
     PaperFiles::writeFloor(place.paper, PaperFiles::paperText(kQuestions), true);
+    TIniFile paper(place.paper);
+    WriteQuestion(paper, kQuestions, kSaves[0]);
+    place.saved = readAll(place.paper);
+    // Written out now, not while a measurement runs.
+    ::sync();
     return place.paper;
+}
+
+const std::string& savedText(int others) {
+    paperPath(others);
+    return places()[others].saved;
 }
 
 int othersOf(const benchmark::State& state) {
@@ -95,17 +128,9 @@ int othersOf(const benchmark::State& state) {
 // Two saves of one length, taken in turn, so that the paper keeps its size.
 void Save(benchmark::State& state) {
     TIniFile paper(paperPath(othersOf(state)));
-    const QuestionSave saves[2] = {{"Capital Cities of the World",
-                                    "Which city is the capital?",
-                                    {"City 1", "City 2", "City 3", "City 4"},
-                                    "City 1"},
-                                   {"Capital Cities of the World",
-                                    "Which town is the capital?",
-                                    {"Town 1", "Town 2", "Town 3", "Town 4"},
-                                    "Town 2"}};
     int i = 0;
     for (auto _ : state) {
-        WriteQuestion(paper, kQuestions, saves[++i % 2]);
+        WriteQuestion(paper, kQuestions, kSaves[++i % 2]);
     }
 }
 
@@ -121,7 +146,7 @@ void Read(benchmark::State& state) {
 
 void WriteFloor(benchmark::State& state) {
     const std::string& path = paperPath(othersOf(state));
-    const std::string content = PaperFiles::paperText(kQuestions);
+    const std::string content = savedText(othersOf(state));
     for (auto _ : state) {
         PaperFiles::writeFloor(path, content, true);
     }
@@ -129,7 +154,7 @@ void WriteFloor(benchmark::State& state) {
 
 void WriteFloorLocked(benchmark::State& state) {
     const std::string& path = paperPath(othersOf(state));
-    const std::string content = PaperFiles::paperText(kQuestions);
+    const std::string content = savedText(othersOf(state));
     for (auto _ : state) {
         const WriteLock lock(path);
         if (!lock.held()) {
@@ -215,8 +240,26 @@ BENCHMARK(Read)->Apply(folders);
 BENCHMARK(WriteFloor)->Apply(folders);
 BENCHMARK(WriteFloorLocked)->Apply(folders);
 
+// Five runs of each, in an order drawn at random, unless the options say how many.
+std::vector<char*> withDefaults(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(args.begin(), args.end(), [](const char* arg) {
+            return std::string(arg).rfind("--benchmark_repetitions", 0) == 0;
+        })) {
+        args.push_back(repetitions);
+        args.push_back(interleaving);
+    }
+    args.push_back(nullptr);
+    return args;
+}
+
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args = withDefaults(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printFigures(reporter);

@@ -26,13 +26,13 @@ ReadResult FileText::open(const std::string& path) {
         return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
     }
     // The length as the server has it: a client's own may be one it set a moment ago.
-    FreshStat::Info info;
-    if (!FreshStat::of(m_fd, info) || !info.regular) {
+    struct stat& st = m_opened;
+    if (!FreshStat::status(m_fd, st) || !S_ISREG(st.st_mode)) {
         return ReadResult::Failed;
     }
-    m_openedSize = static_cast<std::size_t>(info.size);
-    m_openedSeconds = info.seconds;
-    m_openedNanoseconds = info.nanoseconds;
+    m_openedSize = static_cast<std::size_t>(st.st_size);
+    m_openedSeconds = st.st_mtim.tv_sec;
+    m_openedNanoseconds = st.st_mtim.tv_nsec;
     return ReadResult::Ok;
 }
 

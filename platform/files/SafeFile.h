@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 // Whole-file reads and crash-safe whole-file writes.
 namespace SafeFile {
@@ -36,6 +37,8 @@ public:
     bool unchanged() const;
     int fd() const { return m_fd; }
     std::size_t openedSize() const { return m_openedSize; }
+    // The file's status when opened (valid once open returned Ok).
+    const struct stat& openedStatus() const { return m_opened; }
     std::string_view text() const { return {m_data.get(), m_size}; }
 
 private:
@@ -48,6 +51,7 @@ private:
     std::size_t m_openedSize = 0;
     long long m_openedSeconds = 0;
     long m_openedNanoseconds = 0;
+    struct stat m_opened {};
     bool m_atEnd = false;
 };
 
@@ -64,6 +68,9 @@ ReadResult readAll(const std::string& path, std::string& text);
 // read-only for root too.
 bool mayWrite(const std::string& path);
 
+// mayWrite, giving the file the path finally names (links followed) as targetOf does.
+bool mayWriteTarget(const std::string& path, std::string& target);
+
 // The file a path finally names (links followed). False for a link that leads nowhere.
 bool targetOf(const std::string& path, std::string& target);
 
@@ -79,6 +86,10 @@ bool replace(const std::string& path, const std::string& content);
 // writer's own temporary file of this target that a killed writer left is removed first.
 // On failure false is returned, no temporary file is left and the file is as it was.
 bool replaceHeld(const std::string& target, const std::string& content);
+
+// replaceHeld for a caller that has just looked at the target under its lock: status is
+// what fstat told of it then, or null when it does not exist.
+bool replaceHeld(const std::string& target, const std::string& content, const struct stat* status);
 
 // For tests: write in place even where the file could be replaced.
 void preferWritingInPlace(bool inPlace);

@@ -72,11 +72,12 @@ bool takeOver(int fd, const struct stat& old) {
     if (::fstat(fd, &now) != 0) {
         return false;
     }
-    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
-        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    const bool owned = now.st_uid == old.st_uid && now.st_gid == old.st_gid;
+    if (!owned && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
         return false;
     }
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
+    return (owned && (now.st_mode & 07777) == (old.st_mode & 07777)) ||
+           ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 // Owner, group, mode and other names stay as they are; the rollback journal makes it
@@ -140,6 +141,10 @@ void preferWritingInPlace(bool inPlace) {
 
 bool mayWrite(const std::string& path) {
     std::string target;
+    return mayWriteTarget(path, target);
+}
+
+bool mayWriteTarget(const std::string& path, std::string& target) {
     if (!resolveTarget(path, target)) {
         return false;
     }
@@ -161,19 +166,23 @@ bool targetOf(const std::string& path, std::string& target) {
 }
 
 bool replaceHeld(const std::string& target, const std::string& content) {
+    struct stat st {};
+    return replaceHeld(target, content, ::stat(target.c_str(), &st) == 0 ? &st : nullptr);
+}
+
+bool replaceHeld(const std::string& target, const std::string& content, const struct stat* status) {
     if (content.size() > kMaxFileBytes) {
         return false;
     }
-    struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode)) {
+    const bool exists = status != nullptr;
+    if (exists && !S_ISREG(status->st_mode)) {
         return false;
     }
-    if (exists && mustWriteInPlace(st)) {
+    if (exists && mustWriteInPlace(*status)) {
         return writeInPlace(target, content);
     }
     TempFile::clearLeftovers(target);
-    const struct stat* old = exists ? &st : nullptr;
+    const struct stat* old = status;
     Replaced replaced = replaceWithNew(target, old, content, TempFile::Kind::AnyKind);
     if (replaced == Replaced::NotNamed) {
         replaced = replaceWithNew(target, old, content, TempFile::Kind::Named);

@@ -34,19 +34,57 @@ std::string hostName() {
     return name;
 }
 
-std::string userName() {
-    const passwd* entry = ::getpwuid(::geteuid());
-    return entry != nullptr ? entry->pw_name : std::to_string(::geteuid());
-}
-
 unsigned long long folderDevice(const std::string& path) {
     struct stat st {};
     return ::stat(FilePath::folderOf(path).c_str(), &st) == 0 ? st.st_dev : 0;
 }
 
-std::string contentFor(const std::string& path) {
+// What the holder's line says of the holder that does not change while a process runs, kept
+// per thread: the user's name (read from the user database, so kept per user id) and the
+// device of the last folder locked, kept as long as the holder file made there shows the same
+// device (a file system mounted over the folder since would show another one). The process
+// id and the time are taken anew for every lock: a child forked by a holder is a holder of
+// its own.
+struct Known {
+    bool named = false;
+    uid_t uid = 0;
+    std::string user;
+    std::string folder;
+    dev_t fileDevice = 0;
+    unsigned long long folderDevice = 0;
+};
+
+thread_local Known t_known;
+
+const std::string& userName() {
+    const uid_t uid = ::geteuid();
+    if (!t_known.named || t_known.uid != uid) {
+        passwd entry{};
+        passwd* found = nullptr;
+        char buffer[4096];
+        t_known.user = ::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found
+                           ? std::string(found->pw_name)
+                           : std::to_string(uid);
+        t_known.uid = uid;
+        t_known.named = true;
+    }
+    return t_known.user;
+}
+
+unsigned long long folderDeviceOf(const std::string& lock, dev_t holderDevice) {
+    const std::string folder = FilePath::folderOf(lock);
+    if (folder != t_known.folder || holderDevice != t_known.fileDevice) {
+        t_known.folderDevice = folderDevice(lock);
+        t_known.folder = folder;
+        t_known.fileDevice = holderDevice;
+    }
+    return t_known.folderDevice;
+}
+
+std::string contentFor(const std::string& path, dev_t holderDevice) {
     return "vezu," + userName() + "," + hostName() + "," + std::to_string(::getpid()) + "," +
-           std::to_string(std::time(nullptr)) + "," + std::to_string(folderDevice(path)) + "\n";
+           std::to_string(std::time(nullptr)) + "," +
+           std::to_string(folderDeviceOf(path, holderDevice)) + "\n";
 }
 
 // The fields of a lock file's content; false for anything else, which only its age judges.
@@ -245,9 +283,14 @@ WriteLock::Attempt WriteLock::tryCreate() {
     }
     m_fd.reset(fd);
     ::flock(fd, LOCK_EX | LOCK_NB);
+    struct stat file {};
+    if (::fstat(fd, &file) == 0) {
+        m_device = file.st_dev;
+        m_inode = file.st_ino;
+    }
     // On a full file system the content may not fit: the lock is held all the same, and
     // others take it for one whose maker was killed only once they have seen it so a while.
-    const std::string content = contentFor(m_path);
+    const std::string content = contentFor(m_path, m_device);
     [[maybe_unused]] const ssize_t written = ::write(fd, content.data(), content.size());
     return Attempt::Held;
 }
@@ -273,14 +316,17 @@ WriteLock::~WriteLock() {
     if (!m_fd.valid()) {
         return;
     }
+    // Still this lock's when the holder file by that name is the one this lock made (a
+    // writer that took it for stale may have removed it and made its own).
     struct stat byName {};
-    struct stat byFd {};
     const std::string holder = holderOf(m_path);
-    const bool ours = ::lstat(holder.c_str(), &byName) == 0 && ::fstat(m_fd.get(), &byFd) == 0 &&
-                      byName.st_dev == byFd.st_dev && byName.st_ino == byFd.st_ino;
+    const bool ours = m_inode != 0 && ::lstat(holder.c_str(), &byName) == 0 &&
+                      byName.st_dev == m_device && byName.st_ino == m_inode;
     // Closed first: a file server removes no open file.
     m_fd.reset();
     if (ours) {
-        removeLock(m_path);
+        // The holder file in it makes it a folder: removed without looking again.
+        Retry::whileBusy([&] { return ::unlink(holder.c_str()); });
+        Retry::whileBusy([&] { return ::rmdir(m_path.c_str()); });
     }
 }

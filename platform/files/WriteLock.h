@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <sys/types.h>
 
 // The lock that every writer of a file holds while it writes: a folder made exclusively
 // beside it (".~lock.NAME#", by mkdir, which a file server makes atomically for all its
@@ -49,4 +50,7 @@ private:
 
     std::string m_path;
     FileDescriptor m_fd;
+    // The holder file this lock made, so that it removes no other.
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
 };

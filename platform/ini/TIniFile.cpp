@@ -89,14 +89,17 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
 void TIniFile::WriteStrings(const std::vector<Key>& keys) {
     const EIniFileException failure("Unable to write to " + m_fileName);
     std::string target;
-    if (!SafeFile::mayWrite(m_fileName) || !SafeFile::targetOf(m_fileName, target)) {
+    if (!SafeFile::mayWriteTarget(m_fileName, target)) {
         throw failure;
     }
     const WriteLock lock(target);
     if (!lock.held() || !RollbackJournal::recover(target)) {
         throw failure;
     }
+    // The status read with the file serves the write: nothing else changes it under the lock.
     std::string content;
+    struct stat status {};
+    bool exists = false;
     {
         SafeFile::FileText file;
         const SafeFile::ReadResult read = file.open(target);
@@ -106,6 +109,8 @@ void TIniFile::WriteStrings(const std::vector<Key>& keys) {
             throw failure;
         }
         content = file.text();
+        exists = read == SafeFile::ReadResult::Ok;
+        status = file.openedStatus();
     }
     IniEncoding::Text text;
     if (!IniEncoding::decode(content, text)) {
@@ -116,7 +121,7 @@ void TIniFile::WriteStrings(const std::vector<Key>& keys) {
                                        IniText::Letters::Utf8);
         widen(text.form, key.value);
     }
-    if (!SafeFile::replaceHeld(target, IniEncoding::encode(text))) {
+    if (!SafeFile::replaceHeld(target, IniEncoding::encode(text), exists ? &status : nullptr)) {
         throw failure;
     }
 }
