@@ -2,6 +2,7 @@
 
 #include "files/FileDescriptor.h"
 #include "files/FilePath.h"
+#include "files/FreshStat.h"
 #include "files/RangeLock.h"
 #include "files/Retry.h"
 #include "files/SideFiles.h"
@@ -161,14 +162,16 @@ struct Entry {
 
 // A journal that checks out; false for one cut short, of garbage or too large.
 bool readJournal(int fd, Entry& entry) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<uint64_t>(st.st_size) < kHeaderSize ||
-        static_cast<uint64_t>(st.st_size) > kMaxBytes + kHeaderSize) {
+    // The server's length: a journal another client wrote under a name this client used a
+    // moment ago would otherwise read cut short, and be taken for garbage.
+    FreshStat::Info info;
+    if (!FreshStat::of(fd, info) || !info.regular ||
+        static_cast<uint64_t>(info.size) < kHeaderSize ||
+        static_cast<uint64_t>(info.size) > kMaxBytes + kHeaderSize) {
         return false;
     }
     std::string text;
-    if (!readAt(fd, text, static_cast<std::size_t>(st.st_size), 0) ||
+    if (!readAt(fd, text, static_cast<std::size_t>(info.size), 0) ||
         text.compare(0, kMagicSize, kMagic) != 0) {
         return false;
     }
@@ -184,7 +187,9 @@ bool readJournal(int fd, Entry& entry) {
 }
 
 // Bytes change only under the local lock, held alone, so that readers beside never see
-// them change; the flush comes after.
+// them change; the flush comes after. The time of change is set before the journal goes:
+// a file server shows other clients the time a write gives only once the writer closes
+// the file, and their readers would take an unchanged time for an unchanged file.
 bool changeBytes(int fd, std::string_view bytes, uint64_t offset, uint64_t length,
                  uint64_t reserveFrom) {
     if (RangeLock::lockExclusive(fd, std::chrono::milliseconds(2000)) == RangeLock::Result::Busy) {
@@ -193,6 +198,10 @@ bool changeBytes(int fd, std::string_view bytes, uint64_t offset, uint64_t lengt
     const bool changed = reserve(fd, reserveFrom, length) &&
                          writeAll(fd, bytes, static_cast<off_t>(offset)) &&
                          ::ftruncate(fd, static_cast<off_t>(length)) == 0;
+    if (changed) {
+        // Where the file system refuses, the write itself still stands.
+        [[maybe_unused]] const int touched = ::futimens(fd, nullptr);
+    }
     RangeLock::unlock(fd);
     return changed && ::fsync(fd) == 0;
 }
@@ -204,8 +213,7 @@ bool rollBack(int fd, const Entry& entry) {
 }  // namespace
 
 bool present(const std::string& target) {
-    struct stat st {};
-    return ::lstat(SideFiles::journalOf(target).c_str(), &st) == 0;
+    return FreshStat::exists(SideFiles::journalOf(target).c_str());
 }
 
 bool recover(const std::string& target) {
@@ -216,7 +224,8 @@ bool recover(const std::string& target) {
     }
     Entry entry;
     if (readJournal(journal.get(), entry)) {
-        FileDescriptor file(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        // Read and write: a FUSE SMB client cannot cut a file open for writing only.
+        FileDescriptor file(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st {};
         if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
             !rollBack(file.get(), entry)) {
@@ -228,11 +237,12 @@ bool recover(const std::string& target) {
 }
 
 bool writeInPlace(int fd, const std::string& target, std::string_view content) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    // The server's length, so that the journal holds every old byte.
+    FreshStat::Info info;
+    if (!FreshStat::of(fd, info)) {
         return false;
     }
-    const auto oldLength = static_cast<uint64_t>(st.st_size);
+    const auto oldLength = static_cast<uint64_t>(info.size);
     if (oldLength > kMaxBytes || content.size() > kMaxBytes) {
         return false;
     }

@@ -1,5 +1,7 @@
 #include "files/SafeFile.h"
 
+#include "files/FreshStat.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -23,8 +25,9 @@ ReadResult FileText::open(const std::string& path) {
     if (m_fd < 0) {
         return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
     }
+    // The length as the server has it: a client's own may be one it set a moment ago.
     struct stat& st = m_opened;
-    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (!FreshStat::status(m_fd, st) || !S_ISREG(st.st_mode)) {
         return ReadResult::Failed;
     }
     m_openedSize = static_cast<std::size_t>(st.st_size);
@@ -34,10 +37,10 @@ ReadResult FileText::open(const std::string& path) {
 }
 
 bool FileText::unchanged() const {
-    struct stat st {};
-    return m_fd >= 0 && ::fstat(m_fd, &st) == 0 &&
-           static_cast<std::size_t>(st.st_size) == m_openedSize &&
-           st.st_mtim.tv_sec == m_openedSeconds && st.st_mtim.tv_nsec == m_openedNanoseconds;
+    FreshStat::Info info;
+    return m_fd >= 0 && FreshStat::of(m_fd, info) &&
+           static_cast<std::size_t>(info.size) == m_openedSize && info.seconds == m_openedSeconds &&
+           info.nanoseconds == m_openedNanoseconds;
 }
 
 bool tooLarge(const std::string& path) {

@@ -34,11 +34,16 @@ void recoverStale(const std::string& target) {
 
 enum class Taken { Whole, Failed, Changed };
 
+// A journal is first only waited out, the lock beside it not looked at: through a FUSE SMB
+// client, opening the holder file just as a writer on another client removes it fails, and
+// that client then fails every call for some 2 s.
+constexpr milliseconds kJournalPatience{50};
+
 // Opens the file, takes its lock shared and reads it with readFile; Done when what was
 // read is one state of the file.
 template <typename ReadFile>
 Attempt attempt(const std::string& target, std::chrono::steady_clock::time_point deadline,
-                ReadFile readFile) {
+                bool patient, ReadFile readFile) {
     bool journal = false;
     {
         SafeFile::FileText file;
@@ -58,6 +63,9 @@ Attempt attempt(const std::string& target, std::chrono::steady_clock::time_point
             return Attempt::Failed;
         }
         journal = RollbackJournal::present(target);
+        if (journal && patient) {
+            return Attempt::Again;
+        }
         // A writer beside us changes bytes only under the lock we held shared while we read.
         const bool whole = journal
                                ? locked == RangeLock::Result::Held && WriteLock::heldBeside(target)
@@ -79,10 +87,12 @@ SafeFile::ReadResult readStable(const std::string& path, ReadFile readFile) {
     if (!SafeFile::targetOf(path, target)) {
         return SafeFile::ReadResult::Missing;
     }
-    const auto deadline = std::chrono::steady_clock::now() + WriteLock::kWait;
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + WriteLock::kWait;
     auto pause = std::chrono::microseconds(50);
     for (;;) {
-        switch (attempt(target, deadline, readFile)) {
+        const bool patient = std::chrono::steady_clock::now() - start < kJournalPatience;
+        switch (attempt(target, deadline, patient, readFile)) {
             case Attempt::Done:
                 return SafeFile::ReadResult::Ok;
             case Attempt::Missing:

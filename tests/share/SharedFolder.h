@@ -36,6 +36,10 @@ public:
         if (!QDir().mkpath(QString::fromStdString(m_a))) {
             m_a.clear();
         }
+        const char* server = std::getenv("VEZU_SAMBA_DIR");
+        if (server != nullptr && *server != '\0') {
+            m_server = std::string(server) + "/share/" + name;
+        }
     }
     ~SharedFolder() {
         if (!m_local && !m_a.empty()) {
@@ -49,11 +53,14 @@ public:
     // The folder as the first client (and the test itself) sees it, and as the second does.
     const std::string& a() const { return m_a; }
     const std::string& b() const { return m_b; }
+    // The folder in the server's own file system; empty where that is not known.
+    const std::string& server() const { return m_local ? m_a : m_server; }
 
 private:
     std::unique_ptr<TestFolder> m_local;
     std::string m_a;
     std::string m_b;
+    std::string m_server;
 };
 
 // Where CI runs, the test file server must be there: a test bed that failed to start is a

@@ -24,6 +24,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,19 +33,24 @@ using namespace Qt::StringLiterals;
 
 const QString kWriter = QString::fromUtf8(SHARE_WRITER);
 
+// How the editor writes: replacing the paper, in place because the test asks it to
+// (SafeFile::preferWritingInPlace), or in place because it is not the paper's owner. Through
+// the FUSE SMB client every file shows as its mounting user's (root here): an editor running
+// as another user there writes in place as a teacher does whose school mounts the share for
+// all users.
+enum class Writing { Replaced, InPlaceAsked, InPlaceAsOtherUser };
+
 struct Place {
     const char* name;
     bool share;
-    bool inPlace;
+    Writing writing;
 };
 
-// In place on the server is left out: the FUSE SMB client shows every file as its mounting
-// user's, so a save there always replaces the file, and its writes in place at offsets
-// were not found reliable (see docs/shared-papers.md).
 const Place kPlaces[] = {
-    {"LocalReplaced", false, false},
-    {"LocalInPlace", false, true},
-    {"ShareReplaced", true, false},
+    {"LocalReplaced", false, Writing::Replaced},
+    {"LocalInPlace", false, Writing::InPlaceAsked},
+    {"ShareReplaced", true, Writing::Replaced},
+    {"ShareInPlace", true, Writing::InPlaceAsOtherUser},
 };
 
 std::string readBytes(const std::string& path) {
@@ -63,12 +70,36 @@ std::string startPaper() {
 
 using SharedPaperTexts::markOf;
 
-QStringList withPlace(QStringList arguments, const Place& place) {
-    if (place.inPlace) {
-        arguments << u"inplace"_s;
+// The editor's program and arguments for the place.
+struct Command {
+    QString program;
+    QStringList arguments;
+};
+
+Command writer(QStringList arguments, const Place& place) {
+    switch (place.writing) {
+        case Writing::Replaced:
+            break;
+        case Writing::InPlaceAsked:
+            arguments << u"inplace"_s;
+            break;
+        case Writing::InPlaceAsOtherUser:
+            return {u"setpriv"_s, QStringList{u"--reuid=nobody"_s, u"--regid=nogroup"_s,
+                                              u"--clear-groups"_s, kWriter} +
+                                      arguments};
     }
-    return arguments;
+    return {kWriter, arguments};
 }
+
+void start(QProcess& process, const Command& command) {
+    process.start(command.program, command.arguments);
+}
+
+// Only root can run the editor as another user.
+#define SKIP_UNLESS_WRITABLE_AS(place)                                        \
+    if ((place).writing == Writing::InPlaceAsOtherUser && ::geteuid() != 0) { \
+        GTEST_SKIP() << "running the editor as another user needs root";      \
+    }
 
 // What lies in the folder besides the paper.
 std::vector<std::string> besides(const std::string& folder, const std::string& paper) {
@@ -83,6 +114,15 @@ std::vector<std::string> besides(const std::string& folder, const std::string& p
     return names;
 }
 
+// The file number of the paper in the server's (or the local) file system: a save in place
+// keeps it. 0 where it is not known.
+ino_t fileNumber(const SharedFolder& folder) {
+    struct stat st {};
+    return !folder.server().empty() && ::stat((folder.server() + "/p.qqq").c_str(), &st) == 0
+               ? st.st_ino
+               : 0;
+}
+
 class SharedPaper : public ::testing::TestWithParam<Place> {};
 
 // Two editors save questions 1 and 2, 200 times each, at the same moment (on the server, one
@@ -92,20 +132,26 @@ TEST_P(SharedPaper, TwoWritersAtOnceLoseNoKey) {
     const Place& place = GetParam();
     SharedFolder folder(place.share);
     SKIP_UNLESS_USABLE(folder);
+    SKIP_UNLESS_WRITABLE_AS(place);
     writeBytes(folder.a() + "/p.qqq", startPaper());
+    const ino_t before = fileNumber(folder);
     QProcess first;
     QProcess second;
-    first.start(kWriter, withPlace({u"save"_s, QString::fromStdString(folder.a() + "/p.qqq"),
-                                    u"1"_s, u"one"_s, u"200"_s},
-                                   place));
-    second.start(kWriter, withPlace({u"save"_s, QString::fromStdString(folder.b() + "/p.qqq"),
-                                     u"2"_s, u"two"_s, u"200"_s},
-                                    place));
+    start(first, writer({u"save"_s, QString::fromStdString(folder.a() + "/p.qqq"), u"1"_s, u"one"_s,
+                         u"200"_s},
+                        place));
+    start(second, writer({u"save"_s, QString::fromStdString(folder.b() + "/p.qqq"), u"2"_s,
+                          u"two"_s, u"200"_s},
+                         place));
     ASSERT_TRUE(first.waitForFinished(300000));
     ASSERT_TRUE(second.waitForFinished(300000));
     EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardOutput().toStdString();
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardOutput().toStdString();
     const std::string path = folder.a() + "/p.qqq";
+    // A new file may get the number a removed one had, so only the saves in place are told.
+    if (before != 0 && place.writing != Writing::Replaced) {
+        EXPECT_EQ(fileNumber(folder), before) << "the saves replaced the paper";
+    }
     EXPECT_EQ(markOf(path, 1), "one-200");
     EXPECT_EQ(markOf(path, 2), "two-200");
     for (int k = 3; k <= 50; ++k) {
@@ -120,12 +166,12 @@ TEST_P(SharedPaper, AQuizReadingWhileTheEditorSavesNeverMixesTwoSaves) {
     const Place& place = GetParam();
     SharedFolder folder(place.share);
     SKIP_UNLESS_USABLE(folder);
+    SKIP_UNLESS_WRITABLE_AS(place);
     const std::string path = folder.a() + "/p.qqq";
     writeBytes(path, startPaper());
     QProcess editor;
-    editor.start(kWriter, withPlace({u"loop"_s, QString::fromStdString(folder.b() + "/p.qqq"),
-                                     u"1"_s, u"e"_s},
-                                    place));
+    start(editor, writer({u"loop"_s, QString::fromStdString(folder.b() + "/p.qqq"), u"1"_s, u"e"_s},
+                         place));
     ASSERT_TRUE(editor.waitForReadyRead(30000));
     QProcess quiz;
     const int reads = place.share ? 20000 : 100000;
@@ -148,6 +194,7 @@ TEST_P(SharedPaper, KillsWhileSavingLeaveOldOrNewAndNothingAfterTheNextSave) {
     const Place& place = GetParam();
     SharedFolder folder(place.share);
     SKIP_UNLESS_USABLE(folder);
+    SKIP_UNLESS_WRITABLE_AS(place);
     const std::string path = folder.a() + "/p.qqq";
     writeBytes(path, startPaper());
     std::mt19937 random(17);
@@ -157,8 +204,7 @@ TEST_P(SharedPaper, KillsWhileSavingLeaveOldOrNewAndNothingAfterTheNextSave) {
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         QProcess editor;
-        editor.start(kWriter,
-                     withPlace({u"loop"_s, QString::fromStdString(path), u"1"_s, u"k"_s}, place));
+        start(editor, writer({u"loop"_s, QString::fromStdString(path), u"1"_s, u"k"_s}, place));
         ASSERT_TRUE(editor.waitForReadyRead(30000)) << editor.readAllStandardOutput().toStdString();
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         editor.kill();
@@ -248,6 +294,7 @@ TEST_P(SharedPaper, AFullFileSystemKeepsThePaperByteForByte) {
     const Place& place = GetParam();
     SharedFolder folder(place.share);
     SKIP_UNLESS_USABLE(folder);
+    SKIP_UNLESS_WRITABLE_AS(place);
     const SmallFileSystem small(folder);
     if (!small.usable()) {
         GTEST_SKIP() << "no small file system here (mounting one needs root)";
@@ -255,13 +302,13 @@ TEST_P(SharedPaper, AFullFileSystemKeepsThePaperByteForByte) {
     const std::string path = small.folder() + "/p.qqq";
     const std::string old = startPaper();
     writeBytes(path, old);
-    const QStringList save = withPlace({u"save"_s, QString::fromStdString(path), u"1"_s,
-                                        u"a-much-longer-mark-than-before"_s, u"1"_s},
-                                       place);
+    const Command save = writer({u"save"_s, QString::fromStdString(path), u"1"_s,
+                                 u"a-much-longer-mark-than-before"_s, u"1"_s},
+                                place);
     {
         const Filler filler(small.folder());
         QProcess editor;
-        editor.start(kWriter, save);
+        start(editor, save);
         ASSERT_TRUE(editor.waitForFinished(60000));
         EXPECT_EQ(editor.exitCode(), 3);
         EXPECT_EQ(editor.readAllStandardOutput().trimmed().toStdString(),
@@ -269,7 +316,7 @@ TEST_P(SharedPaper, AFullFileSystemKeepsThePaperByteForByte) {
         EXPECT_EQ(readBytes(path), old);
         EXPECT_EQ(besides(small.folder(), "p.qqq"), std::vector<std::string>{"filler"});
     }
-    EXPECT_EQ(QProcess::execute(kWriter, save), 0);
+    EXPECT_EQ(QProcess::execute(save.program, save.arguments), 0);
     EXPECT_EQ(markOf(path, 1), "a-much-longer-mark-than-before-1");
     EXPECT_EQ(markOf(path, 50), "start50");
 }
