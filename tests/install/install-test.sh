@@ -209,7 +209,10 @@ check_man() {
       for heading in NAME SYNOPSIS DESCRIPTION OPTIONS FILES "EXIT STATUS"; do
         grep -q "^$heading" "$out" || fail "$page(1) has no $heading"
       done
-      grep -q "$prefix/lib/vezu" "$out" || fail "$page(1) does not name $prefix/lib/vezu"
+      # man may break a long path after one of its hyphens: the lines are joined again.
+      local joined
+      joined=$(tr '\n' ' ' <"$out" | sed -E 's/- +/-/g')
+      [[ $joined == *"$prefix/lib/vezu"* ]] || fail "$page(1) does not name $prefix/lib/vezu"
     done
   done
 }
