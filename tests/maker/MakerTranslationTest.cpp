@@ -5,6 +5,7 @@
 #include "maker/PaperSheet.h"
 #include "maker/ResultsForm.h"
 
+#include "LanguageWalk.h"
 #include "app/Translations.h"
 
 #include <QAction>
@@ -29,20 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Language {
-    const char* lang;      // LANG
-    const char* language;  // the translation expected, or empty for the English texts
-};
-
-const Language kLanguages[] = {
-    {"C", ""},
-    {"en_US.UTF-8", ""},
-    {"de_DE.UTF-8", "de"},
-    {"fr_FR.UTF-8", "fr"},
-    {"es_ES.UTF-8", "es"},
-    {"pl_PL.UTF-8", "pl"},
-};
-
 // The window's texts as written, each with the widget that shows it.
 const char* const kEnglish[] = {
     "Topic Name:", "Question Number:", "Question:", "Answer 1:", "Answer 2:", "Answer 3:",
@@ -56,31 +43,15 @@ const char* const kStatusTexts[] = {
     "Saved as Unicode (UTF-16): the paper now holds letters outside Windows-1252",
 };
 
-std::string languageName(const ::testing::TestParamInfo<Language>& row) {
-    std::string name;
-    for (const char* c = row.param.lang; *c != '\0'; ++c) {
-        if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z')) {
-            name += *c;
-        }
-    }
-    return name;
-}
-
 class MakerTranslated : public MakerTest, public ::testing::WithParamInterface<Language> {
 protected:
     void SetUp() override {
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
-            qunsetenv(name);
-        }
-        qputenv("LANG", GetParam().lang);
-        ASSERT_EQ(Translations::install("tallowick").section(u'_', 0, 0),
-                  QLatin1StringView(GetParam().language));
+        useLanguage(GetParam(), "tallowick");
         MakerTest::SetUp();
     }
     void TearDown() override {
         MakerTest::TearDown();
-        Translations::uninstall();
-        qunsetenv("LANG");
+        leaveLanguage();
     }
     bool english() const { return *GetParam().language == '\0'; }
 };
@@ -319,9 +290,10 @@ TEST(ResultsPlurals, EachLanguageCountsInItsOwnForms) {
     qunsetenv("LANG");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ResultsTranslated, ::testing::ValuesIn(kLanguages),
-                         languageName);
+INSTANTIATE_TEST_SUITE_P(Languages, ResultsTranslated, ::testing::ValuesIn(kWalkedLanguages),
+                         walkedLanguageName);
 
-INSTANTIATE_TEST_SUITE_P(Languages, MakerTranslated, ::testing::ValuesIn(kLanguages), languageName);
+INSTANTIATE_TEST_SUITE_P(Languages, MakerTranslated, ::testing::ValuesIn(kWalkedLanguages),
+                         walkedLanguageName);
 
 }  // namespace
