@@ -184,8 +184,12 @@ bool createsExclusively(const std::string& lock) {
 
 // The file that holds the holder's line: the lock itself where it is a file, "holder" in it
 // where it is a folder.
+std::string holderFileOf(const std::string& lock, bool folder) {
+    return folder ? holderOf(lock) : lock;
+}
+
 FileDescriptor openHolder(const std::string& lock, const struct stat& st) {
-    const std::string holder = S_ISDIR(st.st_mode) ? holderOf(lock) : lock;
+    const std::string holder = holderFileOf(lock, S_ISDIR(st.st_mode));
     return FileDescriptor(::open(holder.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
 }
 
@@ -312,11 +316,11 @@ WriteLock::Attempt WriteLock::tryCreate() {
         // A file server answers EIO now and then while another client removes the folder.
         return errno == EEXIST || errno == EIO || errno == EBUSY ? Attempt::Taken : Attempt::Failed;
     }
-    m_holder = m_asFile != 0 ? m_path : holderOf(m_path);
+    const std::string holder = holderFileOf(m_path, m_asFile == 0);
     const int fd =
         m_asFile != 0
             ? made
-            : ::open(m_holder.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            : ::open(holder.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         Retry::whileBusy([&] { return ::rmdir(m_path.c_str()); });
         return Attempt::Failed;
@@ -362,12 +366,13 @@ WriteLock::~WriteLock() {
     // Still this lock's when the holder file by that name is the one this lock made (a
     // writer that took it for stale may have removed it and made its own).
     struct stat byName {};
-    const bool ours = m_inode != 0 && ::lstat(m_holder.c_str(), &byName) == 0 &&
+    const std::string holder = holderFileOf(m_path, m_asFile == 0);
+    const bool ours = m_inode != 0 && ::lstat(holder.c_str(), &byName) == 0 &&
                       byName.st_dev == m_device && byName.st_ino == m_inode;
     // Closed first: a file server removes no open file.
     m_fd.reset();
     if (ours) {
-        Retry::whileBusy([&] { return ::unlink(m_holder.c_str()); });
+        Retry::whileBusy([&] { return ::unlink(holder.c_str()); });
         if (m_asFile == 0) {
             // The holder file in it made it a folder: removed without looking again.
             Retry::whileBusy([&] { return ::rmdir(m_path.c_str()); });

@@ -50,8 +50,7 @@ private:
     Attempt tryCreate();
 
     std::string m_path;
-    std::string m_holder;  // the file with the holder's line
-    int m_asFile = -1;     // whether the lock is a file (1) or a folder (0); -1 not yet known
+    int m_asFile = -1;  // whether the lock is a file (1) or a folder (0); -1 not yet known
     FileDescriptor m_fd;
     // The holder file this lock made, so that it removes no other.
     dev_t m_device = 0;
