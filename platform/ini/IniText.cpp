@@ -217,6 +217,11 @@ Location locate(std::string_view text, std::string_view section, std::string_vie
     return loc;
 }
 
+bool mayOpenHeader(std::string_view text, std::size_t pos, std::string_view section,
+                   Letters letters) {
+    return mayBeHeaderOf(text, pos + 1, section, letters) && isLineStart(text, pos);
+}
+
 Location locateInSection(std::string_view lines, std::string_view ident, Letters letters) {
     Location loc;
     loc.decided = true;

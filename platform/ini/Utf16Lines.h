@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ini/ValidScan.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,11 +26,13 @@ public:
     // Whether the name can be searched for this way (it is valid UTF-8).
     bool usable() const { return m_usable; }
     // In whole lines of valid UTF-16LE units: the end of the first header line of the section
-    // (after its line break), or npos.
-    std::size_t after(std::string_view units) const;
+    // (after its line break), or npos. brackets: the offsets of the "[" units in them, as
+    // ValidScan gives them; offsets past the units are not looked at.
+    std::size_t after(std::string_view units, const ValidScan::Brackets& brackets) const;
 
 private:
     bool mayBeHeader(std::string_view units, std::size_t pos) const;
+    std::size_t headerEnd(std::string_view units, std::size_t pos) const;
 
     std::string m_section;  // UTF-8
     std::u16string m_units;
