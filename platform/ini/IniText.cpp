@@ -100,8 +100,8 @@ bool mayBeSameLetter(unsigned char here, unsigned char want, Letters letters) {
 // before and after it, then "]". Rejects most headers without reading their lines: the
 // byte after the name is looked at first, then the name from its end, since the sections
 // of a paper differ in their numbers.
-bool mayBeHeaderOf(std::string_view text, std::size_t pos, std::string_view section,
-                   Letters letters) {
+inline bool mayBeHeaderOf(std::string_view text, std::size_t pos, std::string_view section,
+                          Letters letters) {
     while (pos < text.size() && isBlank(text[pos])) {
         ++pos;
     }

@@ -109,10 +109,19 @@ std::size_t HeaderSearch::headerEnd(std::string_view units, std::size_t pos) con
     return end;
 }
 
+// Most headers of other sections are told at once: no blank after their "[", and neither
+// "]" nor a blank where the name would end.
 std::size_t HeaderSearch::after(std::string_view units, const ValidScan::Brackets& brackets) const {
+    const std::size_t nameEnd = 2 + 2 * m_units.size();
     for (const std::size_t pos : brackets) {
         if (pos + 2 > units.size()) {
             break;
+        }
+        if (pos + nameEnd + 2 <= units.size()) {
+            const char16_t after = unitAt(units, pos + nameEnd);
+            if (after != u']' && !isBlank(after) && !isBlank(unitAt(units, pos + 2))) {
+                continue;
+            }
         }
         const std::size_t end =
             mayBeHeader(units, pos) ? headerEnd(units, pos) : std::string_view::npos;

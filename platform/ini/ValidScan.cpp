@@ -21,6 +21,7 @@ std::size_t utf8Blocks(std::string_view s, std::size_t pos, Brackets* brackets, 
         case Width::Sse2:
             return ValidScanBlocks::utf8Sse2(s, pos, brackets);
         case Width::Avx2:
+        case Width::Avx512:
             return ValidScanBlocks::utf8Avx2(s, pos, brackets);
     }
     return pos;
@@ -34,6 +35,8 @@ std::size_t utf16Blocks(std::string_view s, std::size_t pos, Brackets* brackets,
             return ValidScanBlocks::utf16Sse2(s, pos, brackets);
         case Width::Avx2:
             return ValidScanBlocks::utf16Avx2(s, pos, brackets);
+        case Width::Avx512:
+            return ValidScanBlocks::utf16Avx512(s, pos, brackets);
     }
     return pos;
 }
@@ -55,6 +58,9 @@ Width widest() {
 #if defined(__x86_64__)
     static const Width width = [] {
         __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx2")) {
+            return Width::Avx512;
+        }
         return __builtin_cpu_supports("avx2") ? Width::Avx2 : Width::Sse2;
     }();
     return width;
@@ -68,8 +74,10 @@ std::vector<Width> widths() {
     if (widest() != Width::Plain) {
         all.push_back(Width::Sse2);
     }
-    if (widest() == Width::Avx2) {
-        all.push_back(Width::Avx2);
+    for (const Width wider : {Width::Avx2, Width::Avx512}) {
+        if (widest() >= wider) {
+            all.push_back(wider);
+        }
     }
     return all;
 }

@@ -7,10 +7,12 @@
 // Checking that a file's text is valid in its form, a block of bytes at a time, and noting on
 // the way where its "[" characters are: a section's header is then looked for at those places
 // without reading the text a second time. The widest vector steps the processor has are
-// used (AVX2 where it has them, else SSE2); every width gives the same answers.
+// used (AVX-512 for UTF-16LE and AVX2 where it has them, else SSE2); every width gives the
+// same answers.
 namespace ValidScan {
 
-enum class Width { Plain, Sse2, Avx2 };
+// Avx512: AVX-512 steps for UTF-16LE, AVX2 steps for UTF-8.
+enum class Width { Plain, Sse2, Avx2, Avx512 };
 
 // The widest this processor runs.
 Width widest();

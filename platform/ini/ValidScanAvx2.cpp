@@ -77,13 +77,12 @@ VEZU_AVX2 std::size_t utf8Avx2(std::string_view s, std::size_t pos, ValidScan::B
     return pos > start && isLead(s[pos - 1]) ? pos - 1 : pos;
 }
 
-// One bit a unit: which of 32 units from two vectors are "[" (the packing interleaves the
-// vectors' halves; the permutation puts them back in order).
+// One bit a unit: which of 32 units from two vectors are "[". Packed to bytes first (a unit
+// past FF becomes FF or 0, never "["); the packing interleaves the vectors' halves, and the
+// permutation puts them back in order.
 VEZU_AVX2_INLINE uint64_t unitBrackets(__m256i low, __m256i high) {
-    const __m256i bracket = _mm256_set1_epi16(u'[');
-    const __m256i packed =
-        _mm256_packs_epi16(_mm256_cmpeq_epi16(low, bracket), _mm256_cmpeq_epi16(high, bracket));
-    return maskOf(_mm256_permute4x64_epi64(packed, 0xD8));
+    const __m256i hits = _mm256_cmpeq_epi8(_mm256_packus_epi16(low, high), _mm256_set1_epi8('['));
+    return maskOf(_mm256_permute4x64_epi64(hits, 0xD8));
 }
 
 // 64 units at a time, told free of surrogates by their high bytes (all below D8), and 16 at
@@ -91,7 +90,7 @@ VEZU_AVX2_INLINE uint64_t unitBrackets(__m256i low, __m256i high) {
 VEZU_AVX2 std::size_t utf16Avx2(std::string_view s, std::size_t pos,
                                 ValidScan::Brackets* brackets) {
     const __m256i below = _mm256_set1_epi8(static_cast<char>(0xD7));
-    const __m256i highByte = _mm256_set1_epi16(static_cast<short>(0xFF00));
+    const __m256i highBytes = _mm256_set1_epi16(static_cast<short>(0xFF00));
     Gathered gathered;  // NOLINT: the offsets are written before they are read
     gathered.brackets = brackets;
     std::size_t count = 0;
@@ -102,9 +101,8 @@ VEZU_AVX2 std::size_t utf16Avx2(std::string_view s, std::size_t pos,
             const __m256i v1 = load(p + 32);
             const __m256i v2 = load(p + 64);
             const __m256i v3 = load(p + 96);
-            const __m256i most = _mm256_and_si256(
-                _mm256_max_epu8(_mm256_max_epu8(v0, v1), _mm256_max_epu8(v2, v3)), highByte);
-            if (maskOf(_mm256_cmpeq_epi8(_mm256_max_epu8(most, below), below)) == 0xFFFFFFFF) {
+            const __m256i most = _mm256_max_epu8(_mm256_max_epu8(v0, v1), _mm256_max_epu8(v2, v3));
+            if (_mm256_testz_si256(_mm256_subs_epu8(most, below), highBytes)) {
                 const uint64_t hits = unitBrackets(v0, v1) | unitBrackets(v2, v3) << 32;
                 count = gather(gathered, count, pos, hits, 1);
                 pos += 128;

@@ -15,6 +15,7 @@ std::size_t utf8Sse2(std::string_view s, std::size_t pos, ValidScan::Brackets* b
 std::size_t utf16Sse2(std::string_view s, std::size_t pos, ValidScan::Brackets* brackets);
 std::size_t utf8Avx2(std::string_view s, std::size_t pos, ValidScan::Brackets* brackets);
 std::size_t utf16Avx2(std::string_view s, std::size_t pos, ValidScan::Brackets* brackets);
+std::size_t utf16Avx512(std::string_view s, std::size_t pos, ValidScan::Brackets* brackets);
 
 // The offsets of "[" found a block at a time, gathered for brackets (or for nothing when it
 // is null). A block seldom holds more than one, so that one is written without a branch: a
