@@ -33,10 +33,6 @@ bool mayBeSameLetter(char16_t here, char16_t want) {
 
 }  // namespace
 
-std::size_t validStart(std::string_view bytes, bool& invalid) {
-    return ValidScan::utf16(bytes, 0, invalid, nullptr);
-}
-
 std::size_t wholeLines(std::string_view units, std::size_t from) {
     for (std::size_t end = units.size() & ~std::size_t{1}; end >= from + 2; end -= 2) {
         if (isBreak(unitAt(units, end - 2))) {

@@ -11,10 +11,6 @@
 // letters may be the name's is decoded and looked at as IniText does.
 namespace Utf16Lines {
 
-// How many of the bytes (UTF-16LE, without the mark) are valid: no lone surrogate and no
-// pair cut (see IniEncoding::validUtf8Start for invalid).
-std::size_t validStart(std::string_view bytes, bool& invalid);
-
 // The length of the whole lines at the start of the units: up to the last line break after
 // from (a multiple of two), with it; 0 when there is none.
 std::size_t wholeLines(std::string_view units, std::size_t from);

@@ -57,7 +57,7 @@ VEZU_AVX2 std::size_t utf8Avx2(std::string_view s, std::size_t pos, ValidScan::B
     const std::size_t start = pos;
     const __m256i bracket = _mm256_set1_epi8('[');
     __m256i leadBefore = _mm256_setzero_si256();
-    Gathered gathered;  // NOLINT: the offsets are written before they are read
+    Gathered gathered;  // its offsets are written before they are read
     gathered.brackets = brackets;
     std::size_t count = 0;
     for (; pos + 64 <= s.size(); pos += 64) {
@@ -91,7 +91,7 @@ VEZU_AVX2 std::size_t utf16Avx2(std::string_view s, std::size_t pos,
                                 ValidScan::Brackets* brackets) {
     const __m256i below = _mm256_set1_epi8(static_cast<char>(0xD7));
     const __m256i highBytes = _mm256_set1_epi16(static_cast<short>(0xFF00));
-    Gathered gathered;  // NOLINT: the offsets are written before they are read
+    Gathered gathered;  // its offsets are written before they are read
     gathered.brackets = brackets;
     std::size_t count = 0;
     while (pos + 32 <= s.size()) {

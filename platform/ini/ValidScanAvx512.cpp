@@ -44,7 +44,7 @@ VEZU_AVX512_INLINE bool holdsSurrogate(__m512i v) {
 // straight from the comparisons' masks, a bit a unit.
 VEZU_AVX512 std::size_t utf16Avx512(std::string_view s, std::size_t pos,
                                     ValidScan::Brackets* brackets) {
-    Gathered gathered;  // NOLINT: the offsets are written before they are read
+    Gathered gathered;  // its offsets are written before they are read
     gathered.brackets = brackets;
     std::size_t count = 0;
     while (pos + 128 <= s.size()) {

@@ -30,7 +30,7 @@ std::size_t utf8Sse2(std::string_view s, std::size_t pos, ValidScan::Brackets* b
     const __m128i leadBefore = _mm_set1_epi8(static_cast<char>(0xC1));
     const __m128i leadAfter = _mm_set1_epi8(static_cast<char>(0xE0));
     const __m128i bracket = _mm_set1_epi8('[');
-    Gathered gathered;  // NOLINT: the offsets are written before they are read
+    Gathered gathered;  // its offsets are written before they are read
     gathered.brackets = brackets;
     std::size_t count = 0;
     uint64_t carry = 0;  // the block before ended in a lead byte
@@ -61,7 +61,7 @@ std::size_t utf16Sse2(std::string_view s, std::size_t pos, ValidScan::Brackets* 
     const __m128i surrogateBits = _mm_set1_epi16(static_cast<short>(0xF800));
     const __m128i surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
     const __m128i bracket = _mm_set1_epi16(u'[');
-    Gathered gathered;  // NOLINT: the offsets are written before they are read
+    Gathered gathered;  // its offsets are written before they are read
     gathered.brackets = brackets;
     std::size_t count = 0;
     while (pos + 16 <= s.size()) {
