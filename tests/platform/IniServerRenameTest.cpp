@@ -62,8 +62,9 @@ int clientRename(const char* from, const char* to) {
     return -1;
 }
 
-const char kPaper[] = "[Main]\r\nTopic=Old\r\nQuestions=2\r\n[Q1]\r\nQuestion=First\r\n"
-                      "[Q2]\r\nQuestion=Second\r\n";
+const char kPaper[] =
+    "[Main]\r\nTopic=Old\r\nQuestions=2\r\n[Q1]\r\nQuestion=First\r\n"
+    "[Q2]\r\nQuestion=Second\r\n";
 
 class IniServerRename : public ::testing::TestWithParam<Client> {
 protected:
@@ -103,9 +104,10 @@ TEST_P(IniServerRename, ASaveKeepsEveryKeyOrFailsAndLeavesNothingBeside) {
         struct stat st {};
         ASSERT_EQ(::stat(path.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0640u);
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                QDir::NoDotAndDotDot),
-                  QStringList{u"p.qqq"_s});
+        EXPECT_EQ(
+            QDir(folder.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{u"p.qqq"_s});
     }
 }
 
