@@ -415,6 +415,9 @@ int measureServer(const QStringList& modes, int plays) {
             for (const auto& [name, sound] : sounds) {
                 raw->prepare(sound.path);
             }
+            // As in a quiz, whose first sound comes with the first answer: the backend, made
+            // at the program's start, reaches the server a second after its sounds are ready.
+            sink.wait(1.5);
             if (mode == u"builtin"_s) {
                 measure(
                     "builtin", sink,
