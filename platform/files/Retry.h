@@ -9,18 +9,26 @@
 // writers here hold files open for moments only, so such a call is tried again for a while.
 namespace Retry {
 
+// As whileBusy, and also while the call fails with `also`.
 template <typename Call>
-int whileBusy(Call call, std::chrono::milliseconds wait = std::chrono::milliseconds(2000)) {
+int whileBusyOr(int also, Call call,
+                std::chrono::milliseconds wait = std::chrono::milliseconds(2000)) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     auto pause = std::chrono::microseconds(100);
     for (;;) {
         const int result = call();
-        if (result == 0 || errno != EBUSY || std::chrono::steady_clock::now() >= deadline) {
+        if (result == 0 || (errno != EBUSY && errno != also) ||
+            std::chrono::steady_clock::now() >= deadline) {
             return result;
         }
         std::this_thread::sleep_for(pause);
         pause = pause < std::chrono::microseconds(10000) ? pause * 2 : pause;
     }
+}
+
+template <typename Call>
+int whileBusy(Call call, std::chrono::milliseconds wait = std::chrono::milliseconds(2000)) {
+    return whileBusyOr(EBUSY, call, wait);
 }
 
 }  // namespace Retry

@@ -74,6 +74,11 @@ bool mayWriteTarget(const std::string& path, std::string& target);
 // The file a path finally names (links followed). False for a link that leads nowhere.
 bool targetOf(const std::string& path, std::string& target);
 
+// The call that renames a new file over the old one: rename, or for tests a stand-in for a
+// file server's client; nullptr puts rename back.
+using RenameCall = int (*)(const char* from, const char* to);
+void setRenameCall(RenameCall call);
+
 // Replaces the file's content, holding the file's WriteLock while it does (see
 // replaceHeld), after rolling back what a writer in place killed on the way left.
 bool replace(const std::string& path, const std::string& content);

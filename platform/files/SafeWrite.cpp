@@ -4,6 +4,7 @@
 
 #include "files/FileDescriptor.h"
 #include "files/FilePath.h"
+#include "files/FreshStat.h"
 #include "files/Retry.h"
 #include "files/RollbackJournal.h"
 #include "files/TempFile.h"
@@ -101,6 +102,38 @@ void discard(TempFile::Temp& temp) {
 
 enum class Replaced { Yes, No, InPlace, NotNamed };
 
+SafeFile::RenameCall g_rename = &::rename;
+
+// A client of a file server (libsmbclient, under the FUSE SMB clients) renames over a file
+// in two steps: it asks for the rename, and when the server says the name is taken (EEXIST)
+// removes the old file and asks again. Either step fails while a handle this process has
+// just closed is still open on the server, which the client closes a moment later; the
+// first says EBUSY, the second EEXIST, with the old file gone. Both are tried again.
+int renameOver(const std::string& from, const std::string& to) {
+    return Retry::whileBusyOr(EEXIST, [&] { return g_rename(from.c_str(), to.c_str()); });
+}
+
+// The content under the target's name as a new file, where the old file is gone and the
+// new one could not be renamed in its place; false where anything fails or the name is
+// taken again.
+bool writeAfresh(const std::string& target, const struct stat* old, std::string_view content) {
+    const mode_t mode = old != nullptr ? old->st_mode & 07777 : 0666;
+    FileDescriptor fd(
+        ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!fd.valid()) {
+        return false;
+    }
+    if (old != nullptr) {
+        takeOver(fd.get(), *old);
+    }
+    const bool written = writeAll(fd.get(), content, 0) && ::fsync(fd.get()) == 0;
+    fd.reset();
+    if (written) {
+        syncFolder(FilePath::folderOf(target));
+    }
+    return written;
+}
+
 // The new content in a file of its own, flushed, named, closed (a file server renames no
 // open file) and renamed over the target.
 Replaced replaceWithNew(const std::string& target, const struct stat* old, std::string_view content,
@@ -124,9 +157,13 @@ Replaced replaceWithNew(const std::string& target, const struct stat* old, std::
         return Replaced::NotNamed;
     }
     temp.fd.reset();
-    if (Retry::whileBusy([&] { return ::rename(temp.name.c_str(), target.c_str()); }) != 0) {
+    if (renameOver(temp.name, target) != 0) {
+        // The old file may be gone all the same: its content is written again from memory
+        // before the new file, which holds it too, is removed.
+        const bool written =
+            !FreshStat::exists(target.c_str()) && writeAfresh(target, old, content);
         discard(temp);
-        return Replaced::No;
+        return written ? Replaced::Yes : Replaced::No;
     }
     temp.name.clear();
     syncFolder(FilePath::folderOf(target));
@@ -134,6 +171,10 @@ Replaced replaceWithNew(const std::string& target, const struct stat* old, std::
 }
 
 }  // namespace
+
+void setRenameCall(RenameCall call) {
+    g_rename = call != nullptr ? call : &::rename;
+}
 
 void preferWritingInPlace(bool inPlace) {
     g_inPlace = inPlace;

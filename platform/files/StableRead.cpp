@@ -96,7 +96,13 @@ SafeFile::ReadResult readStable(const std::string& path, ReadFile readFile) {
             case Attempt::Done:
                 return SafeFile::ReadResult::Ok;
             case Attempt::Missing:
-                return SafeFile::ReadResult::Missing;
+                // A client of a file server replaces a file by removing it and then renaming
+                // the new one: while a writer holds the lock, a missing file may be a moment
+                // from its new content.
+                if (!WriteLock::present(target) || std::chrono::steady_clock::now() >= deadline) {
+                    return SafeFile::ReadResult::Missing;
+                }
+                break;
             case Attempt::Failed:
                 return SafeFile::ReadResult::Failed;
             case Attempt::Again:

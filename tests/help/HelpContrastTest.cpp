@@ -1,6 +1,7 @@
 #include "help/hh/hh.h"
 
 #include "ChmFixture.h"
+#include "ContrastRatio.h"
 #include "HelpViewerFixture.h"
 
 #include <QApplication>
@@ -22,23 +23,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The contrast ratio of the Web Content Accessibility Guidelines.
-double luminance(const QColor& colour) {
-    auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
-}
+using ContrastRatio::kReadable;
+using ContrastRatio::luminance;
 
 double ratio(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ContrastRatio::of(a, b);
 }
-
-constexpr double kReadable = 4.5;
 // The ground the help's style sheet gives every page.
 const QColor kPageGround(Qt::white);
 

@@ -1,5 +1,6 @@
 // The editor window in any theme, font and screen: every text readable (WCAG AA, 4.5:1
 // against its background), whole in its room, and the window on the screen.
+#include "ContrastRatio.h"
 #include "MakerFixture.h"
 
 #include <QAbstractButton>
@@ -23,20 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// WCAG 2 relative luminance and contrast ratio.
-double luminance(QRgb rgb) {
-    auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-           0.0722 * channel(qBlue(rgb));
-}
-
 double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ContrastRatio::of(QColor::fromRgb(a), QColor::fromRgb(b));
 }
 
 // The text's contrast in a part of a picture: its most frequent colour is the background,

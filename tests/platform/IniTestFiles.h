@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ByteNames.h"
+#include "FileBytes.h"
 
 #include <fstream>
 #include <iterator>
@@ -11,18 +12,8 @@
 // Byte-exact file access for the INI tests, which compare whole files.
 namespace IniTestFiles {
 
-inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeBytes(const std::string& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!out.flush()) {
-        throw std::runtime_error("cannot write " + path);
-    }
-}
+using FileBytes::readBytes;
+using FileBytes::writeBytes;
 
 // A test name made of the letters and digits of a case's description.
 inline std::string caseName(const char* what) {

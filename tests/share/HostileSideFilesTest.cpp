@@ -2,6 +2,7 @@
 // held for ever by a living process, a rollback journal of garbage. The paper is never
 // damaged, a writer waits no longer than the lock's bounded wait, and what was left beside
 // the paper is gone after the next write.
+#include "FileBytes.h"
 #include "SharedPaperTexts.h"
 #include "TestFolder.h"
 
@@ -29,17 +30,8 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using FileBytes::readBytes;
+using FileBytes::writeBytes;
 
 bool exists(const std::string& path) {
     struct stat st {};

@@ -2,6 +2,7 @@
 // whatever the process kept from the locks it took before (its user's name, its folder's
 // device), also in a child it forked and under another user; and a holder whose lock was
 // taken over removes only its own.
+#include "FileBytes.h"
 #include "TestFolder.h"
 
 #include "files/SideFiles.h"
@@ -27,13 +28,7 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using FileBytes::readBytes;
 
 // The lock is a file on a local file system, a folder holding "holder" through a file server.
 std::string holderFileOf(const std::string& target) {

@@ -2,6 +2,7 @@
 // file server seen through two clients: no save is lost, no read mixes two saves, a writer
 // killed at any moment leaves the old paper or the new one, and what it left beside the
 // paper is gone after the next write.
+#include "FileBytes.h"
 #include "SharedFolder.h"
 #include "SharedPaperTexts.h"
 
@@ -30,6 +31,8 @@
 namespace {
 
 using namespace Qt::StringLiterals;
+using FileBytes::readBytes;
+using FileBytes::writeBytes;
 
 const QString kWriter = QString::fromUtf8(SHARE_WRITER);
 
@@ -52,17 +55,6 @@ const Place kPlaces[] = {
     {"ShareReplaced", true, Writing::Replaced},
     {"ShareInPlace", true, Writing::InPlaceAsOtherUser},
 };
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 std::string startPaper() {
     return SharedPaperTexts::startPaper(50);
