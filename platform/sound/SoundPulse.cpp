@@ -23,9 +23,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Silence written after each sound: the server may take the end of a stream that goes as
-// soon as it has played out for one that ends early, and drop what it had rendered but not
-// yet played.
+// Silence written after each sound, so that the stream, closed as soon as it has played out,
+// ends in silence whatever the sink still holds of it.
 constexpr pa_usec_t kTailUsec = 60 * 1000;
 // How long after its sounds are made ready (at the program's start) the thread reaches the
 // server and makes a stream ready, so that the first sound too is only a write; by then the
