@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -25,11 +26,17 @@ const Form kForms[] = {Form::Ansi, Form::Utf16Le, Form::Utf8, Form::Utf16Le, For
 const char* const kFormNames[] = {"ANSI", "UTF-16LE", "UTF-8", "UTF-16LE pl", "UTF-8 pl"};
 constexpr int kFormCount = 5;
 
-std::string polish(std::string text) {
-    for (std::size_t at = 0; (at = text.find("City", at)) != std::string::npos;) {
-        text.replace(at, 4, "Miasto Łódź");
+// Built in one pass: replacing in place would move the rest of the text at every city.
+std::string polish(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    std::size_t from = 0;
+    for (std::size_t at = 0; (at = text.find("City", from)) != std::string_view::npos;) {
+        out.append(text.substr(from, at - from)).append("Miasto Łódź");
+        from = at + 4;
     }
-    return text;
+    out.append(text.substr(from));
+    return out;
 }
 
 PaperFiles::ScratchFolder& scratch() {

@@ -11,10 +11,12 @@
 #include "files/WriteLock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,10 +130,33 @@ bool writeAfresh(const std::string& target, const struct stat* old, std::string_
     }
     const bool written = writeAll(fd.get(), content, 0) && ::fsync(fd.get()) == 0;
     fd.reset();
-    if (written) {
-        syncFolder(FilePath::folderOf(target));
+    if (!written) {
+        ::unlink(target.c_str());  // part of the content only: the new file still holds it all
+        return false;
     }
-    return written;
+    syncFolder(FilePath::folderOf(target));
+    return true;
+}
+
+// Where the old file is gone and the new one could not be renamed in its place: the server
+// may keep the old name a while (a reader on another client still has the old file open), so
+// the new file is named, or its content written afresh, as soon as it lets go.
+bool placeNew(TempFile::Temp& temp, const std::string& target, const struct stat* old,
+              std::string_view content) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        if (g_rename(temp.name.c_str(), target.c_str()) == 0) {
+            temp.name.clear();
+            return true;
+        }
+        if (writeAfresh(target, old, content)) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 // The new content in a file of its own, flushed, named, closed (a file server renames no
@@ -158,10 +183,10 @@ Replaced replaceWithNew(const std::string& target, const struct stat* old, std::
     }
     temp.fd.reset();
     if (renameOver(temp.name, target) != 0) {
-        // The old file may be gone all the same: its content is written again from memory
-        // before the new file, which holds it too, is removed.
+        // The old file may be gone all the same: the new one takes its place, or its content
+        // is written afresh, before the temporary name is removed.
         const bool written =
-            !FreshStat::exists(target.c_str()) && writeAfresh(target, old, content);
+            !FreshStat::exists(target.c_str()) && placeNew(temp, target, old, content);
         discard(temp);
         return written ? Replaced::Yes : Replaced::No;
     }

@@ -48,8 +48,11 @@ Attempt attempt(const std::string& target, std::chrono::steady_clock::time_point
     {
         SafeFile::FileText file;
         const SafeFile::ReadResult opened = file.open(target);
+        // Opened just as a client of a file server removed it, a file has no status left.
+        const bool gone = opened == SafeFile::ReadResult::Missing ||
+                          (opened == SafeFile::ReadResult::Failed && errno == ENOENT);
         if (opened != SafeFile::ReadResult::Ok || file.openedSize() > SafeFile::kMaxFileBytes) {
-            return opened == SafeFile::ReadResult::Missing ? Attempt::Missing : Attempt::Failed;
+            return gone ? Attempt::Missing : Attempt::Failed;
         }
         const auto left =
             std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -90,6 +93,7 @@ SafeFile::ReadResult readStable(const std::string& path, ReadFile readFile) {
     const auto start = std::chrono::steady_clock::now();
     const auto deadline = start + WriteLock::kWait;
     auto pause = std::chrono::microseconds(50);
+    bool missingOnce = false;
     for (;;) {
         const bool patient = std::chrono::steady_clock::now() - start < kJournalPatience;
         switch (attempt(target, deadline, patient, readFile)) {
@@ -97,11 +101,21 @@ SafeFile::ReadResult readStable(const std::string& path, ReadFile readFile) {
                 return SafeFile::ReadResult::Ok;
             case Attempt::Missing:
                 // A client of a file server replaces a file by removing it and then renaming
-                // the new one: while a writer holds the lock, a missing file may be a moment
-                // from its new content.
-                if (!WriteLock::present(target) || std::chrono::steady_clock::now() >= deadline) {
+                // the new one into its place: missing while its writer holds the lock, a file
+                // may be a moment from its new content, and one found missing just before the
+                // writer let go may be there now. Missing twice with no writer in between, or
+                // still at the end of the wait, it is missing.
+                if (std::chrono::steady_clock::now() >= deadline) {
                     return SafeFile::ReadResult::Missing;
                 }
+                if (!WriteLock::present(target)) {
+                    if (missingOnce) {
+                        return SafeFile::ReadResult::Missing;
+                    }
+                    missingOnce = true;
+                    continue;
+                }
+                missingOnce = false;
                 break;
             case Attempt::Failed:
                 return SafeFile::ReadResult::Failed;

@@ -1,5 +1,7 @@
 #include "ini/IniEncoding.h"
 
+#include "ini/Utf8Sequence.h"
+#include "ini/ValidScan.h"
 #include "ini/Win1252.h"
 
 #include <algorithm>
@@ -71,120 +73,16 @@ void appendUtf8(std::string& out, char32_t c) {
     out.append(bytes, putUtf8(bytes, c));
 }
 
-enum class Step { Ok, Invalid, Cut };
+using Utf8Sequence::Step;
 
-// The code point of the well-formed UTF-8 sequence at pos, and its length.
 Step nextUtf8(std::string_view s, std::size_t pos, char32_t& c, std::size_t& n) {
-    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(s[pos + i]); };
-    const unsigned char b = at(0);
-    char32_t min = 0;
-    if (b < 0x80) {
-        c = b;
-        n = 1;
-        return Step::Ok;
-    }
-    if (b >= 0xC2 && b <= 0xDF) {
-        c = b & 0x1F, n = 2, min = 0x80;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        c = b & 0x0F, n = 3, min = 0x800;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        c = b & 0x07, n = 4, min = 0x10000;
-    } else {
-        return Step::Invalid;
-    }
-    for (std::size_t i = 1; i < n; ++i) {
-        if (pos + i >= s.size()) {
-            return Step::Cut;
-        }
-        if ((at(i) & 0xC0) != 0x80) {
-            return Step::Invalid;
-        }
-        c = (c << 6) | (at(i) & 0x3F);
-        // Reject overlong forms, surrogates and values past U+10FFFF as early as possible.
-        if (i == 1 && ((n == 3 && (c << 6) < min) || (n == 4 && (c << 12) < min) ||
-                       (b == 0xED && at(1) >= 0xA0) || (b == 0xF4 && at(1) >= 0x90))) {
-            return Step::Invalid;
-        }
-    }
-    return Step::Ok;
+    return Utf8Sequence::next(s, pos, c, n);
 }
-
-#if defined(__SSE2__)
-// From pos, a sequence boundary: how far the text is made of 16-byte blocks of ASCII and
-// two-byte letters (lead C2 to DF, then one continuation byte), all well formed; the end is
-// a sequence boundary too.
-std::size_t twoByteRun(std::string_view s, std::size_t pos) {
-    const __m128i continuationEnd = _mm_set1_epi8(static_cast<char>(0xC0));
-    const __m128i leadBefore = _mm_set1_epi8(static_cast<char>(0xC1));
-    const __m128i leadAfter = _mm_set1_epi8(static_cast<char>(0xE0));
-    unsigned carry = 0;  // the block before ended in a lead byte
-    while (pos + 16 <= s.size()) {
-        if (carry == 0 && pos + 64 <= s.size()) {
-            const auto* p = reinterpret_cast<const __m128i*>(s.data() + pos);
-            const __m128i any =
-                _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
-                             _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
-            if (_mm_movemask_epi8(any) == 0) {
-                pos += 64;
-                continue;
-            }
-        }
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + pos));
-        const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
-        if (high == 0 && carry == 0) {
-            pos += 16;
-            continue;
-        }
-        const auto continuation =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, continuationEnd)));
-        const auto lead = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_and_si128(_mm_cmpgt_epi8(v, leadBefore), _mm_cmplt_epi8(v, leadAfter))));
-        if ((high & ~(continuation | lead)) != 0 ||
-            continuation != (((lead << 1) | carry) & 0xFFFF)) {
-            break;
-        }
-        carry = lead >> 15;
-        pos += 16;
-    }
-    return pos - carry;
-}
-#else
-std::size_t twoByteRun(std::string_view s, std::size_t pos) {
-    return pos + asciiRun(s, pos);
-}
-#endif
 
 // The length of the longest valid start of a UTF-8 text; cut tells whether it ends in a
-// sequence the bytes leave unfinished. Text of ASCII and two-byte letters (most of
-// Europe's) goes 16 bytes at a time; the rest byte by byte, up to the next block.
+// sequence the bytes leave unfinished.
 std::size_t validUtf8(std::string_view s, bool& cut) {
-    cut = false;
-    std::size_t pos = 0;
-    while (pos < s.size()) {
-        pos = twoByteRun(s, pos);
-        const std::size_t stop = std::min(s.size(), pos + 16);
-        while (pos < stop) {
-            const auto lead = static_cast<unsigned char>(s[pos]);
-            if (lead < 0x80) {
-                ++pos;
-                continue;
-            }
-            if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < s.size() &&
-                (static_cast<unsigned char>(s[pos + 1]) & 0xC0) == 0x80) {
-                pos += 2;
-                continue;
-            }
-            char32_t c = 0;
-            std::size_t n = 0;
-            const Step step = nextUtf8(s, pos, c, n);
-            if (step != Step::Ok) {
-                cut = step == Step::Cut;
-                return pos;
-            }
-            pos += n;
-        }
-    }
-    return pos;
+    return ValidScan::utf8(s, 0, cut, nullptr);
 }
 
 char16_t unitAt(std::string_view s, std::size_t pos) {

@@ -43,6 +43,7 @@ void IniLookup::restart() {
     m_size = 0;
     m_valid = 0;
     m_unbroken = 0;
+    m_brackets.clear();
     m_decoded.clear();
     m_found.assign(m_utf8Idents.size(), {});
     m_left = m_utf8Idents.size();
@@ -82,8 +83,12 @@ bool IniLookup::take(std::size_t n, bool end) {
             return true;
         }
     }
-    if (m_form == Form::Utf16Le && !m_inSection && m_headers.usable()) {
-        skipToHeader(end);
+    if (!m_inSection && (m_form == Form::Utf8 || (m_form == Form::Utf16Le && m_headers.usable()))) {
+        if (m_form == Form::Utf8) {
+            skipToUtf8Header(end);
+        } else {
+            skipToHeader(end);
+        }
         if (!m_inSection) {
             return decided();
         }
@@ -134,20 +139,30 @@ void IniLookup::startForm() {
     }
 }
 
-// UTF-16LE before the section: whole lines looked through where they lie, and only what
-// follows the section's header decoded.
+// Whole lines before the section, looked through: dropped from the bytes kept.
+void IniLookup::skip(std::size_t n) {
+    m_begin += n;
+    m_valid -= n;
+    const auto kept = std::lower_bound(m_brackets.begin(), m_brackets.end(), n);
+    m_brackets.erase(m_brackets.begin(), kept);
+    for (std::size_t& pos : m_brackets) {
+        pos -= n;
+    }
+}
+
+// UTF-16LE before the section: the units checked and their "[" noted in one pass, whole
+// lines looked through where they lie, and only what follows the section's header decoded.
 void IniLookup::skipToHeader(bool end) {
     bool invalid = false;
-    m_valid += Utf16Lines::validStart(
-        std::string_view(m_bytes.get() + m_begin + m_valid, m_size - m_begin - m_valid), invalid);
+    const std::string_view bytes(m_bytes.get() + m_begin, m_size - m_begin);
+    m_valid = ValidScan::utf16(bytes, m_valid, invalid, &m_brackets);
     m_over = m_over || invalid || end;
-    const std::string_view units(m_bytes.get() + m_begin, m_valid);
+    const std::string_view units = bytes.substr(0, m_valid);
     const std::size_t whole =
         m_over ? units.size() : Utf16Lines::wholeLines(units, std::min(m_unbroken, units.size()));
-    const std::size_t after = m_headers.after(units.substr(0, whole));
+    const std::size_t after = m_headers.after(units.substr(0, whole), m_brackets);
     if (after == std::string_view::npos) {
-        m_begin += whole;
-        m_valid -= whole;
+        skip(whole);
         m_unbroken = m_valid;
         if (m_over) {
             decideAll();
@@ -158,6 +173,58 @@ void IniLookup::skipToHeader(bool end) {
     m_begin += after;
     m_valid = 0;
     m_unbroken = 0;
+    m_brackets.clear();
+}
+
+// UTF-8 before the section in the same way: only lines whose "[" may open the section's
+// header are looked at; the section is then searched as in the other forms.
+void IniLookup::skipToUtf8Header(bool end) {
+    bool cut = false;
+    const std::string_view bytes(m_bytes.get() + m_begin, m_size - m_begin);
+    m_valid = ValidScan::utf8(bytes, m_valid, cut, &m_brackets);
+    m_over = m_over || (m_valid < bytes.size() && !cut) || end;
+    const std::string_view text = bytes.substr(0, m_valid);
+    const std::size_t from = std::min(m_unbroken, text.size());
+    const std::size_t broken = wholeLines(text.substr(from));
+    const std::size_t whole = m_over ? text.size() : (broken == 0 ? 0 : from + broken);
+    const std::size_t after = utf8HeaderEnd(text.substr(0, whole));
+    if (after == std::string_view::npos) {
+        skip(whole);
+        m_unbroken = m_valid;
+        if (m_over) {
+            decideAll();
+        }
+        return;
+    }
+    m_inSection = true;
+    skip(after);
+    m_unbroken = 0;
+    m_brackets.clear();
+}
+
+// In whole lines of valid UTF-8: the end of the section's first header line (after its line
+// break), or npos.
+std::size_t IniLookup::utf8HeaderEnd(std::string_view lines) const {
+    for (const std::size_t pos : m_brackets) {
+        if (pos >= lines.size()) {
+            break;
+        }
+        if (!IniText::mayOpenHeader(lines, pos, m_section, m_letters)) {
+            continue;
+        }
+        std::size_t begin = pos;
+        while (begin > 0 && (lines[begin - 1] == ' ' || lines[begin - 1] == '\t')) {
+            --begin;
+        }
+        std::size_t end = std::min(lines.find_first_of("\r\n", pos), lines.size());
+        const std::string_view line = lines.substr(begin, end - begin);
+        if (IniText::locate(line, m_section, "", true, m_letters).sectionFound) {
+            end += end < lines.size() ? 1 : 0;
+            const bool crLf = end < lines.size() && lines[end - 1] == '\r' && lines[end] == '\n';
+            return end + (crLf ? 1 : 0);
+        }
+    }
+    return std::string_view::npos;
 }
 
 // The text read so far that is valid in the form and not yet searched; last: no more counts.

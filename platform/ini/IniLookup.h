@@ -4,6 +4,7 @@
 #include "ini/IniRead.h"
 #include "ini/IniText.h"
 #include "ini/Utf16Lines.h"
+#include "ini/ValidScan.h"
 #include "files/StableRead.h"
 
 #include <cstddef>
@@ -35,6 +36,9 @@ public:
 private:
     void startForm();
     void skipToHeader(bool end);
+    void skipToUtf8Header(bool end);
+    std::size_t utf8HeaderEnd(std::string_view lines) const;
+    void skip(std::size_t n);
     void textReady(bool end, std::string_view& text, bool& last);
     void search(std::string_view lines, bool last);
     void searchSection(std::string_view lines, bool last);
@@ -56,9 +60,10 @@ private:
     std::size_t m_capacity = 0;
     std::size_t m_begin = 0;
     std::size_t m_size = 0;
-    std::size_t m_valid = 0;     // of the bytes from m_begin, how many are valid in the form
-    std::string m_decoded;       // UTF-16LE only: decoded text not yet searched
-    std::size_t m_unbroken = 0;  // the first bytes of that text, known to hold no line break
+    std::size_t m_valid = 0;         // of the bytes from m_begin, how many are valid in the form
+    std::string m_decoded;           // UTF-16LE only: decoded text not yet searched
+    std::size_t m_unbroken = 0;      // the first bytes of that text, known to hold no line break
+    ValidScan::Brackets m_brackets;  // before the section: the "[" in the valid bytes
 
     std::vector<IniRead::Found> m_found;
     std::size_t m_left = 0;  // keys whose answer is not known yet

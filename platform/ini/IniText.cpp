@@ -100,8 +100,8 @@ bool mayBeSameLetter(unsigned char here, unsigned char want, Letters letters) {
 // before and after it, then "]". Rejects most headers without reading their lines: the
 // byte after the name is looked at first, then the name from its end, since the sections
 // of a paper differ in their numbers.
-bool mayBeHeaderOf(std::string_view text, std::size_t pos, std::string_view section,
-                   Letters letters) {
+inline bool mayBeHeaderOf(std::string_view text, std::size_t pos, std::string_view section,
+                          Letters letters) {
     while (pos < text.size() && isBlank(text[pos])) {
         ++pos;
     }
@@ -215,6 +215,11 @@ Location locate(std::string_view text, std::string_view section, std::string_vie
     loc.sectionStart = header.next;
     scanSection(text, header.next, ident, whole, letters, loc);
     return loc;
+}
+
+bool mayOpenHeader(std::string_view text, std::size_t pos, std::string_view section,
+                   Letters letters) {
+    return mayBeHeaderOf(text, pos + 1, section, letters) && isLineStart(text, pos);
 }
 
 Location locateInSection(std::string_view lines, std::string_view ident, Letters letters) {

@@ -32,6 +32,12 @@ struct Location {
 Location locate(std::string_view text, std::string_view section, std::string_view ident, bool whole,
                 Letters letters = Letters::Ansi);
 
+// Whether the "[" at pos may open the section's header line: only blanks are before it on
+// its line, and what follows may be the name. Most other headers fail this without their
+// lines being read; for one that passes, locate on its line decides.
+bool mayOpenHeader(std::string_view text, std::size_t pos, std::string_view section,
+                   Letters letters);
+
 // Looks the key up in lines of a section that a header line before them opened: whole lines,
 // the last one ended by its terminator unless it ends the file. Lines split this way, at
 // their terminators, give the answer that locate gives for the text they were taken from.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ini/ValidScan.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -8,10 +10,6 @@
 // that cannot be one: only a line whose first character after blanks is "[" and whose
 // letters may be the name's is decoded and looked at as IniText does.
 namespace Utf16Lines {
-
-// How many of the bytes (UTF-16LE, without the mark) are valid: no lone surrogate and no
-// pair cut (see IniEncoding::validUtf8Start for invalid).
-std::size_t validStart(std::string_view bytes, bool& invalid);
 
 // The length of the whole lines at the start of the units: up to the last line break after
 // from (a multiple of two), with it; 0 when there is none.
@@ -24,11 +22,13 @@ public:
     // Whether the name can be searched for this way (it is valid UTF-8).
     bool usable() const { return m_usable; }
     // In whole lines of valid UTF-16LE units: the end of the first header line of the section
-    // (after its line break), or npos.
-    std::size_t after(std::string_view units) const;
+    // (after its line break), or npos. brackets: the offsets of the "[" units in them, as
+    // ValidScan gives them; offsets past the units are not looked at.
+    std::size_t after(std::string_view units, const ValidScan::Brackets& brackets) const;
 
 private:
     bool mayBeHeader(std::string_view units, std::size_t pos) const;
+    std::size_t headerEnd(std::string_view units, std::size_t pos) const;
 
     std::string m_section;  // UTF-8
     std::u16string m_units;

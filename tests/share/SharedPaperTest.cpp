@@ -166,7 +166,10 @@ TEST_P(SharedPaper, AQuizReadingWhileTheEditorSavesNeverMixesTwoSaves) {
                          place));
     ASSERT_TRUE(editor.waitForReadyRead(30000));
     QProcess quiz;
-    const int reads = place.share ? 20000 : 100000;
+    // Through the clients each replacement hides the paper for a moment, and a read that
+    // finds it missing while the editor holds the lock waits for the new one: with an editor
+    // that saves without pause, such reads come at the pace of the saves.
+    const int reads = !place.share ? 100000 : place.writing == Writing::Replaced ? 2000 : 20000;
     quiz.start(kWriter, {u"read"_s, QString::fromStdString(path), u"1"_s, QString::number(reads)});
     ASSERT_TRUE(quiz.waitForFinished(500000));
     editor.kill();
