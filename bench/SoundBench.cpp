@@ -34,6 +34,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -59,13 +61,22 @@ constexpr double kGapAfter = 0.35;  // silence left after each sound before the 
 // includes the monitor's own latency, the same for each way of playing.
 class SinkRecording {
 public:
-    bool start() {
+    // Where real time is allowed, parec runs round-robin, as this thread does (see
+    // RaiseMeter), so that a loaded machine delays the meter no more than the sounds.
+    bool start(bool realTime) {
         m_clock.start();
-        m_parec.start(u"parec"_s,
-                      {u"--raw"_s, u"-d"_s,
-                       qEnvironmentVariable("VEZU_TEST_SINK", u"ci_null"_s) + u".monitor"_s,
-                       u"--format=s16le"_s, u"--rate="_s + QString::number(kRate),
-                       u"--channels=1"_s, u"--latency-msec=2"_s});
+        QStringList parec{u"parec"_s,
+                          u"--raw"_s,
+                          u"-d"_s,
+                          qEnvironmentVariable("VEZU_TEST_SINK", u"ci_null"_s) + u".monitor"_s,
+                          u"--format=s16le"_s,
+                          u"--rate="_s + QString::number(kRate),
+                          u"--channels=1"_s,
+                          u"--latency-msec=2"_s};
+        if (realTime) {
+            parec = QStringList{u"chrt"_s, u"-r"_s, u"1"_s} + parec;
+        }
+        m_parec.start(parec.takeFirst(), parec);
         if (!m_parec.waitForStarted(3000)) {
             return false;
         }
@@ -218,6 +229,15 @@ BenchSound loadSound(const QString& name, const QString& path) {
     }
     sound.audible = last - first;
     return sound;
+}
+
+// Runs this thread (which reads the recording) round-robin at the lowest priority where
+// allowed, but not what it starts (paplay stays an ordinary process, as a user runs it); the
+// sound backend's thread asks for the same itself. True when granted.
+bool RaiseMeter() {
+    sched_param param{};
+    param.sched_priority = sched_get_priority_min(SCHED_RR);
+    return sched_setscheduler(0, SCHED_RR | SCHED_RESET_ON_FORK, &param) == 0;
 }
 
 // A way of playing a sound; each is asked for a sound and must start it at once.
@@ -378,7 +398,7 @@ Player paplay() {
 }
 
 // Measures every mode on the server PULSE_SERVER names.
-int measureServer(const QStringList& modes, int plays) {
+int measureServer(const QStringList& modes, int plays, bool realTime) {
     if (!PulseSoundBackend::serverAnswers()) {
         std::fprintf(stderr, "no sound server at %s\n", qgetenv("PULSE_SERVER").constData());
         return 1;
@@ -402,7 +422,7 @@ int measureServer(const QStringList& modes, int plays) {
     std::vector<BenchSound> file(size_t(plays), sounds[u"CORRECT"_s]);
 
     SinkRecording sink;
-    if (!sink.start()) {
+    if (!sink.start(realTime)) {
         std::fprintf(stderr, "parec does not record the sink's monitor\n");
         return 1;
     }
@@ -415,6 +435,9 @@ int measureServer(const QStringList& modes, int plays) {
             for (const auto& [name, sound] : sounds) {
                 raw->prepare(sound.path);
             }
+            // As in a quiz, whose first sound comes with the first answer: the backend, made
+            // at the program's start, reaches the server a second after its sounds are ready.
+            sink.wait(1.5);
             if (mode == u"builtin"_s) {
                 measure(
                     "builtin", sink,
@@ -460,6 +483,8 @@ int main(int argc, char** argv) {
     if (modes.isEmpty()) {
         modes = {u"builtin"_s, u"file"_s, u"paplay"_s};
     }
+    const bool realTime = RaiseMeter();
+    std::printf("the recording runs %s\n", realTime ? "round-robin" : "as an ordinary process");
     // Each server named on the command line, or both of scripts/test-services.
     if (servers.isEmpty()) {
         servers = {u"pulseaudio"_s, u"pipewire"_s};
@@ -476,7 +501,7 @@ int main(int argc, char** argv) {
         qputenv("PULSE_SERVER", address);
         std::printf("== %s (%s)\n", qPrintable(server), address.constData());
         std::fflush(stdout);
-        if (const int status = measureServer(modes, plays)) {
+        if (const int status = measureServer(modes, plays, realTime)) {
             return status;
         }
     }

@@ -1,6 +1,7 @@
 #include "sound/SoundPulse.h"
 
 #include "sound/DefaultSound.h"
+#include "sound/PulseOutput.h"
 #include "sound/SoundPriority.h"
 
 #include <QCoreApplication>
@@ -22,15 +23,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Silence written after each sound, so that a sound shorter than what the server waits
-// for before it starts a stream starts too; and the pieces a sound is written in, so that
-// the thread notices a newer sound between two of them. Pieces of 20 ms made the long clap
-// start late now and then; the whole sound in one write made a cut come late.
+// Silence written after each sound, so that the stream, closed as soon as it has played out,
+// ends in silence whatever the sink still holds of it.
 constexpr pa_usec_t kTailUsec = 60 * 1000;
-constexpr pa_usec_t kPieceUsec = 100 * 1000;
-// The most a stream asks the server to hold: a sound up to this long goes to the server
-// whole at once.
-constexpr std::size_t kLargestQueue = 4 * 1024 * 1024;
+// How long after its sounds are made ready (at the program's start) the thread reaches the
+// server and makes a stream ready, so that the first sound too is only a write; by then the
+// first window is up.
+constexpr auto kWarmUpDelay = 1s;
 // How long the destructor waits for the thread; a server that hangs is left behind.
 constexpr auto kStopWait = 1s;
 
@@ -44,28 +43,6 @@ pa_sample_spec specOf(const WavePcm& pcm) {
     spec.rate = static_cast<std::uint32_t>(pcm.rate);
     spec.channels = static_cast<std::uint8_t>(pcm.channels);
     return spec;
-}
-
-// A stream that holds `bytes` (the whole sound, as far as it can): with a queue much shorter
-// than the sink's latency, a sink that renders far ahead (a null sink whose only listener
-// records with a long latency) takes more than is queued, the stream runs dry and the
-// server stops asking for the rest, so the sound is cut.
-pa_simple* openStream(const std::string& appName, const pa_sample_spec& spec, std::size_t bytes) {
-    pa_buffer_attr attr{};
-    attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.tlength = static_cast<std::uint32_t>(
-        std::clamp<std::size_t>(bytes, pa_usec_to_bytes(kTailUsec, &spec), kLargestQueue));
-    // The stream starts once it holds half of what it asked for. Left to the server (the
-    // whole queue), a stream given less room than it asked for never started, and the thread
-    // waited for ever in its first write when sounds came in quick succession; starting at
-    // 60 ms, a sink that renders far ahead ran the stream dry and cut the sounds.
-    const std::size_t frame = pa_frame_size(&spec);
-    attr.prebuf = static_cast<std::uint32_t>(std::max(frame, attr.tlength / 2 / frame * frame));
-    attr.minreq = static_cast<std::uint32_t>(-1);
-    attr.fragsize = static_cast<std::uint32_t>(-1);
-    int error = 0;
-    return pa_simple_new(nullptr, appName.c_str(), PA_STREAM_PLAYBACK, nullptr, "Feedback", &spec,
-                         nullptr, &attr, &error);
 }
 
 }  // namespace
@@ -82,6 +59,8 @@ struct PulseSoundBackend::Shared {
     bool done = false;
     bool hasRequest = false;
     std::shared_ptr<const WavePcm> pcm;  // a sound made ready, or null and a file's path
+    // A sound made ready, of the format to make a stream ready for, until that is done.
+    std::shared_ptr<const WavePcm> warmUp;
     QString path;
     // Receives the default sound on the backend's thread; null once the backend is gone.
     QObject* receiver = nullptr;
@@ -91,59 +70,77 @@ struct PulseSoundBackend::Shared {
 
 namespace {
 
-// The thread's side: one stream, opened for the format of the sound it plays.
+// The thread's side: one connection to the server, kept from sound to sound; the stream of the
+// sound playing; and the next sound's stream, made ready ahead, corked, so that a play of a
+// sound of the same format is only a write and an uncork.
 class Player {
 public:
-    explicit Player(PulseSoundBackend::Shared& shared) : m_shared(shared) {}
-    ~Player() { close(); }
-    Player(const Player&) = delete;
-    Player& operator=(const Player&) = delete;
-
-    void close() {
-        if (m_stream) {
-            pa_simple_free(m_stream);
-            m_stream = nullptr;
+    explicit Player(PulseSoundBackend::Shared& shared)
+        : m_shared(shared), m_output(shared.appName, [&shared] { wakeUp(shared); }) {}
+    ~Player() {
+        if (m_output.started()) {
+            PulseOutput::Locked locked(m_output);
+            m_playing.reset();
+            m_next.reset();
         }
     }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     // Plays one sound on a stream of its own: the stream of the last sound goes first, so
     // that it stops at once, and each stream starts fresh (a stream that ran dry and was
     // flushed and refilled lost most replays).
     void play(const std::shared_ptr<const WavePcm>& prepared, const QString& path,
               std::uint64_t generation) {
-        close();
+        stop();
         bool unplayable = false;
         const std::shared_ptr<const WavePcm> pcm = samplesOf(prepared, path, unplayable);
         if (!pcm || m_shared.generation.load() != generation) {
             return;
         }
         const pa_sample_spec spec = specOf(*pcm);
-        const std::vector<std::uint8_t> silence(pa_usec_to_bytes(kTailUsec, &spec), 0);
-        if (!open(spec, pcm->samples.size() + silence.size())) {
+        if (!streamFor(spec, generation)) {
             return;  // no sound server: silence
         }
         if (unplayable) {
             told();
         }
-        if (!write(pcm->samples.data(), pcm->samples.size(), generation) ||
-            !write(silence.data(), silence.size(), generation)) {
+        if (!writeAll(*pcm, generation)) {
             return;
         }
-        // What is still queued plays out unless a newer sound comes first; then the stream
-        // goes, so that the device may sleep.
-        int error = 0;
-        pa_usec_t queued = pa_simple_get_latency(m_stream, &error);
-        if (queued == static_cast<pa_usec_t>(-1)) {
-            queued = pa_bytes_to_usec(pcm->samples.size(), &spec);
+        // What is queued plays out unless a newer sound comes first; then the stream goes, so
+        // that the device may sleep.
+        {
+            PulseOutput::Locked locked(m_output);
+            m_playing->drain();
         }
-        if (!waitUnlessNewer(std::chrono::microseconds(queued) + 20ms, generation)) {
+        if (waitFor([this] { return m_playing->drained() || failed(*m_playing); }, generation)) {
+            stop();
+        }
+    }
+
+    // Reaches the server and makes a stream ready for sounds of that format, unless a request
+    // comes first.
+    void warmUp(const WavePcm& pcm, std::uint64_t generation) {
+        if (!connected(generation)) {
             return;
         }
-        pa_simple_drain(m_stream, &error);
-        close();
+        PulseOutput::Locked locked(m_output);
+        if (!m_next) {
+            m_next = m_output.corkedStream(specOf(pcm));
+        }
     }
 
 private:
+    static void wakeUp(PulseSoundBackend::Shared& shared) {
+        std::lock_guard lock(shared.mutex);
+        shared.wake.notify_all();
+    }
+
+    static bool failed(const PulseOutput::Stream& stream) {
+        return stream.state() == PulseOutput::State::Failed;
+    }
+
     // The sound to play: one made ready, or a file read now; for a file that cannot be played,
     // the default sound, on this same path (null when the desktop switched it off).
     static std::shared_ptr<const WavePcm> samplesOf(const std::shared_ptr<const WavePcm>& prepared,
@@ -158,28 +155,92 @@ private:
         return DefaultSound::load();
     }
 
-    bool open(const pa_sample_spec& spec, std::size_t bytes) {
-        close();
-        m_stream = openStream(m_shared.appName, spec, bytes);
-        m_spec = spec;
-        return m_stream != nullptr;
+    void stop() {
+        if (m_playing) {
+            PulseOutput::Locked locked(m_output);
+            m_playing.reset();
+        }
     }
 
-    // Writes in pieces; false when a newer request came or the server failed.
-    bool write(const std::uint8_t* bytes, std::size_t size, std::uint64_t generation) {
-        const std::size_t piece =
-            std::max<std::size_t>(pa_frame_size(&m_spec), pa_usec_to_bytes(kPieceUsec, &m_spec));
-        for (std::size_t at = 0; at < size; at += piece) {
-            if (m_shared.generation.load() != generation) {
-                return false;
+    // Makes m_playing a ready, corked stream of that format: the one made ahead where it
+    // fits, or a new one; false when there is none (no server, or a newer request came).
+    bool streamFor(const pa_sample_spec& spec, std::uint64_t generation) {
+        if (!connected(generation)) {
+            return false;
+        }
+        {
+            PulseOutput::Locked locked(m_output);
+            if (m_next && (!pa_sample_spec_equal(&m_next->spec(), &spec) || failed(*m_next))) {
+                m_next.reset();
             }
-            int error = 0;
-            if (pa_simple_write(m_stream, bytes + at, std::min(piece, size - at), &error) < 0) {
-                close();
+            m_playing = m_next ? std::move(m_next) : m_output.corkedStream(spec);
+            if (!m_playing) {
                 return false;
             }
         }
-        return true;
+        return waitFor([this] { return m_playing->state() != PulseOutput::State::Waiting; },
+                       generation) &&
+               !failed(*m_playing);
+    }
+
+    // Connects unless connected, and waits for the server's answer; false when it failed or
+    // a newer request came first.
+    bool connected(std::uint64_t generation) {
+        if (!m_output.start()) {
+            return false;
+        }
+        {
+            PulseOutput::Locked locked(m_output);
+            m_output.connect();
+        }
+        return waitFor([this] { return m_output.state() != PulseOutput::State::Waiting; },
+                       generation) &&
+               m_output.state() == PulseOutput::State::Ready;
+    }
+
+    // Queues the sound and the silence after it, starting it at the first write, which
+    // carries as much as the server holds (the whole of any ordinary sound); then makes the
+    // next stream ready. False when a newer request came or the server failed.
+    bool writeAll(const WavePcm& pcm, std::uint64_t generation) {
+        std::vector<std::uint8_t> bytes = pcm.samples;
+        bytes.resize(bytes.size() + pa_usec_to_bytes(kTailUsec, &m_playing->spec()), 0);
+        std::size_t written = 0;
+        bool started = false;
+        const auto writeMore = [&] {
+            if (failed(*m_playing)) {
+                return true;
+            }
+            written += m_playing->write(bytes.data() + written, bytes.size() - written);
+            if (!started && written > 0) {
+                m_playing->start();
+                started = true;
+                m_next = m_output.corkedStream(m_playing->spec());
+            }
+            return written == bytes.size();
+        };
+        return waitFor(writeMore, generation) && !failed(*m_playing);
+    }
+
+    // Waits until `done` (called with the mainloop locked) holds, each time libpulse tells of
+    // a change; false when a newer request came first.
+    bool waitFor(const std::function<bool()>& done, std::uint64_t generation) {
+        for (;;) {
+            std::uint64_t seen = 0;
+            {
+                PulseOutput::Locked locked(m_output);
+                if (done()) {
+                    return true;
+                }
+                seen = m_output.changes();
+            }
+            std::unique_lock lock(m_shared.mutex);
+            m_shared.wake.wait(lock, [&] {
+                return m_shared.generation.load() != generation || m_output.changes() != seen;
+            });
+            if (m_shared.generation.load() != generation) {
+                return false;
+            }
+        }
     }
 
     // Tells the backend's thread that the default sound plays.
@@ -190,16 +251,10 @@ private:
         }
     }
 
-    // False when a newer request came meanwhile.
-    bool waitUnlessNewer(std::chrono::microseconds time, std::uint64_t generation) {
-        std::unique_lock lock(m_shared.mutex);
-        return !m_shared.wake.wait_for(lock, time,
-                                       [&] { return m_shared.generation.load() != generation; });
-    }
-
     PulseSoundBackend::Shared& m_shared;
-    pa_simple* m_stream = nullptr;
-    pa_sample_spec m_spec{};
+    PulseOutput m_output;
+    std::unique_ptr<PulseOutput::Stream> m_playing;
+    std::unique_ptr<PulseOutput::Stream> m_next;
 };
 
 void run(const std::shared_ptr<PulseSoundBackend::Shared>& shared) {
@@ -209,10 +264,22 @@ void run(const std::shared_ptr<PulseSoundBackend::Shared>& shared) {
         Player player(*shared);
         std::unique_lock lock(shared->mutex);
         while (!shared->quit) {
-            if (!shared->hasRequest) {
-                shared->wake.wait(lock, [&] { return shared->quit || shared->hasRequest; });
+            const auto woken = [&] { return shared->quit || shared->hasRequest; };
+            if (!shared->hasRequest && shared->warmUp) {
+                if (!shared->wake.wait_for(lock, kWarmUpDelay, woken)) {
+                    const std::shared_ptr<const WavePcm> pcm = std::move(shared->warmUp);
+                    const std::uint64_t generation = shared->generation.load();
+                    lock.unlock();
+                    player.warmUp(*pcm, generation);
+                    lock.lock();
+                }
                 continue;
             }
+            if (!shared->hasRequest) {
+                shared->wake.wait(lock, woken);
+                continue;
+            }
+            shared->warmUp = nullptr;
             const std::shared_ptr<const WavePcm> pcm = std::move(shared->pcm);
             const QString path = shared->path;
             const std::uint64_t generation = shared->generation.load();
@@ -278,8 +345,17 @@ void PulseSoundBackend::defaultSound() {
 void PulseSoundBackend::prepare(const QString& resource) {
     // A built-in sound that cannot be played is none; it is decoded now, so that playing it
     // later reads nothing.
-    if (std::shared_ptr<const WavePcm> pcm = WidenTo16Bits(ReadWaveFile(resource))) {
-        m_prepared[resource] = std::move(pcm);
+    std::shared_ptr<const WavePcm> pcm = WidenTo16Bits(ReadWaveFile(resource));
+    if (!pcm) {
+        return;
+    }
+    m_prepared[resource] = pcm;
+    // A while later the thread makes a stream ready for sounds of its format.
+    start();
+    std::lock_guard lock(m_shared->mutex);
+    if (!m_shared->warmUp) {
+        m_shared->warmUp = std::move(pcm);
+        m_shared->wake.notify_all();
     }
 }
 
@@ -308,7 +384,10 @@ void PulseSoundBackend::playFile(const QString& path) {
 }
 
 bool PulseSoundBackend::serverAnswers() {
-    pa_simple* stream = openStream("Vezu probe", {PA_SAMPLE_S16LE, 8000, 1}, 0);
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, 8000, 1};
+    int error = 0;
+    pa_simple* stream = pa_simple_new(nullptr, "Vezu probe", PA_STREAM_PLAYBACK, nullptr, "Probe",
+                                      &spec, nullptr, nullptr, &error);
     if (!stream) {
         return false;
     }
