@@ -32,7 +32,26 @@ start_pipewire() {
       sleep 0.1
     done
     setsid wireplumber >"$d/wireplumber.log" 2>&1 </dev/null & echo $! >"$d/wireplumber.pid"
-    setsid pipewire-pulse >"$d/pipewire-pulse.log" 2>&1 </dev/null & echo $! >"$d/pipewire-pulse.pid"
+  )
+  if run_pipewire_pulse; then
+    export VEZU_PIPEWIRE_SERVER="unix:$d/pulse/native"
+    return 0
+  fi
+  echo "test services: pipewire-pulse did not answer; the sound tests on PipeWire will fail" >&2
+  tail -n 5 "$d"/pipewire*.log >&2 2>/dev/null || true
+  return 0
+}
+
+# Starts pipewire-pulse in VEZU_PIPEWIRE_DIR and waits until it answers, with the null sink
+# (which lives as long as pipewire-pulse) made and the default; also what
+# scripts/services/sound-ctl starts it again with.
+run_pipewire_pulse() {
+  local d=$VEZU_PIPEWIRE_DIR
+  (
+    export XDG_RUNTIME_DIR="$d" HOME="$d" XDG_CONFIG_HOME="$d/config" XDG_STATE_HOME="$d/state"
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$d/bus" PIPEWIRE_RUNTIME_DIR="$d"
+    unset PULSE_SERVER PIPEWIRE_REMOTE
+    setsid pipewire-pulse >>"$d/pipewire-pulse.log" 2>&1 </dev/null & echo $! >"$d/pipewire-pulse.pid"
   )
   local server="unix:$d/pulse/native" tries
   for tries in $(seq 1 50); do
@@ -40,14 +59,11 @@ start_pipewire() {
       PULSE_SERVER=$server timeout 2 pactl load-module module-null-sink sink_name=ci_null \
         rate=48000 channels=2 >/dev/null 2>&1 || true
       PULSE_SERVER=$server timeout 2 pactl set-default-sink ci_null >/dev/null 2>&1 || true
-      export VEZU_PIPEWIRE_SERVER=$server
       return 0
     fi
     sleep 0.1
   done
-  echo "test services: pipewire-pulse did not answer; the sound tests on PipeWire will fail" >&2
-  tail -n 5 "$d"/pipewire*.log >&2 2>/dev/null || true
-  return 0
+  return 1
 }
 
 stop_pipewire() {

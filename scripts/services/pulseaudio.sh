@@ -13,10 +13,22 @@ start_pulseaudio() {
   # The sound tests run on each server named so (see scripts/services/pipewire.sh).
   export VEZU_PULSEAUDIO_SERVER=$PULSE_SERVER
   export VEZU_TEST_SINK=ci_null
+  # How a test stops the servers or starts them again.
+  VEZU_SOUND_CTL="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/sound-ctl"
+  export VEZU_SOUND_CTL
   if ! command -v pulseaudio >/dev/null || ! command -v pactl >/dev/null; then
     echo "test services: pulseaudio or pactl is missing; the real sound tests will fail" >&2
     return 0
   fi
+  run_pulseaudio && return 0
+  echo "test services: the PulseAudio daemon did not start; the real sound tests will fail" >&2
+  if [ -f "$VEZU_PULSE_DIR/pulseaudio.log" ]; then tail -n 5 "$VEZU_PULSE_DIR/pulseaudio.log" >&2; fi
+  return 0
+}
+
+# Starts the daemon in VEZU_PULSE_DIR and waits until it answers with its sink the default;
+# also what scripts/services/sound-ctl starts it again with.
+run_pulseaudio() {
   # Its own runtime folder and home, so that no cookie or state of the user is touched.
   (
     export XDG_RUNTIME_DIR="$VEZU_PULSE_DIR" HOME="$VEZU_PULSE_DIR"
@@ -28,15 +40,14 @@ start_pulseaudio() {
   ) || true
   local tries
   for tries in $(seq 1 50); do
-    if timeout 2 pactl info >/dev/null 2>&1; then
-      timeout 2 pactl set-default-sink ci_null >/dev/null 2>&1 || true
+    if PULSE_SERVER="unix:$VEZU_PULSE_DIR/native" timeout 2 pactl info >/dev/null 2>&1; then
+      PULSE_SERVER="unix:$VEZU_PULSE_DIR/native" timeout 2 pactl set-default-sink ci_null \
+        >/dev/null 2>&1 || true
       return 0
     fi
     sleep 0.1
   done
-  echo "test services: the PulseAudio daemon did not start; the real sound tests will fail" >&2
-  if [ -f "$VEZU_PULSE_DIR/pulseaudio.log" ]; then tail -n 5 "$VEZU_PULSE_DIR/pulseaudio.log" >&2; fi
-  return 0
+  return 1
 }
 
 stop_pulseaudio() {
@@ -55,6 +66,6 @@ stop_pulseaudio() {
     kill "$pid" 2>/dev/null || true
   fi
   rm -rf "$VEZU_PULSE_DIR"
-  unset VEZU_PULSE_DIR PULSE_SERVER VEZU_PULSEAUDIO_SERVER VEZU_TEST_SINK
+  unset VEZU_PULSE_DIR PULSE_SERVER VEZU_PULSEAUDIO_SERVER VEZU_TEST_SINK VEZU_SOUND_CTL
   return 0
 }
