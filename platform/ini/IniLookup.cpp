@@ -96,11 +96,7 @@ bool IniLookup::take(std::size_t n, bool end) {
     std::string_view text;
     bool last = false;
     textReady(end, text, last);
-    // Only what came since the last look is searched for a line break: a line longer than
-    // a part is looked through once.
-    const std::size_t from = std::min(m_unbroken, text.size());
-    const std::size_t broken = wholeLines(text.substr(from));
-    const std::string_view lines = last ? text : text.substr(0, broken == 0 ? 0 : from + broken);
+    const std::string_view lines = text.substr(0, wholeSoFar(text, last));
     if (!lines.empty() || last) {
         search(lines, last);
     }
@@ -160,20 +156,9 @@ void IniLookup::skipToHeader(bool end) {
     const std::string_view units = bytes.substr(0, m_valid);
     const std::size_t whole =
         m_over ? units.size() : Utf16Lines::wholeLines(units, std::min(m_unbroken, units.size()));
-    const std::size_t after = m_headers.after(units.substr(0, whole), m_brackets);
-    if (after == std::string_view::npos) {
-        skip(whole);
-        m_unbroken = m_valid;
-        if (m_over) {
-            decideAll();
-        }
-        return;
+    if (passHeader(whole, m_headers.after(units.substr(0, whole), m_brackets))) {
+        m_valid = 0;  // the section's units are decoded from here
     }
-    m_inSection = true;
-    m_begin += after;
-    m_valid = 0;
-    m_unbroken = 0;
-    m_brackets.clear();
 }
 
 // UTF-8 before the section in the same way: only lines whose "[" may open the section's
@@ -184,22 +169,38 @@ void IniLookup::skipToUtf8Header(bool end) {
     m_valid = ValidScan::utf8(bytes, m_valid, cut, &m_brackets);
     m_over = m_over || (m_valid < bytes.size() && !cut) || end;
     const std::string_view text = bytes.substr(0, m_valid);
+    const std::size_t whole = wholeSoFar(text, m_over);
+    passHeader(whole, utf8HeaderEnd(text.substr(0, whole)));
+}
+
+// Only what came since the last look is searched for a line break: a line longer than a
+// part is looked through once. All of the text once it is over.
+std::size_t IniLookup::wholeSoFar(std::string_view text, bool last) const {
+    if (last) {
+        return text.size();
+    }
     const std::size_t from = std::min(m_unbroken, text.size());
     const std::size_t broken = wholeLines(text.substr(from));
-    const std::size_t whole = m_over ? text.size() : (broken == 0 ? 0 : from + broken);
-    const std::size_t after = utf8HeaderEnd(text.substr(0, whole));
+    return broken == 0 ? 0 : from + broken;
+}
+
+// After a look for the section's header in the first `whole` bytes: where it ends at
+// `after`, the bytes up to there are dropped and the section entered (true); otherwise the
+// whole lines looked through are dropped, and every key decided once the text is over.
+bool IniLookup::passHeader(std::size_t whole, std::size_t after) {
     if (after == std::string_view::npos) {
         skip(whole);
         m_unbroken = m_valid;
         if (m_over) {
             decideAll();
         }
-        return;
+        return false;
     }
     m_inSection = true;
     skip(after);
     m_unbroken = 0;
     m_brackets.clear();
+    return true;
 }
 
 // In whole lines of valid UTF-8: the end of the section's first header line (after its line

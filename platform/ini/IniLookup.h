@@ -37,6 +37,8 @@ private:
     void startForm();
     void skipToHeader(bool end);
     void skipToUtf8Header(bool end);
+    std::size_t wholeSoFar(std::string_view text, bool last) const;
+    bool passHeader(std::size_t whole, std::size_t after);
     std::size_t utf8HeaderEnd(std::string_view lines) const;
     void skip(std::size_t n);
     void textReady(bool end, std::string_view& text, bool& last);
