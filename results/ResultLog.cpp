@@ -2,6 +2,8 @@
 
 #include "results/RecordLine.h"
 
+#include "files/FileDescriptor.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <string_view>
@@ -13,22 +15,6 @@
 namespace Results {
 
 namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -113,7 +99,7 @@ void collectLine(std::string_view line, LogContents& contents) {
 }  // namespace
 
 int appendLine(const std::string& logPath, const std::string& line) {
-    const Descriptor fd(
+    const FileDescriptor fd(
         ::open(logPath.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0640));
     if (fd.get() < 0) {
         return errno;
@@ -133,7 +119,7 @@ int appendLine(const std::string& logPath, const std::string& line) {
 
 LogContents readLog(const std::string& logPath) {
     LogContents contents;
-    const Descriptor fd(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    const FileDescriptor fd(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     struct stat info {};
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
         info.st_size > kMaxLogBytes) {

@@ -3,9 +3,14 @@
 #include "results/RecordLine.h"
 #include "results/ResultLog.h"
 
+#include "files/FileDescriptor.h"
+#include "files/FreshStat.h"
+#include "files/Retry.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -67,6 +72,28 @@ std::string variantName(const std::string& login, const std::string& computer, i
     return name;
 }
 
+// The process number a lock holds (0 when it holds none yet) and when it was last changed,
+// as the file system has them now: a file server's client may still show the lock as it was
+// made, empty. False when the lock cannot be read.
+bool readHolder(const std::string& path, long& pid, time_t& changed) {
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    struct stat info {};
+    if (!fd.valid() || !FreshStat::status(fd.get(), info)) {
+        return false;
+    }
+    char text[32] = {};
+    const ssize_t n = ::read(fd.get(), text, sizeof text - 1);
+    pid = n > 0 ? std::strtol(text, nullptr, 10) : 0;
+    changed = info.st_mtime;
+    return true;
+}
+
+// Removing a lock another process of this computer has just read fails through a file
+// server's client for as long as the server still has it open.
+bool removeLock(const std::string& path) {
+    return Retry::whileBusy([&] { return ::unlink(path.c_str()); }) == 0;
+}
+
 // A lock of this computer's writers only (the log's name holds the computer), taken with
 // O_EXCL, which SMB clients do honour, and held for one append. A lock whose process is
 // gone is taken over.
@@ -80,7 +107,7 @@ public:
                 m_held = ::write(fd, pid.data(), pid.size()) == static_cast<ssize_t>(pid.size());
                 ::close(fd);
                 if (!m_held) {
-                    ::unlink(m_path.c_str());
+                    removeLock(m_path);
                 }
             } else if (errno != EEXIST) {
                 m_error = errno;
@@ -93,7 +120,7 @@ public:
     }
     ~WriterLock() {
         if (m_held) {
-            ::unlink(m_path.c_str());
+            removeLock(m_path);
         }
     }
     WriterLock(const WriterLock&) = delete;
@@ -104,20 +131,20 @@ public:
 
 private:
     bool removeIfStale() {
-        std::ifstream in(m_path);
         long pid = 0;
-        if (!(in >> pid) || pid <= 0) {
+        time_t changed = 0;
+        if (!readHolder(m_path, pid, changed)) {
+            return false;
+        }
+        if (pid <= 0) {
             // A writer writes its number at once after making the lock: one that has none
             // after a few seconds was stopped in between.
-            struct stat info {};
-            const bool old = ::stat(m_path.c_str(), &info) == 0 &&
-                             ::time(nullptr) - info.st_mtime > kSpoiltLockSeconds;
-            return old && ::unlink(m_path.c_str()) == 0;
+            return ::time(nullptr) - changed > kSpoiltLockSeconds && removeLock(m_path);
         }
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) {
             return false;
         }
-        return ::unlink(m_path.c_str()) == 0;
+        return removeLock(m_path);
     }
 
     std::string m_path;

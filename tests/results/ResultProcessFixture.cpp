@@ -3,7 +3,9 @@
 #include "WriterProcesses.h"
 
 #include "results/ResultFolders.h"
+#include "results/RecordLine.h"
 #include "results/ResultLog.h"
+#include "results/ResultStore.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -178,4 +182,33 @@ void checkServerStopped(const ShareFolders& folders) {
     EXPECT_EQ(later.ids(0), std::vector<std::string>{"delivered 1 kept 0"});
     int64_t skipped = 0;
     EXPECT_TRUE(idsIn(folders.papersForTeacher() + kBox, skipped).contains(during.ids(0)[0]));
+}
+
+void checkStaleLockHeldOpen(const ShareFolders& folders) {
+    const std::string boxA = folders.papersFor(0) + kBox;
+    const std::string log = "/" + Results::logFileName("kim", "pc01");
+    // A writer killed in mid-line while it held the lock: a process number that has ended.
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string first = Results::formatRecord(sampleRecord("first", "kim", "pc01"));
+    writeFile(boxA + log, first + first.substr(0, 40));
+    writeFile(boxA + log + ".lock", std::to_string(gone) + "\n");
+    // The teacher's computer has the lock open for a moment, so the server refuses to remove it.
+    const int held = ::open((folders.papersForTeacher() + kBox + log + ".lock").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    std::thread closer([held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ::close(held);
+    });
+    const std::string next = Results::formatRecord(sampleRecord("next", "kim", "pc01"));
+    EXPECT_EQ(Results::appendToStudentLog(boxA, "kim", "pc01", next), 0);
+    closer.join();
+    EXPECT_EQ(readFile(boxA + log), first + next) << "the torn line cut off, the record after it";
+    std::error_code error;
+    EXPECT_FALSE(fs::exists(boxA + log + ".lock", error));
+    EXPECT_FALSE(fs::exists(boxA + "/" + Results::logFileName("kim", "pc01.2"), error));
 }

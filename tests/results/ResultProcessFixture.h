@@ -50,3 +50,5 @@ private:
 void checkThirtyAtOnce(const Folders& folders, bool oneStudent);
 void checkKilledWriters(const Folders& folders);
 void checkServerStopped(const ShareFolders& folders);
+// A lock left by a killed writer, which another client holds open for a moment.
+void checkStaleLockHeldOpen(const ShareFolders& folders);

@@ -28,3 +28,11 @@ TEST(ResultShareTest, ARecordStoredWhileTheServerIsStoppedArrivesAtTheNextRun) {
     }
     checkServerStopped(folders);
 }
+
+TEST(ResultShareTest, ALockLeftByAKilledWriterIsTakenOverWhileTheServerStillHoldsItOpen) {
+    const ShareFolders folders;
+    if (folders.missing()) {
+        return;
+    }
+    checkStaleLockHeldOpen(folders);
+}
