@@ -72,26 +72,46 @@ std::string variantName(const std::string& login, const std::string& computer, i
     return name;
 }
 
-// The process number a lock holds (0 when it holds none yet) and when it was last changed,
-// as the file system has them now: a file server's client may still show the lock as it was
-// made, empty. False when the lock cannot be read.
-bool readHolder(const std::string& path, long& pid, time_t& changed) {
+// What a lock held when it was read: its process number (0 when it holds none yet) and its
+// status, as the file system has them now (a file server's client may still show the lock as
+// it was made, empty).
+struct Holder {
+    long pid = 0;
+    struct stat status {};
+};
+
+bool readHolder(const std::string& path, Holder& holder) {
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    struct stat info {};
-    if (!fd.valid() || !FreshStat::status(fd.get(), info)) {
+    if (!fd.valid() || !FreshStat::status(fd.get(), holder.status)) {
         return false;
     }
     char text[32] = {};
     const ssize_t n = ::read(fd.get(), text, sizeof text - 1);
-    pid = n > 0 ? std::strtol(text, nullptr, 10) : 0;
-    changed = info.st_mtime;
+    holder.pid = n > 0 ? std::strtol(text, nullptr, 10) : 0;
     return true;
 }
 
-// Removing a lock another process of this computer has just read fails through a file
-// server's client for as long as the server still has it open.
-bool removeLock(const std::string& path) {
-    return Retry::whileBusy([&] { return ::unlink(path.c_str()); }) == 0;
+// Whether the lock at path is still the one read: another writer may have taken a stale
+// lock over and made its own in the meantime.
+bool stillTheLockRead(const std::string& path, const Holder& holder) {
+    struct stat now {};
+    const struct stat& read = holder.status;
+    return FreshStat::statusAt(path.c_str(), now) && now.st_ino == read.st_ino &&
+           now.st_size == read.st_size && now.st_mtim.tv_sec == read.st_mtim.tv_sec &&
+           now.st_mtim.tv_nsec == read.st_mtim.tv_nsec;
+}
+
+// Removing a lock that another process has just read fails through a file server's client
+// for as long as the server still has it open, so it is tried again for a while; a stale
+// lock only for as long as it is still the one that was read.
+bool removeLock(const std::string& path, const Holder* stale = nullptr) {
+    return Retry::whileBusy([&] {
+               if (stale && !stillTheLockRead(path, *stale)) {
+                   errno = ESTALE;
+                   return -1;
+               }
+               return ::unlink(path.c_str());
+           }) == 0;
 }
 
 // A lock of this computer's writers only (the log's name holds the computer), taken with
@@ -131,20 +151,20 @@ public:
 
 private:
     bool removeIfStale() {
-        long pid = 0;
-        time_t changed = 0;
-        if (!readHolder(m_path, pid, changed)) {
+        Holder holder;
+        if (!readHolder(m_path, holder)) {
             return false;
         }
-        if (pid <= 0) {
+        if (holder.pid <= 0) {
             // A writer writes its number at once after making the lock: one that has none
             // after a few seconds was stopped in between.
-            return ::time(nullptr) - changed > kSpoiltLockSeconds && removeLock(m_path);
+            return ::time(nullptr) - holder.status.st_mtime > kSpoiltLockSeconds &&
+                   removeLock(m_path, &holder);
         }
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) {
+        if (::kill(static_cast<pid_t>(holder.pid), 0) == 0 || errno == EPERM) {
             return false;
         }
-        return removeLock(m_path);
+        return removeLock(m_path, &holder);
     }
 
     std::string m_path;

@@ -19,12 +19,7 @@ struct Info {
     bool regular = false;
 };
 
-// The whole status of an open file, its length and times as the file system has them now.
-inline bool status(int fd, struct stat& st) {
-    struct statx sx {};
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &sx) != 0) {
-        return errno == ENOSYS && ::fstat(fd, &st) == 0;
-    }
+inline void fromStatx(const struct statx& sx, struct stat& st) {
     st = {};
     st.st_dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
     st.st_ino = sx.stx_ino;
@@ -39,6 +34,26 @@ inline bool status(int fd, struct stat& st) {
     st.st_atim = {sx.stx_atime.tv_sec, sx.stx_atime.tv_nsec};
     st.st_mtim = {sx.stx_mtime.tv_sec, sx.stx_mtime.tv_nsec};
     st.st_ctim = {sx.stx_ctime.tv_sec, sx.stx_ctime.tv_nsec};
+}
+
+// The whole status of an open file, its length and times as the file system has them now.
+inline bool status(int fd, struct stat& st) {
+    struct statx sx {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &sx) != 0) {
+        return errno == ENOSYS && ::fstat(fd, &st) == 0;
+    }
+    fromStatx(sx, st);
+    return true;
+}
+
+// The same of a name, not opened and a link not followed.
+inline bool statusAt(const char* path, struct stat& st) {
+    struct statx sx {};
+    if (::statx(AT_FDCWD, path, AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS,
+                &sx) != 0) {
+        return errno == ENOSYS && ::lstat(path, &st) == 0;
+    }
+    fromStatx(sx, st);
     return true;
 }
 

@@ -17,7 +17,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -188,12 +187,7 @@ void checkStaleLockHeldOpen(const ShareFolders& folders) {
     const std::string boxA = folders.papersFor(0) + kBox;
     const std::string log = "/" + Results::logFileName("kim", "pc01");
     // A writer killed in mid-line while it held the lock: a process number that has ended.
-    const pid_t gone = ::fork();
-    if (gone == 0) {
-        ::_exit(0);
-    }
-    ASSERT_GT(gone, 0);
-    ::waitpid(gone, nullptr, 0);
+    const pid_t gone = endedPid();
     const std::string first = Results::formatRecord(sampleRecord("first", "kim", "pc01"));
     writeFile(boxA + log, first + first.substr(0, 40));
     writeFile(boxA + log + ".lock", std::to_string(gone) + "\n");

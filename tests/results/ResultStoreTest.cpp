@@ -11,7 +11,6 @@
 
 #include <sys/stat.h>
 #include <sys/time.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Results;
@@ -36,16 +35,6 @@ std::vector<std::string> idsIn(const std::string& folder) {
         ids.push_back(r.id);
     }
     return ids;
-}
-
-// A process that has ended: its pid names no one (until the system gives it out again).
-pid_t endedPid() {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::_exit(0);
-    }
-    ::waitpid(pid, nullptr, 0);
-    return pid;
 }
 
 }  // namespace

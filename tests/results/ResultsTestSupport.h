@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <sys/types.h>
+
 // A temporary folder of the test's own, removed with all it holds.
 class TempDir {
 public:
@@ -24,3 +26,6 @@ Results::AttemptRecord sampleRecord(const std::string& id, const std::string& lo
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
+
+// A process that has ended: its pid names no one (until the system gives it out again).
+pid_t endedPid();
