@@ -66,40 +66,15 @@ pa_simple* pa_simple_new(const char* server, const char* name, pa_stream_directi
 }
 
 void pa_simple_free(pa_simple* s) {
-    static auto* const call = real<decltype(pa_simple_free)>("pa_simple_free");
-    if (call != nullptr) {
-        call(s);
-    }
-}
-
-int pa_simple_write(pa_simple* s, const void* data, size_t bytes, int* error) {
-    static auto* const call = real<decltype(pa_simple_write)>("pa_simple_write");
-    return call == nullptr ? -1 : call(s, data, bytes, error);
-}
-
-int pa_simple_drain(pa_simple* s, int* error) {
-    static auto* const call = real<decltype(pa_simple_drain)>("pa_simple_drain");
-    return call == nullptr ? -1 : call(s, error);
-}
-
-pa_usec_t pa_simple_get_latency(pa_simple* s, int* error) {
-    static auto* const call = real<decltype(pa_simple_get_latency)>("pa_simple_get_latency");
-    return call == nullptr ? static_cast<pa_usec_t>(-1) : call(s, error);
+    VEZU_FORWARD(pa_simple_free, s);
 }
 
 size_t pa_frame_size(const pa_sample_spec* spec) {
-    static auto* const call = real<decltype(pa_frame_size)>("pa_frame_size");
-    return call == nullptr ? 0 : call(spec);
-}
-
-pa_usec_t pa_bytes_to_usec(uint64_t length, const pa_sample_spec* spec) {
-    static auto* const call = real<decltype(pa_bytes_to_usec)>("pa_bytes_to_usec");
-    return call == nullptr ? 0 : call(length, spec);
+    return VEZU_FORWARD(pa_frame_size, spec);
 }
 
 size_t pa_usec_to_bytes(pa_usec_t t, const pa_sample_spec* spec) {
-    static auto* const call = real<decltype(pa_usec_to_bytes)>("pa_usec_to_bytes");
-    return call == nullptr ? 0 : call(t, spec);
+    return VEZU_FORWARD(pa_usec_to_bytes, t, spec);
 }
 
 pa_threaded_mainloop* pa_threaded_mainloop_new(void) {

@@ -1,7 +1,6 @@
 #include "sound/PulseOutput.h"
 
-#include <pulse/error.h>
-
+#include <algorithm>
 #include <utility>
 
 namespace {

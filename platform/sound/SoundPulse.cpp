@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QObject>
 
-#include <pulse/error.h>
 #include <pulse/simple.h>
 
 #include <algorithm>
