@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 // Removing or renaming a file that another client of a file server holds open fails with
 // EBUSY for as long as it is open (the server keeps Windows' rules); the readers and
@@ -29,6 +32,12 @@ int whileBusyOr(int also, Call call,
 template <typename Call>
 int whileBusy(Call call, std::chrono::milliseconds wait = std::chrono::milliseconds(2000)) {
     return whileBusyOr(EBUSY, call, wait);
+}
+
+// Removes a file, tried again while the server refuses because a client still has it open
+// (this one too, for a moment after closing it); true once it is gone.
+inline bool removeFile(const std::string& path) {
+    return whileBusy([&] { return ::unlink(path.c_str()); }) == 0;
 }
 
 }  // namespace Retry

@@ -126,7 +126,7 @@ bool writeJournal(const std::string& target, std::string_view text) {
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!fd.valid() || !writeAll(fd.get(), text, 0) || ::fsync(fd.get()) != 0) {
         fd.reset();
-        ::unlink(path.c_str());
+        Retry::removeFile(path);  // a journal cut short (a full disk) must not stay
         return false;
     }
     syncFolder(target);
@@ -233,7 +233,7 @@ bool recover(const std::string& target) {
         }
     }
     journal.reset();
-    return Retry::whileBusy([&] { return ::unlink(path.c_str()); }) == 0;
+    return Retry::removeFile(path);
 }
 
 bool writeInPlace(int fd, const std::string& target, std::string_view content) {
@@ -259,12 +259,12 @@ bool writeInPlace(int fd, const std::string& target, std::string_view content) {
     }
     const std::string journal = SideFiles::journalOf(target);
     if (changeBytes(fd, content.substr(same), same, content.size(), oldLength)) {
-        Retry::whileBusy([&] { return ::unlink(journal.c_str()); });
+        Retry::removeFile(journal);
         return true;
     }
     // Undone at once; a journal that cannot be played stays for the next writer.
     if (rollBack(fd, entry)) {
-        Retry::whileBusy([&] { return ::unlink(journal.c_str()); });
+        Retry::removeFile(journal);
     }
     return false;
 }

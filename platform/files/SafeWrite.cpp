@@ -97,7 +97,7 @@ bool writeInPlace(const std::string& target, std::string_view content) {
 void discard(TempFile::Temp& temp) {
     temp.fd.reset();
     if (!temp.name.empty()) {
-        Retry::whileBusy([&] { return ::unlink(temp.name.c_str()); });
+        Retry::removeFile(temp.name);
         temp.name.clear();
     }
 }
@@ -131,7 +131,7 @@ bool writeAfresh(const std::string& target, const struct stat* old, std::string_
     const bool written = writeAll(fd.get(), content, 0) && ::fsync(fd.get()) == 0;
     fd.reset();
     if (!written) {
-        ::unlink(target.c_str());  // part of the content only: the new file still holds it all
+        Retry::removeFile(target);  // part of the content only: the new file still holds it all
         return false;
     }
     syncFolder(FilePath::folderOf(target));

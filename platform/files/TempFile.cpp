@@ -24,7 +24,7 @@ std::string ownName(const std::string& target, int k = 0) {
 bool removeIfLeftOver(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
-        return Retry::whileBusy([&] { return ::unlink(path.c_str()); }) == 0;
+        return Retry::removeFile(path);
     }
     return false;
 }

@@ -230,11 +230,11 @@ void removeLock(const std::string& path) {
         return;
     }
     if (!S_ISDIR(st.st_mode)) {
-        Retry::whileBusy([&] { return ::unlink(path.c_str()); });
+        Retry::removeFile(path);
         return;
     }
     const std::string holder = holderOf(path);
-    Retry::whileBusy([&] { return ::unlink(holder.c_str()); });
+    Retry::removeFile(holder);
     Retry::whileBusy([&] { return ::rmdir(path.c_str()); });
 }
 
@@ -372,7 +372,7 @@ WriteLock::~WriteLock() {
     // Closed first: a file server removes no open file.
     m_fd.reset();
     if (ours) {
-        Retry::whileBusy([&] { return ::unlink(holder.c_str()); });
+        Retry::removeFile(holder);
         if (m_asFile == 0) {
             // The holder file in it made it a folder: removed without looking again.
             Retry::whileBusy([&] { return ::rmdir(m_path.c_str()); });
